@@ -1,0 +1,20 @@
+#pragma once
+// Text inside the program is UTF-16: every position, length and comparison counts 16-bit units,
+// as the program's texts always have. Conversions to bytes happen only at the boundaries.
+
+#include <string>
+#include <string_view>
+
+namespace qkv {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+// UTF-8 <-> UTF-16, lossless for valid input; invalid UTF-8 bytes become U+FFFD.
+Text fromUtf8(std::string_view utf8);
+std::string toUtf8(TextView text);
+
+// A number written as decimal digits, as the program shows numbers in captions.
+Text textOf(long long number);
+
+}  // namespace qkv
