@@ -12,7 +12,9 @@ TEST(Utf8, RoundTripsGermanAndAstralText) {
 }
 
 TEST(Utf8, InvalidBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(fromUtf8("a\xFF" "b"), u"a\uFFFDb");
+  EXPECT_EQ(fromUtf8("a\xFF"
+                     "b"),
+            u"a\uFFFDb");
   EXPECT_EQ(fromUtf8("\xC3"), u"\uFFFD");
 }
 

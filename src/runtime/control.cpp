@@ -1,0 +1,238 @@
+#include "runtime/control.h"
+
+#include "runtime/form.h"
+#include "runtime/runtime.h"
+
+namespace qkv {
+
+Control::Control(Form* owner, ControlKind kind, std::string name, int index, const Design& design)
+    : caption_(design.caption),
+      value_(design.value),
+      owner_(owner),
+      kind_(kind),
+      name_(std::move(name)),
+      index_(index),
+      visible_(design.visible),
+      enabled_(design.enabled),
+      left_(design.left),
+      top_(design.top),
+      width_(design.width),
+      height_(design.height),
+      foreColor_(design.foreColor),
+      backColor_(design.backColor),
+      font_(design.font),
+      toolTip_(design.toolTip),
+      tabIndex_(design.tabIndex),
+      tabStop_(design.tabStop),
+      container_(design.container) {
+  slot_ = owner_->addControl(this);
+  if (tabIndex_ < 0) tabIndex_ = slot_;
+}
+
+Control::~Control() {
+  owner_->removeControl(this);
+}
+
+std::string Control::fullName() const {
+  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+Runtime& Control::runtime() const {
+  return owner_->runtime();
+}
+
+Control& Control::resolve() {
+  if (!owner_->discarded()) return *this;
+  Form& fresh = owner_->runtime().formNamed(owner_->name());
+  return *fresh.controls()[slot_];
+}
+
+Form& Control::form() {
+  return resolve().owner();
+}
+
+void Control::changed(Property property) {
+  runtime().hooks().controlChanged(*this, property);
+}
+
+bool Control::assign(Text& field, TextView value, Property property) {
+  if (field == value) return false;
+  field = Text(value);
+  changed(property);
+  return true;
+}
+
+void Control::fire(const Handler& handler) {
+  runtime().fire(handler);
+}
+
+bool Control::visible() {
+  return live<Control>().visible_;
+}
+void Control::setVisible(bool visible) {
+  auto& self = live<Control>();
+  if (self.visible_ == visible) return;
+  self.visible_ = visible;
+  self.changed(Property::Visible);
+}
+bool Control::enabled() {
+  return live<Control>().enabled_;
+}
+void Control::setEnabled(bool enabled) {
+  auto& self = live<Control>();
+  if (self.enabled_ == enabled) return;
+  self.enabled_ = enabled;
+  self.changed(Property::Enabled);
+}
+bool Control::shown() {
+  auto& self = live<Control>();
+  for (Control* c = &self; c; c = c->container_)
+    if (!c->visible_) return false;
+  return self.owner_->visible();
+}
+
+int Control::left() {
+  return live<Control>().left_;
+}
+int Control::top() {
+  return live<Control>().top_;
+}
+int Control::width() {
+  return live<Control>().width_;
+}
+int Control::height() {
+  return live<Control>().height_;
+}
+void Control::setLeft(int twips) {
+  auto& self = live<Control>();
+  self.move(twips, self.top_, self.width_, self.height_);
+}
+void Control::setTop(int twips) {
+  auto& self = live<Control>();
+  self.move(self.left_, twips, self.width_, self.height_);
+}
+void Control::setWidth(int twips) {
+  auto& self = live<Control>();
+  self.move(self.left_, self.top_, twips, self.height_);
+}
+void Control::setHeight(int twips) {
+  auto& self = live<Control>();
+  self.move(self.left_, self.top_, self.width_, twips);
+}
+void Control::move(int left, int top, int width, int height) {
+  auto& self = live<Control>();
+  if (width < 0 || height < 0) {
+    self.runtime().quietFailure("negative size for " + self.fullName());
+    return;
+  }
+  if (self.left_ == left && self.top_ == top && self.width_ == width && self.height_ == height)
+    return;
+  self.left_ = left;
+  self.top_ = top;
+  self.width_ = width;
+  self.height_ = height;
+  self.changed(Property::Geometry);
+}
+
+Color Control::foreColor() {
+  return live<Control>().foreColor_;
+}
+Color Control::backColor() {
+  return live<Control>().backColor_;
+}
+void Control::setForeColor(Color color) {
+  auto& self = live<Control>();
+  if (self.foreColor_ == color) return;
+  self.foreColor_ = color;
+  self.changed(Property::Look);
+}
+void Control::setBackColor(Color color) {
+  auto& self = live<Control>();
+  if (self.backColor_ == color) return;
+  self.backColor_ = color;
+  self.changed(Property::Look);
+}
+Font Control::font() {
+  return live<Control>().font_;
+}
+void Control::setFont(const Font& font) {
+  auto& self = live<Control>();
+  if (self.font_ == font) return;
+  self.font_ = font;
+  self.changed(Property::Look);
+}
+Text Control::toolTip() {
+  return live<Control>().toolTip_;
+}
+void Control::setToolTip(TextView text) {
+  auto& self = live<Control>();
+  self.toolTip_ = Text(text);
+  self.changed(Property::Look);
+}
+
+int Control::tabIndex() {
+  return live<Control>().tabIndex_;
+}
+void Control::setTabIndex(int index) {
+  live<Control>().tabIndex_ = index;
+}
+bool Control::tabStop() {
+  return live<Control>().tabStop_;
+}
+void Control::setTabStop(bool stop) {
+  live<Control>().tabStop_ = stop;
+}
+Control* Control::container() {
+  return live<Control>().container_;
+}
+
+bool Control::canTakeFocus() const {
+  return true;
+}
+
+void Control::setFocus() {
+  auto& self = live<Control>();
+  Runtime& rt = self.runtime();
+  if (!self.canTakeFocus()) {
+    rt.quietFailure("focus refused by " + self.fullName());
+  } else if (!self.owner_->visible()) {
+    rt.quietFailure("focus on " + self.fullName() + " of hidden window " + self.owner_->name());
+  } else if (!self.shown() || !self.enabled_) {
+    rt.quietFailure("focus on invisible or disabled " + self.fullName());
+  } else {
+    rt.focus(self);
+  }
+}
+
+bool Control::hasFocus() {
+  auto& self = live<Control>();
+  return self.runtime().focused() == &self;
+}
+
+char16_t Control::accessKey() {
+  const Text& caption = live<Control>().caption_;
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    char16_t c = caption[i + 1];
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    if (c == u'ä') c = u'Ä';
+    if (c == u'ö') c = u'Ö';
+    if (c == u'ü') c = u'Ü';
+    return c;
+  }
+  return 0;
+}
+
+void Control::userClick() {
+  fire(live<Control>().Click);
+}
+
+bool Control::applyKey(const KeyStroke&) {
+  return false;
+}
+
+}  // namespace qkv

@@ -1,0 +1,56 @@
+#pragma once
+// How a control stands when its window is created: the values of the window's control table.
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/text.h"
+
+namespace qkv {
+
+class Control;
+
+// Colours as &H00BBGGRR&; values with the top bit set name a system colour.
+using Color = std::uint32_t;
+inline constexpr Color kSystemButtonFace = 0x8000000F;
+inline constexpr Color kSystemWindowText = 0x80000008;
+inline constexpr Color kSystemWindow = 0x80000005;
+inline constexpr Color kWhite = 0x00FFFFFF;
+inline constexpr Color kBlack = 0x00000000;
+
+struct Font {
+  Text name = u"MS Sans Serif";
+  double points = 8.25;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool operator==(const Font&) const = default;
+};
+
+struct Design {
+  Text caption;  // the caption, or a text box's text
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool visible = true;
+  bool enabled = true;
+  int value = 0;  // check box 0/1/2, option button 0/1, scroll bar and slider position
+  bool tabStop = true;
+  int tabIndex = -1;  // -1: after the controls declared before it
+  Color foreColor = kSystemWindowText;
+  Color backColor = kSystemButtonFace;
+  Font font{};
+  Text toolTip;
+  Control* container = nullptr;  // a frame or picture box that holds it; none: the window
+  bool multiLine = false;
+  bool locked = false;
+  int min = 0;
+  int max = 32767;
+  int interval = 0;  // timers, in milliseconds
+  int style = 0;     // kind-specific look (a graphical button, a drop-down list, a shape's form)
+  Text picture;      // a picture file of the program folder
+  std::vector<Text> items;
+};
+
+}  // namespace qkv

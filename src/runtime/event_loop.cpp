@@ -1,0 +1,84 @@
+#include "runtime/event_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace qkv {
+
+Micros toMicros(double seconds) {
+  if (!std::isfinite(seconds)) return seconds > 0 ? std::numeric_limits<Micros>::max() / 4 : 0;
+  const double micros = std::round(seconds * 1e6);
+  constexpr double kLimit = static_cast<double>(std::numeric_limits<Micros>::max() / 4);
+  return static_cast<Micros>(std::clamp(micros, -kLimit, kLimit));
+}
+
+void EventLoop::post(Task task) {
+  queue_.push_back(std::move(task));
+  backend_.passWanted(now());
+}
+
+EventLoop::TimerId EventLoop::schedule(Micros when, Task task) {
+  const TimerId id = nextId_++;
+  timed_.emplace(when, Timed{id, std::move(task)});
+  backend_.passWanted(when);
+  return id;
+}
+
+void EventLoop::cancel(TimerId id) {
+  for (auto it = timed_.begin(); it != timed_.end(); ++it) {
+    if (it->second.id == id) {
+      timed_.erase(it);
+      return;
+    }
+  }
+}
+
+Micros EventLoop::nextDue() const {
+  if (!queue_.empty()) return now();
+  if (!timed_.empty()) return timed_.begin()->first;
+  return std::numeric_limits<Micros>::max();
+}
+
+void EventLoop::pass() {
+  backend_.pollOutside();
+  // Only the events queued before this pass: an event that queues another does not starve the
+  // loop. Events are taken from the front one by one, so a pass nested inside one of them (a
+  // `pause`) keeps the queue's order.
+  for (size_t n = queue_.size(); n > 0 && !queue_.empty(); --n) {
+    Task task = std::move(queue_.front());
+    queue_.pop_front();
+    task();
+  }
+  // The timed tasks due when the timers' turn came, in due order. A task that reschedules itself
+  // for now waits for the next pass, so a pass always ends.
+  const Micros at = now();
+  std::vector<TimerId> due;
+  for (const auto& [when, timed] : timed_) {
+    if (when > at) break;
+    due.push_back(timed.id);
+  }
+  for (TimerId id : due) {
+    auto it = std::find_if(timed_.begin(), timed_.end(),
+                           [id](const auto& entry) { return entry.second.id == id; });
+    if (it == timed_.end()) continue;  // cancelled by an earlier task of this pass
+    Task task = std::move(it->second.task);
+    timed_.erase(it);
+    task();
+  }
+}
+
+void EventLoop::runUntil(Micros deadline) {
+  pass();
+  while (now() < deadline) {
+    backend_.waitUntil(std::min(deadline, nextDue()));
+    pass();
+  }
+}
+
+void EventLoop::pause(double seconds) {
+  runUntil(now() + std::max<Micros>(0, toMicros(seconds)));
+}
+
+}  // namespace qkv

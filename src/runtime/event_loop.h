@@ -1,0 +1,76 @@
+#pragma once
+// The program's one event loop. Handlers never run on their own: queued events and timer ticks
+// are delivered only at a pass of this loop, which happens in the main loop, inside a `pause`,
+// or while a message box is open. Queued events run before timer ticks of the same instant.
+//
+// Time is kept in whole microseconds so that "2 seconds after the last step" is exactly 2 seconds
+// whatever the sums of intervals; the backend supplies the clock and the waiting, so the same loop
+// runs on the real clock (Qt) and on the virtual clock of the tests.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+
+namespace qkv {
+
+using Micros = std::int64_t;
+using Task = std::function<void()>;
+
+// Seconds (as the program's handlers pass them, often single precision) to microseconds.
+Micros toMicros(double seconds);
+
+class LoopBackend {
+ public:
+  virtual ~LoopBackend() = default;
+  // The monotonic clock that waits and timers are measured on.
+  virtual Micros now() const = 0;
+  // The wall clock, seconds since midnight, for times of day that are shown or stored.
+  virtual double secondsSinceMidnight() const = 0;
+  // Delivers outside input that is waiting (the user's clicks and keys); part of every pass.
+  virtual void pollOutside() = 0;
+  // Waits without spinning until `until`, or until outside input or a wake-up arrives.
+  virtual void waitUntil(Micros until) = 0;
+  // The loop has work due at `when` (a queued event: now). A backend driven by an outer main
+  // loop arranges for a pass then; a waiting backend returns from its wait.
+  virtual void passWanted(Micros when) = 0;
+};
+
+class EventLoop {
+ public:
+  using TimerId = std::uint64_t;
+
+  explicit EventLoop(LoopBackend& backend) : backend_(backend) {}
+
+  Micros now() const { return backend_.now(); }
+  double seconds() const { return static_cast<double>(now()) / 1e6; }
+  double secondsSinceMidnight() const { return backend_.secondsSinceMidnight(); }
+
+  // Queues an event for the next pass.
+  void post(Task task);
+  // Schedules a task for the first pass at or after `when`; returns an id to cancel it.
+  TimerId schedule(Micros when, Task task);
+  void cancel(TimerId id);
+
+  // One pass: outside input, the events queued when it began, then the due timed tasks.
+  void pass();
+  // Runs at least one pass, then passes until `seconds` have passed on the monotonic clock.
+  void pause(double seconds);
+  void runUntil(Micros deadline);
+
+  // When the next pass has work: now for queued events, else the earliest timed task.
+  bool hasWork() const { return !queue_.empty() || !timed_.empty(); }
+  Micros nextDue() const;
+
+ private:
+  struct Timed {
+    TimerId id;
+    Task task;
+  };
+  LoopBackend& backend_;
+  std::deque<Task> queue_;
+  std::multimap<Micros, Timed> timed_;  // due time -> task, in the order they were scheduled
+  TimerId nextId_ = 1;
+};
+
+}  // namespace qkv

@@ -1,0 +1,133 @@
+#pragma once
+// A window: its controls, its state and its events. A window exists once and is reached by name
+// (see `Forms`); every property access goes through `resolve()`, so code of a window that was
+// unloaded reaches the window's fresh instance instead.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/control.h"
+#include "runtime/design.h"
+
+namespace qkv {
+
+class Runtime;
+class Timer;
+
+enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, TaskManager = 3 };
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, ToolWindow = 4 };
+enum class StartPosition { Manual, CenterScreen, WindowsDefault };
+
+struct FormDesign {
+  Text caption;
+  int left = 0;  // the outer frame, twips
+  int top = 0;
+  int clientWidth = 4800;  // the client area, twips
+  int clientHeight = 3600;
+  BorderStyle border = BorderStyle::Sizable;
+  StartPosition startPosition = StartPosition::WindowsDefault;
+  Color backColor = kSystemButtonFace;
+  bool keyPreview = false;
+  bool showInTaskbar = true;
+  Text picture;
+};
+
+class Form {
+ public:
+  using Handler = Control::Handler;
+
+  Form(std::string name, const FormDesign& design);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+  bool discarded() const { return discarded_; }
+
+  // Shows the window, activates it and gives its first control the focus on the first showing.
+  void show();
+  void hide();
+  bool visible();
+  void setVisible(bool visible);
+  // Unloads the window: close query, unload, then the window is discarded. Returns false when a
+  // handler cancelled.
+  bool unload(UnloadMode mode = UnloadMode::Code);
+  // Runs Paint, as a repaint of the window does.
+  void refresh();
+
+  Text caption();
+  void setCaption(TextView caption);
+  // The outer frame in twips.
+  int left();
+  int top();
+  int width();
+  int height();
+  void setLeft(int twips);
+  void setTop(int twips);
+  void setWidth(int twips);
+  void setHeight(int twips);
+  void move(int left, int top);
+  // The client area in twips.
+  int clientWidth();
+  int clientHeight();
+  Color backColor();
+  void setBackColor(Color color);
+  bool keyPreview();
+  void setKeyPreview(bool preview);
+  BorderStyle borderStyle() const { return border_; }
+  StartPosition startPosition() const { return startPosition_; }
+  bool showInTaskbar() const { return showInTaskbar_; }
+  Text picture();
+
+  Control* activeControl();
+  const std::vector<Control*>& controls() const { return controls_; }
+  Control* control(std::string_view name, int index = -1) const;
+
+  // Events.
+  Handler Load, Activate, Paint, Resize, Click, DblClick;
+  std::function<void(int& cancel, UnloadMode mode)> QueryUnload;
+  std::function<void(int& cancel)> Unload;
+  Control::KeyHandler KeyDown, KeyUp;
+  Control::KeyPressHandler KeyPress;
+  Control::MouseHandler MouseDown, MouseMove, MouseUp;
+
+  Runtime& runtime() const { return runtime_; }
+
+ protected:
+  // This window, or its fresh instance when this one was discarded.
+  Form& resolve();
+  void changed(Property property);
+
+ private:
+  friend class Control;
+  friend class Forms;
+  friend class Runtime;
+  friend class Timer;
+
+  int addControl(Control* control);
+  void removeControl(Control* control);
+  void startTimers();
+  void stopTimers();
+  int frameWidth() const;
+  int frameHeight() const;
+
+  Runtime& runtime_;
+  std::string name_;
+  std::vector<Control*> controls_;
+  std::vector<Timer*> timers_;
+  Control* activeControl_ = nullptr;
+  bool discarded_ = false;
+  bool visible_ = false;
+  bool shownOnce_ = false;
+  Text caption_;
+  int left_, top_, clientWidth_, clientHeight_;
+  BorderStyle border_;
+  StartPosition startPosition_;
+  Color backColor_;
+  bool keyPreview_;
+  bool showInTaskbar_;
+  Text picture_;
+};
+
+}  // namespace qkv

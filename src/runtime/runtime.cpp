@@ -1,0 +1,425 @@
+#include "runtime/runtime.h"
+
+#include <algorithm>
+
+#include "runtime/controls.h"
+
+namespace qkv {
+
+namespace {
+thread_local Runtime* currentRuntime = nullptr;
+}
+
+Runtime::Runtime(LoopBackend& backend)
+    : backend_(backend),
+      loop_(backend),
+      log_([this] { return loop_.seconds(); }),
+      previous_(currentRuntime) {
+  currentRuntime = this;
+}
+
+Runtime::~Runtime() {
+  // Windows go first: their timers and controls still reach the loop while they are destroyed.
+  open_.clear();
+  discarded_.clear();
+  currentRuntime = previous_;
+}
+
+Runtime& Runtime::current() {
+  if (!currentRuntime) throw std::logic_error("no runtime");
+  return *currentRuntime;
+}
+bool Runtime::exists() {
+  return currentRuntime != nullptr;
+}
+
+// ---- Windows ----
+
+Form& Runtime::create(const std::string& name) {
+  if (ended_) throw ProgramEnded{};
+  auto factory = factories_.find(name);
+  if (factory == factories_.end()) throw std::logic_error("unknown window " + name);
+  std::unique_ptr<Form> made = factory->second();
+  Form& form = *made;
+  // The window exists from the first line of its start-up on, so that the start-up can touch it.
+  open_[name] = std::move(made);
+  hooks_->formCreated(form);
+  form.startTimers();
+  fire(form.Load);
+  return form;
+}
+
+Form& Runtime::formNamed(const std::string& name) {
+  auto it = open_.find(name);
+  return it != open_.end() ? *it->second : create(name);
+}
+
+std::vector<Form*> Runtime::openForms() const {
+  std::vector<Form*> forms;
+  for (const auto& [name, form] : open_) forms.push_back(form.get());
+  return forms;
+}
+
+void Runtime::discard(Form& form) {
+  auto it = open_.find(form.name());
+  if (it == open_.end() || it->second.get() != &form) return;
+  form.stopTimers();
+  form.discarded_ = true;
+  form.visible_ = false;
+  if (activeForm_ == &form) activeForm_ = nullptr;
+  hooks_->formDiscarded(form);
+  discarded_.push_back(std::move(it->second));
+  open_.erase(it);
+}
+
+void Runtime::collectDiscarded() {
+  if (depth_ == 0) discarded_.clear();
+}
+
+void Runtime::leave() {
+  --depth_;
+}
+
+void Runtime::quietFailure(std::string_view what) {
+  log_.record("quiet-failure", fromUtf8(what));
+}
+
+FrameMetrics Runtime::frameMetrics(BorderStyle border) const {
+  auto it = frames_.find(border);
+  if (it != frames_.end()) return it->second;
+  switch (border) {
+    case BorderStyle::None:
+      return {0, 0};
+    case BorderStyle::ToolWindow:
+      return {60, 270};
+    default:
+      return {60, 330};
+  }
+}
+
+// ---- Focus ----
+
+Control* Runtime::focused() const {
+  if (!activeForm_ || !activeForm_->visible_) return nullptr;
+  return activeForm_->activeControl_;
+}
+
+std::vector<Control*> Runtime::tabOrder(Form& form) const {
+  std::vector<Control*> order;
+  for (Control* c : form.controls_)
+    if (c && c->canTakeFocus() && c->tabStop_ && c->enabled_ && c->shown()) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(),
+                   [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
+  return order;
+}
+
+void Runtime::activate(Form& form) {
+  if (form.discarded_ || !form.visible_) return;
+  if (activeForm_ != &form) {
+    activeForm_ = &form;
+    fire(form.Activate);
+  }
+  if (activeForm_ == &form && !form.activeControl_) {
+    auto order = tabOrder(form);
+    if (!order.empty()) focus(*order.front());
+  }
+}
+
+void Runtime::focus(Control& control) {
+  Form& form = control.owner();
+  Control* previous = focused();
+  if (previous == &control) return;
+  form.activeControl_ = &control;
+  if (activeForm_ != &form) {
+    activeForm_ = &form;
+    fire(form.Activate);
+  }
+  hooks_->focusChanged(&control);
+  if (previous) fire(previous->LostFocus);
+  fire(control.GotFocus);
+}
+
+void Runtime::tab(int direction) {
+  if (!activeForm_) return;
+  auto order = tabOrder(*activeForm_);
+  if (order.empty()) return;
+  const int n = static_cast<int>(order.size());
+  auto at = std::find(order.begin(), order.end(), activeForm_->activeControl_);
+  int position =
+      at == order.end() ? (direction > 0 ? -1 : 0) : static_cast<int>(at - order.begin());
+  focus(*order[((position + direction) % n + n) % n]);
+}
+
+bool Runtime::accessKey(char16_t letter) {
+  Form* form = activeForm_;
+  if (!form) return false;
+  std::vector<Control*> hits;
+  for (Control* c : form->controls_)
+    if (c && c->enabled_ && c->shown() && c->kind() != ControlKind::MenuItem &&
+        c->accessKey() == letter)
+      hits.push_back(c);
+  if (hits.empty()) return false;
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
+
+  if (hits.size() > 1) {
+    // A shared access key only moves the focus, to each of its controls in turn.
+    auto at = std::find(hits.begin(), hits.end(), form->activeControl_);
+    Control* next = (at == hits.end() || at + 1 == hits.end()) ? hits.front() : *(at + 1);
+    if (next->canTakeFocus()) focus(*next);
+    return true;
+  }
+  Control* hit = hits.front();
+  if (!hit->canTakeFocus()) {
+    // A label or frame hands its access key to the next control in the tab order.
+    for (Control* c : tabOrder(*form)) {
+      if (c->tabIndex_ > hit->tabIndex_) {
+        focus(*c);
+        return true;
+      }
+    }
+    return true;
+  }
+  focus(*hit);
+  if (hit->owner().discarded_) return true;
+  switch (hit->kind()) {
+    case ControlKind::Button:
+      static_cast<Button*>(hit)->press();
+      break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+      hit->userClick();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// ---- Keys ----
+
+namespace {
+
+// The character code that KeyPress reports for a keystroke; 0 when it reports none.
+int asciiOf(const KeyStroke& key) {
+  if (key.shift & shift::Alt) return 0;
+  if (key.shift & shift::Ctrl) return key.code >= 'A' && key.code <= 'Z' ? key.code - 'A' + 1 : 0;
+  if (key.ch) return key.ch;
+  switch (key.code) {
+    case key::Return:
+      return 13;
+    case key::Back:
+      return 8;
+    case key::Escape:
+      return 27;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool Runtime::deliverKey(const KeyStroke& key, bool sent) {
+  if (ended_) return true;
+  Form* form = activeForm_;
+  if (!form || !form->visible_) {
+    if (sent) quietFailure("keystroke with no active window");
+    return true;
+  }
+  Control* control = form->activeControl_;
+  auto gone = [&] { return form->discarded_ || ended_; };
+
+  int code = key.code;
+  if (form->keyPreview_ || !control) fire(form->KeyDown, code, key.shift);
+  if (code != 0 && control && !gone()) fire(control->KeyDown, code, key.shift);
+  bool consumed = code == 0 || gone();
+
+  if (!consumed && key.code == key::Tab && !(key.shift & (shift::Ctrl | shift::Alt))) {
+    tab(key.shift & shift::Shift ? -1 : 1);
+    consumed = true;
+  }
+  if (!consumed && (key.shift & shift::Alt) && !(key.shift & shift::Ctrl) && key.code > 32)
+    consumed = accessKey(static_cast<char16_t>(key.code));
+
+  int ascii = consumed ? 0 : asciiOf(key);
+  if (ascii != 0) {
+    if (form->keyPreview_ || !control) fire(form->KeyPress, ascii);
+    if (ascii != 0 && control && !gone()) fire(control->KeyPress, ascii);
+    consumed = ascii == 0 || gone();
+  }
+
+  if (sent && !consumed && control && !gone()) {
+    KeyStroke edited = key;
+    if (asciiOf(key) >= 32) edited.ch = static_cast<char16_t>(ascii);  // KeyPress may replace it
+    control->applyKey(edited);
+  }
+
+  if (!gone()) {
+    int upCode = key.code;
+    if (form->keyPreview_ || !control) fire(form->KeyUp, upCode, key.shift);
+    if (upCode != 0 && control && !gone()) fire(control->KeyUp, upCode, key.shift);
+  }
+  return consumed;
+}
+
+void Runtime::sendKey(const KeyStroke& key) {
+  loop_.post([this, key] { deliverKey(key, true); });
+}
+
+namespace {
+
+struct NamedKey {
+  const char16_t* name;
+  int code;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {u"ENTER", key::Return},  {u"TAB", key::Tab},        {u"BS", key::Back},
+    {u"BKSP", key::Back},     {u"BACKSPACE", key::Back}, {u"DEL", key::Delete},
+    {u"DELETE", key::Delete}, {u"HOME", key::Home},      {u"END", key::End},
+    {u"LEFT", key::Left},     {u"RIGHT", key::Right},    {u"UP", key::Up},
+    {u"DOWN", key::Down},     {u"ESC", key::Escape},     {u"ESCAPE", key::Escape},
+    {u"PGUP", key::PageUp},   {u"PGDN", key::PageDown},  {u"INSERT", key::Insert},
+    {u"INS", key::Insert},
+};
+
+std::optional<int> namedKey(TextView name) {
+  for (const auto& k : kNamedKeys)
+    if (name == k.name) return k.code;
+  if (name.size() >= 2 && name[0] == u'F') {
+    int n = 0;
+    for (char16_t c : name.substr(1)) {
+      if (c < u'0' || c > u'9') return std::nullopt;
+      n = n * 10 + (c - u'0');
+    }
+    if (n >= 1 && n <= 16) return key::F(n);
+  }
+  return std::nullopt;
+}
+
+KeyStroke withShift(KeyStroke key, int shiftState) {
+  if (shiftState == shift::None) return key;
+  if ((shiftState & (shift::Ctrl | shift::Alt)) && key.ch) {
+    char16_t c = key.ch;
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    return {static_cast<int>(c), key.shift | shiftState, 0};
+  }
+  if ((shiftState & shift::Shift) && key.ch >= u'a' && key.ch <= u'z') {
+    const char16_t upper = static_cast<char16_t>(key.ch - u'a' + u'A');
+    return {static_cast<int>(upper), shift::Shift, upper};
+  }
+  key.shift |= shiftState;
+  return key;
+}
+
+}  // namespace
+
+void Runtime::sendKeys(TextView sequence) {
+  int pending = shift::None;
+  for (size_t i = 0; i < sequence.size(); ++i) {
+    const char16_t c = sequence[i];
+    if (c == u'+' || c == u'^' || c == u'%') {
+      pending |= c == u'+' ? shift::Shift : c == u'^' ? shift::Ctrl : shift::Alt;
+      continue;
+    }
+    KeyStroke key;
+    if (c == u'~') {
+      key = KeyStroke::plain(key::Return);
+      key.ch = u'\r';
+    } else if (c == u'{') {
+      // "{}}" names the brace itself; otherwise the name runs to the next "}".
+      size_t close = sequence.find(u'}', i + 2);
+      if (close == TextView::npos) {
+        quietFailure("unclosed key name in keystrokes");
+        return;
+      }
+      TextView name = sequence.substr(i + 1, close - i - 1);
+      i = close;
+      if (name.size() == 1) {
+        key = KeyStroke::character(name[0]);
+      } else if (auto code = namedKey(name)) {
+        key = KeyStroke::plain(*code);
+        if (*code == key::Return) key.ch = u'\r';
+      } else {
+        quietFailure("unknown key name {" + toUtf8(name) + "}");
+        pending = shift::None;
+        continue;
+      }
+    } else {
+      key = KeyStroke::character(c);
+    }
+    sendKey(withShift(key, pending));
+    pending = shift::None;
+  }
+}
+
+// ---- Message boxes ----
+
+int Runtime::messageBox(TextView text, int flags, TextView title) {
+  MessageBoxRequest request{Text(text), flags, title.empty() ? Text(kProgramTitle) : Text(title)};
+  if (!messageBoxes_) {
+    quietFailure("no message box host: " + toUtf8(text));
+    return request.defaultAnswer();
+  }
+  return messageBoxes_->show(request);
+}
+
+// ---- The end ----
+
+void Runtime::endProgram() {
+  if (!ended_) {
+    ended_ = true;
+    activeForm_ = nullptr;
+    std::vector<Form*> forms = openForms();
+    for (Form* form : forms) discard(*form);
+    hooks_->programEnded();
+    if (onEnd_) onEnd_();
+  }
+  throw ProgramEnded{};
+}
+
+void Runtime::run(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const ProgramEnded&) {
+    depth_ = 0;
+  }
+  collectDiscarded();
+}
+
+void Runtime::advance(double seconds) {
+  run([&] { loop_.pause(seconds); });
+}
+
+// ---- Free functions ----
+
+void pause(double seconds) {
+  Runtime::current().loop().pause(seconds);
+}
+
+int MsgBox(TextView text, int flags, TextView title) {
+  return Runtime::current().messageBox(text, flags, title);
+}
+
+void SendKeys(TextView sequence) {
+  Runtime::current().sendKeys(sequence);
+}
+
+void endProgram() {
+  Runtime::current().endProgram();
+}
+
+bool guard(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const ProgramEnded&) {
+    throw;
+  } catch (const std::exception& error) {
+    Runtime::current().quietFailure(error.what());
+  } catch (...) {
+    Runtime::current().quietFailure("step failed");
+  }
+  return false;
+}
+
+}  // namespace qkv

@@ -1,0 +1,208 @@
+// Focus, tab order, access keys and keystrokes with the runtime's editing model.
+#include "runtime/controls.h"
+#include "support/runtime_fixture.h"
+
+namespace qkv {
+namespace {
+
+struct Keyed : Form {
+  static constexpr const char* kName = "Keyed";
+  Keyed() : Form(kName, {.clientHeight = 3000, .keyPreview = true}) {
+    auto note = [this](std::string what) { return [this, what] { events.push_back(what); }; };
+    Text1.GotFocus = note("Text1_GotFocus");
+    Text1.LostFocus = note("Text1_LostFocus");
+    Text2.GotFocus = note("Text2_GotFocus");
+    Save.Click = note("Save_Click");
+    Open.GotFocus = note("Open_GotFocus");
+    Close.GotFocus = note("Close_GotFocus");
+    Open.Click = note("Open_Click");
+    List1.Click = note("List1_Click " + std::string());
+    KeyDown = [this](int& code, int) {
+      if (code == key::F(3)) {
+        events.push_back("F3 swallowed");
+        code = 0;
+      }
+    };
+  }
+  TextBox Text1{this, "Text1", {.tabIndex = 0}};
+  TextBox Text2{this, "Text2", {.tabIndex = 2}};
+  TextBox Memo{this, "Memo", {.tabIndex = 3, .multiLine = true}};
+  Button Save{this, "Save", {.caption = u"&Speichern", .top = 9000, .tabIndex = 1}};  // outside
+  Button Hidden{this, "Hidden", {.caption = u"&Versteckt", .visible = false}};
+  Button Disabled{this, "Disabled", {.enabled = false}};
+  // Two buttons outside the window with the same access key take the focus in turn.
+  Button Open{this, "Open", {.caption = u"&option", .top = 8040}};
+  Button Close{this, "Close", {.caption = u"&optionzu", .top = 8040}};
+  ListBox List1{this, "List1", {.items = {u"a", u"b"}}};
+  std::vector<std::string> events;
+};
+
+struct KeysTest : testing::RuntimeFixture {
+  Keyed& shown() {
+    auto& w = rt.form<Keyed>();
+    w.show();
+    w.events.clear();
+    return w;
+  }
+  std::string focusName() { return rt.focused() ? rt.focused()->name() : "none"; }
+};
+
+TEST_F(KeysTest, ShowingGivesTheFirstTabStopTheFocus) {
+  auto& w = rt.form<Keyed>();
+  w.show();
+  EXPECT_EQ(focusName(), "Text1");
+  EXPECT_EQ(w.events, std::vector<std::string>{"Text1_GotFocus"});
+}
+
+TEST_F(KeysTest, GivingTheFocusRunsLostThenGotAtOnce) {
+  auto& w = shown();
+  w.Text2.setFocus();
+  EXPECT_EQ(w.events, (std::vector<std::string>{"Text1_LostFocus", "Text2_GotFocus"}));
+  w.Text2.setFocus();
+  EXPECT_EQ(w.events.size(), 2u) << "focusing the focused control runs nothing";
+}
+
+TEST_F(KeysTest, FocusFailsQuietlyOnHiddenWindowsAndInvisibleOrDisabledControls) {
+  auto& w = rt.form<Keyed>();
+  w.Text1.setFocus();  // window still hidden
+  w.show();
+  w.Hidden.setFocus();
+  w.Disabled.setFocus();
+  EXPECT_EQ(focusName(), "Text1");
+  EXPECT_EQ(quietFailures().size(), 3u);
+}
+
+TEST_F(KeysTest, TabFollowsTheTabOrderIncludingControlsOutsideTheWindow) {
+  shown();
+  std::vector<std::string> visited;
+  for (int i = 0; i < 7; ++i) {
+    rt.sendKeys(u"{TAB}");
+    rt.advance(0);
+    visited.push_back(focusName());
+  }
+  EXPECT_EQ(visited,
+            (std::vector<std::string>{"Save", "Text2", "Memo", "Open", "Close", "List1", "Text1"}));
+  rt.sendKeys(u"+{TAB}");
+  rt.advance(0);
+  EXPECT_EQ(focusName(), "List1");
+}
+
+TEST_F(KeysTest, AccessKeysReachControlsOutsideTheWindowButNotInvisibleOnes) {
+  auto& w = shown();
+  rt.sendKeys(u"%s%v");
+  rt.advance(0);
+  EXPECT_EQ(focusName(), "Save");
+  EXPECT_EQ(w.events, (std::vector<std::string>{"Text1_LostFocus", "Save_Click"}));
+}
+
+TEST_F(KeysTest, ASharedAccessKeyAlternatesTheFocusWithoutClicking) {
+  auto& w = shown();
+  std::vector<std::string> focus;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(rt.userKey(KeyStroke::alt('O')));
+    focus.push_back(focusName());
+  }
+  EXPECT_EQ(focus, (std::vector<std::string>{"Open", "Close", "Open"}));
+  EXPECT_EQ(std::count(w.events.begin(), w.events.end(), "Open_Click"), 0);
+}
+
+TEST_F(KeysTest, SentKeysWaitForTheNextPassAndReachTheControlFocusedThen) {
+  auto& w = shown();
+  rt.sendKeys(u"xy");
+  w.Text2.setFocus();  // the handler moves the focus before returning to the loop
+  EXPECT_EQ(w.Text2.text(), u"");
+  rt.advance(0);
+  EXPECT_EQ(w.Text1.text(), u"");
+  EXPECT_EQ(w.Text2.text(), u"xy");
+}
+
+TEST_F(KeysTest, KeyPreviewSeesKeysFirstAndCanSwallowThem) {
+  auto& w = shown();
+  int controlSaw = 0;
+  w.Text1.KeyDown = [&](int&, int) { ++controlSaw; };
+  rt.sendKeys(u"{F3}a");
+  rt.advance(0);
+  EXPECT_EQ(controlSaw, 1);
+  EXPECT_EQ(w.events, std::vector<std::string>{"F3 swallowed"});
+  EXPECT_EQ(w.Text1.text(), u"a");
+}
+
+TEST_F(KeysTest, KeyPressCanSwallowOrReplaceACharacter) {
+  auto& w = shown();
+  w.Text1.KeyPress = [](int& ascii) {
+    if (ascii == 'x') ascii = 0;
+    if (ascii >= 'a' && ascii <= 'z') ascii -= 32;
+  };
+  rt.sendKeys(u"axb");
+  rt.advance(0);
+  EXPECT_EQ(w.Text1.text(), u"AB");
+}
+
+TEST_F(KeysTest, TheEditingModel) {
+  struct Case {
+    const char16_t* start;
+    const char16_t* keys;
+    const char16_t* result;
+    const char16_t* clipboardAfter;
+  };
+  const Case cases[] = {
+      {u"", u"Hallo", u"Hallo", u"vorher"},
+      {u"abc", u"{END}{BS}", u"ab", u"vorher"},
+      {u"abc", u"{HOME}{DEL}", u"bc", u"vorher"},
+      {u"abc", u"{END}{LEFT}X{RIGHT}Y", u"abXcY", u"vorher"},
+      {u"abc", u"^a^c", u"abc", u"abc"},
+      {u"abc", u"^aZ", u"Z", u"vorher"},
+      {u"abc", u"{END}^v", u"abcvorher", u"vorher"},
+      {u"abc", u"{END}~", u"abc", u"vorher"},  // Enter edits nothing in a one-line box
+      {u"", u"{BS}{DEL}{LEFT}", u"", u"vorher"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(toUtf8(c.keys));
+    rt.clipboard().setText(u"vorher");
+    auto& w = shown();
+    w.Text1.setText(c.start);
+    w.Text1.setFocus();
+    rt.sendKeys(c.keys);
+    rt.advance(0);
+    EXPECT_EQ(w.Text1.text(), c.result);
+    EXPECT_EQ(rt.clipboard().text(), c.clipboardAfter);
+  }
+}
+
+TEST_F(KeysTest, PasteIntoAMultiLineBoxKeepsLineBreaksAndEnterBreaksTheLine) {
+  auto& w = shown();
+  rt.clipboard().setText(u"a\r\nb");
+  w.Memo.setFocus();
+  rt.sendKeys(u"^v~c");
+  w.Text2.setFocus();
+  rt.advance(0);
+  EXPECT_EQ(w.Memo.text(), u"");
+  w.Memo.setFocus();
+  rt.sendKeys(u"^v~c");
+  rt.advance(0);
+  EXPECT_EQ(w.Memo.text(), u"a\r\nb\r\nc");
+  w.Text1.setFocus();
+  rt.sendKeys(u"^v");
+  rt.advance(0);
+  EXPECT_EQ(w.Text1.text(), u"a") << "a one-line box takes the first line";
+}
+
+TEST_F(KeysTest, UpAndDownMoveAListsSelectionAndClick) {
+  auto& w = shown();
+  w.List1.setFocus();
+  w.events.clear();
+  rt.sendKeys(u"{DOWN}{DOWN}{DOWN}{UP}");
+  rt.advance(0);
+  EXPECT_EQ(w.List1.listIndex(), 0);
+  EXPECT_EQ(w.events.size(), 3u) << "the last Down at the end of the list changes nothing";
+}
+
+TEST_F(KeysTest, TheUsersTypingIsLeftToTheRealWidgetUnlessSwallowed) {
+  auto& w = shown();
+  EXPECT_FALSE(rt.userKey(KeyStroke::character(u'q')));
+  EXPECT_EQ(w.Text1.text(), u"");
+  EXPECT_TRUE(rt.userKey(KeyStroke::plain(key::F(3))));
+}
+
+}  // namespace
+}  // namespace qkv

@@ -1,0 +1,145 @@
+// The event loop in virtual time: queued events, timers, pause and message boxes.
+#include "runtime/controls.h"
+#include "support/runtime_fixture.h"
+
+namespace qkv {
+namespace {
+
+struct Clocked : Form {
+  static constexpr const char* kName = "Clocked";
+  Clocked() : Form(kName, {}) {
+    Timer1.Tick = [this] { ticks.push_back(runtime().loop().seconds()); };
+  }
+  Timer Timer1{this, "Timer1", {.enabled = false, .interval = 1000}};
+  TextBox Text1{this, "Text1"};
+  std::vector<double> ticks;
+};
+
+using LoopTest = testing::RuntimeFixture;
+
+TEST_F(LoopTest, QueuedEventsRunBeforeTimerTicksOfTheSameInstant) {
+  std::vector<std::string> order;
+  rt.loop().schedule(toMicros(1.0), [&] { order.push_back("tick"); });
+  rt.loop().schedule(toMicros(1.0), [&] { rt.loop().post([&] { order.push_back("queued"); }); });
+  rt.advance(1.0);
+  rt.loop().schedule(toMicros(1.0), [&] { order.push_back("late tick"); });
+  rt.loop().post([&] { order.push_back("queued first"); });
+  rt.advance(0);
+  EXPECT_EQ(order, (std::vector<std::string>{"tick", "queued", "queued first", "late tick"}));
+}
+
+TEST_F(LoopTest, TimerRules) {
+  auto& w = rt.form<Clocked>();
+  // Interval 0 never fires.
+  w.Timer1.setInterval(0);
+  w.Timer1.setEnabled(true);
+  rt.advance(5);
+  EXPECT_TRUE(w.ticks.empty());
+
+  // Enabling a disabled timer starts a fresh countdown.
+  w.Timer1.setEnabled(false);
+  w.Timer1.setInterval(1000);  // at 5.0
+  w.Timer1.setEnabled(true);
+  rt.advance(0.999);
+  EXPECT_TRUE(w.ticks.empty());
+  rt.advance(0.001);
+  EXPECT_EQ(w.ticks, std::vector<double>{6.0});
+
+  // Enabling an enabled timer leaves its countdown alone.
+  rt.advance(0.5);
+  w.Timer1.setEnabled(true);
+  rt.advance(0.5);
+  EXPECT_EQ(w.ticks, (std::vector<double>{6.0, 7.0}));
+
+  // Assigning the interval of an enabled timer, even the same one, starts a fresh countdown.
+  rt.advance(0.5);
+  w.Timer1.setInterval(1000);
+  rt.advance(0.999);
+  EXPECT_EQ(w.ticks.size(), 2u);
+  rt.advance(0.001);
+  EXPECT_EQ(w.ticks.back(), 8.5);
+}
+
+TEST_F(LoopTest, TicksThatFellDueWhileTheLoopWasBusyComeAsOne) {
+  auto& w = rt.form<Clocked>();
+  w.Timer1.setEnabled(true);
+  backend.waitUntil(toMicros(3.5));  // a long busy step: three ticks fell due meanwhile
+  rt.advance(0);
+  EXPECT_EQ(w.ticks, std::vector<double>{3.5});
+  rt.advance(1);
+  EXPECT_EQ(w.ticks, (std::vector<double>{3.5, 4.5}));
+}
+
+TEST_F(LoopTest, ATimerTicksInsideItsOwnHandlersWait) {
+  auto& w = rt.form<Clocked>();
+  std::vector<std::string> order;
+  int depth = 0;
+  w.Timer1.Tick = [&] {
+    order.push_back("tick " + std::to_string(depth) + " at " + std::to_string(now()));
+    if (depth++ == 0) pause(1.5);
+    --depth;
+  };
+  w.Timer1.setEnabled(true);
+  rt.advance(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"tick 0 at 1.000000", "tick 1 at 2.000000"}));
+  EXPECT_DOUBLE_EQ(now(), 2.5) << "the outer wait ends on time";
+}
+
+TEST_F(LoopTest, PauseRunsPendingEventsAtLeastOnceAndIsReentrantInsideChangeHandlers) {
+  auto& w = rt.form<Clocked>();
+  // Each change waits half a second; changes that come meanwhile run nested inside the wait,
+  // and the outer handler sees the text as it stands when its wait ends.
+  std::vector<std::string> seen;
+  w.Text1.Change = [&] {
+    pause(0.5);
+    seen.push_back(toUtf8(w.Text1.text()));
+  };
+  w.show();
+  w.Text1.setFocus();
+  rt.sendKeys(u"ab");
+  rt.advance(0);  // a 0-second wait: the queued keys are delivered
+  EXPECT_EQ(seen, (std::vector<std::string>{"ab", "ab"}));
+  EXPECT_DOUBLE_EQ(now(), 0.5) << "the inner wait ran inside the outer one";
+}
+
+TEST_F(LoopTest, PauseIsMeasuredOnTheMonotonicClockAcrossMidnight) {
+  backend.setWallClock(86400 - 0.25);
+  rt.run([] { pause(0.5f); });
+  EXPECT_DOUBLE_EQ(now(), 0.5);
+  EXPECT_NEAR(rt.loop().secondsSinceMidnight(), 0.25, 1e-6);
+}
+
+TEST_F(LoopTest, TimersAndQueuedEventsRunWhileAMessageBoxWaitsForItsAnswer) {
+  auto& w = rt.form<Clocked>();
+  w.Timer1.setEnabled(true);
+  boxes.answer(mb::No, 2.5);
+  int answer = 0;
+  rt.run([&] { answer = MsgBox(u"Wirklich?", mb::YesNo); });
+  EXPECT_EQ(answer, mb::No);
+  EXPECT_EQ(w.ticks, (std::vector<double>{1.0, 2.0}));
+  EXPECT_EQ(logged("msgbox"), std::vector<std::string>{"Quillet-KV: Wirklich?"});
+}
+
+TEST_F(LoopTest, AMessageBoxWithoutScriptGetsItsDefaultAnswer) {
+  struct Case {
+    int flags, answer;
+  };
+  for (Case c : {Case{mb::OkOnly, mb::Ok}, Case{mb::YesNo, mb::Yes},
+                 Case{mb::YesNo | mb::DefaultButton2, mb::No},
+                 Case{mb::YesNoCancel | mb::DefaultButton3, mb::Cancel}})
+    EXPECT_EQ(MsgBox(u"?", c.flags, u"Warnung"), c.answer) << c.flags;
+  EXPECT_EQ(boxes.shown().back().title, u"Warnung");
+}
+
+TEST_F(LoopTest, AFailingHandlerIsRecordedAndTheNextEventRuns) {
+  auto& w = rt.form<Clocked>();
+  w.Text1.Change = [] { throw std::runtime_error("Typen unverträglich"); };
+  w.Text1.setText(u"x");
+  EXPECT_EQ(w.Text1.text(), u"x");
+  EXPECT_EQ(quietFailures(), std::vector<std::string>{"handler failed: Typen unverträglich"});
+  EXPECT_FALSE(guard([] { throw std::out_of_range("Index"); }));
+  EXPECT_TRUE(guard([] {}));
+}
+
+}  // namespace
+}  // namespace qkv
