@@ -1,0 +1,23 @@
+#pragma once
+// Short sound cues (Morse beeps, drum strokes, spoken prompts) and the two channel volumes that
+// govern everything the program sounds, cues and speech alike.
+
+#include <filesystem>
+
+namespace qkv {
+
+class SoundService {
+ public:
+  virtual ~SoundService() = default;
+
+  // Starts the WAV file and returns at once; the cue that is still playing ends here, so a fast
+  // Morse rhythm never piles sounds up. A missing or unplayable file is silence and no error:
+  // callers keep their rhythm whether a file exists or not.
+  virtual void playCue(const std::filesystem::path& wavFile) = 0;
+
+  // Gains from 0 (silent) to 1 (full) for the left and the right speaker; values outside are
+  // clamped. They stay in force until the next call and apply to speech as well.
+  virtual void setChannelVolumes(double left, double right) = 0;
+};
+
+}  // namespace qkv
