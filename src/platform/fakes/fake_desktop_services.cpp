@@ -1,0 +1,144 @@
+#include "platform/fakes/fake_desktop_services.h"
+
+#include "runtime/form.h"
+
+namespace qkv {
+
+namespace {
+Text number(long long n) {
+  return textOf(n);
+}
+Text path(const std::filesystem::path& p) {
+  return fromUtf8(p.string());
+}
+}  // namespace
+
+bool FakeShell::open(TextView target) {
+  log_.record("shell", u"open " + Text(target));
+  return succeed;
+}
+bool FakeShell::startProgram(const std::filesystem::path& program,
+                             const std::vector<Text>& arguments) {
+  Text detail = u"start " + path(program);
+  for (const Text& argument : arguments) detail += u" " + argument;
+  log_.record("shell", detail);
+  return succeed;
+}
+bool FakeShell::searchFolder(const std::filesystem::path& folder) {
+  log_.record("shell", u"search " + path(folder));
+  return succeed;
+}
+
+bool FakeDisplay::changeMode(const ScreenMode& mode) {
+  log_.record("display", u"change " + number(mode.width) + u"x" + number(mode.height) + u"@" +
+                             number(mode.refreshHz));
+  mode_ = mode;
+  changed_ = true;
+  return true;
+}
+void FakeDisplay::restoreMode() {
+  if (!changed_) return;
+  log_.record("display", u"restore");
+  mode_ = original;
+  changed_ = false;
+}
+
+void FakeDesktop::hide(Color backdrop) {
+  log_.record("desktop", u"hide " + number(backdrop));
+  hidden_ = true;
+}
+void FakeDesktop::show() {
+  log_.record("desktop", u"show");
+  hidden_ = false;
+}
+
+void FakePointer::moveTo(int x, int y) {
+  log_.record("pointer", u"move " + number(x) + u" " + number(y));
+}
+void FakePointer::confine(const ScreenRect& r) {
+  log_.record("pointer", u"confine " + number(r.left) + u" " + number(r.top) + u" " +
+                             number(r.right) + u" " + number(r.bottom));
+}
+void FakePointer::release() {
+  log_.record("pointer", u"release");
+}
+void FakePointer::setBusy(bool busy) {
+  log_.record("pointer", busy ? u"busy" : u"normal");
+}
+
+void FakeClipboard::setText(TextView text) {
+  log_.record("clipboard", u"set " + Text(text));
+  text_ = Text(text);
+  picture_ = false;
+}
+bool FakeClipboard::savePicture(const std::filesystem::path& file) {
+  log_.record("clipboard", u"save picture " + path(file));
+  return picture_;
+}
+void FakeClipboard::copy(TextView text, bool picture) {
+  text_ = Text(text);
+  picture_ = picture;
+  if (changed) changed();
+}
+
+void FakeTray::add(TextView toolTip) {
+  log_.record("tray", u"add " + Text(toolTip));
+  present_ = true;
+}
+void FakeTray::remove() {
+  log_.record("tray", u"remove");
+  present_ = false;
+}
+void FakeTray::setMenu(std::vector<TrayMenuEntry> entries) {
+  log_.record("tray", u"menu " + number(static_cast<long long>(entries.size())));
+  menu = std::move(entries);
+}
+
+bool FakePrinter::print(TextView text, const Font&) {
+  log_.record("printer", u"print " + Text(text));
+  return present;
+}
+
+void FakeHttp::get(const std::string& url, const std::string& userAgent, Done done) {
+  log_.record("http", fromUtf8("GET " + url + " " + userAgent));
+  answer(url, std::move(done));
+}
+void FakeHttp::postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
+                        Done done) {
+  std::string body;
+  for (const auto& [key, value] : fields) body += (body.empty() ? "" : "&") + key + "=" + value;
+  log_.record("http", fromUtf8("POST " + url + " " + userAgent + " " + body));
+  answer(url, std::move(done));
+}
+void FakeHttp::answer(const std::string& url, Done done) {
+  auto it = answers.find(url);
+  HttpAnswer result = it == answers.end() ? HttpAnswer{} : it->second;
+  post_([done = std::move(done), result] { done(result); });
+}
+
+std::optional<Text> FakeSaveDialog::ask(TextView defaultName) {
+  log_.record("save-dialog", u"ask " + Text(defaultName));
+  if (answers.empty()) return std::nullopt;
+  auto answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+void FakeWindowSystem::setTopMost(Form& form, TopMost mode) {
+  log_.record("window",
+              u"topmost " + fromUtf8(form.name()) + u" " + number(static_cast<int>(mode)));
+}
+void FakeWindowSystem::setShape(Form& form, const Region* region) {
+  log_.record("window",
+              u"shape " + fromUtf8(form.name()) + u" " +
+                  (region ? number(static_cast<long long>(region->runs.size())) : u"none"));
+}
+void FakeWindowSystem::beginDrag(Form& form) {
+  log_.record("window", u"drag " + fromUtf8(form.name()));
+}
+std::pair<int, int> FakeWindowSystem::clientToScreen(Form& form, int xTwips, int yTwips) {
+  // The fake screen: 15 twips a pixel, the client area where the outer frame says.
+  return {(form.left() + xTwips) / 15, (form.top() + yTwips) / 15};
+}
+
+}  // namespace qkv

@@ -1,0 +1,174 @@
+#pragma once
+// Recording fakes of the desktop services. Each appends what the program asked of it to the one
+// ordered log, under its own channel, so a test can assert the exact sequence.
+
+#include <deque>
+#include <map>
+
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/display.h"
+#include "platform/http.h"
+#include "platform/pictures.h"
+#include "platform/pointer.h"
+#include "platform/printer.h"
+#include "platform/shell.h"
+#include "platform/tray.h"
+#include "platform/window_system.h"
+#include "runtime/event_log.h"
+
+namespace qkv {
+
+// "shell": "open <target>", "start <program> <args...>", "search <folder>".
+class FakeShell : public Shell {
+ public:
+  explicit FakeShell(EventLog& log) : log_(log) {}
+  bool open(TextView target) override;
+  bool startProgram(const std::filesystem::path& program,
+                    const std::vector<Text>& arguments) override;
+  bool searchFolder(const std::filesystem::path& folder) override;
+  bool succeed = true;
+
+ private:
+  EventLog& log_;
+};
+
+// "display": "change 800x600@85", "restore".
+class FakeDisplay : public Display {
+ public:
+  explicit FakeDisplay(EventLog& log) : log_(log) {}
+  ScreenMode currentMode() override { return mode_; }
+  bool changeMode(const ScreenMode& mode) override;
+  void restoreMode() override;
+  double twipsPerPixel() override { return 15; }
+  ScreenMode original{1920, 1080, 60};
+
+ private:
+  EventLog& log_;
+  ScreenMode mode_ = original;
+  bool changed_ = false;
+};
+
+// "desktop": "hide <colour>", "show".
+class FakeDesktop : public Desktop {
+ public:
+  explicit FakeDesktop(EventLog& log) : log_(log) {}
+  void hide(Color backdrop) override;
+  void show() override;
+  bool hidden() const override { return hidden_; }
+
+ private:
+  EventLog& log_;
+  bool hidden_ = false;
+};
+
+// "pointer": "move x y", "confine l t r b", "release", "busy", "normal".
+class FakePointer : public Pointer {
+ public:
+  explicit FakePointer(EventLog& log) : log_(log) {}
+  void moveTo(int x, int y) override;
+  void confine(const ScreenRect& rect) override;
+  void release() override;
+  void setBusy(bool busy) override;
+
+ private:
+  EventLog& log_;
+};
+
+// "clipboard": "set <text>"; a test changes the content as another program would with `copy`.
+class FakeClipboard : public Clipboard {
+ public:
+  explicit FakeClipboard(EventLog& log) : log_(log) {}
+  Text text() override { return text_; }
+  void setText(TextView text) override;
+  bool hasPicture() override { return picture_; }
+  bool savePicture(const std::filesystem::path& file) override;
+  // Another program copies: the content changes and the change notice follows.
+  void copy(TextView text, bool picture = false);
+
+ private:
+  EventLog& log_;
+  Text text_;
+  bool picture_ = false;
+};
+
+// "tray": "add <tooltip>", "remove", "menu <count>".
+class FakeTray : public Tray {
+ public:
+  explicit FakeTray(EventLog& log) : log_(log) {}
+  void add(TextView toolTip) override;
+  void remove() override;
+  bool present() const override { return present_; }
+  void setMenu(std::vector<TrayMenuEntry> entries) override;
+  std::vector<TrayMenuEntry> menu;
+
+ private:
+  EventLog& log_;
+  bool present_ = false;
+};
+
+// "printer": "print <text>"; `available` chooses whether a printer exists.
+class FakePrinter : public Printer {
+ public:
+  explicit FakePrinter(EventLog& log) : log_(log) {}
+  bool available() override { return present; }
+  bool print(TextView text, const Font& font) override;
+  bool present = true;
+
+ private:
+  EventLog& log_;
+};
+
+// "http": "GET <url> <agent>", "POST <url> <agent> k=v&..."; answers come from `answers` by URL
+// (a missing one is a failed request), delivered by `deliver` or at the next pass of the loop.
+class FakeHttp : public Http {
+ public:
+  FakeHttp(EventLog& log, std::function<void(std::function<void()>)> post)
+      : log_(log), post_(std::move(post)) {}
+  void get(const std::string& url, const std::string& userAgent, Done done) override;
+  void postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
+                Done done) override;
+  std::map<std::string, HttpAnswer> answers;
+
+ private:
+  void answer(const std::string& url, Done done);
+  EventLog& log_;
+  std::function<void(std::function<void()>)> post_;
+};
+
+// "save-dialog": "ask <default>"; answers from `answers`, nothing (cancel) when none is left.
+class FakeSaveDialog : public SaveDialog {
+ public:
+  explicit FakeSaveDialog(EventLog& log) : log_(log) {}
+  std::optional<Text> ask(TextView defaultName) override;
+  std::deque<std::optional<Text>> answers;
+
+ private:
+  EventLog& log_;
+};
+
+// "window": "topmost <form> <mode>", "shape <form> <runs>", "drag <form>".
+class FakeWindowSystem : public WindowSystem {
+ public:
+  explicit FakeWindowSystem(EventLog& log) : log_(log) {}
+  void setTopMost(Form& form, TopMost mode) override;
+  void setShape(Form& form, const Region* region) override;
+  void beginDrag(Form& form) override;
+  std::pair<int, int> clientToScreen(Form& form, int xTwips, int yTwips) override;
+
+ private:
+  EventLog& log_;
+};
+
+// Pictures that a test puts in place by file name; others are missing.
+class FakePictures : public Pictures {
+ public:
+  std::optional<Bitmap> load(const std::filesystem::path& file) override {
+    auto it = bitmaps.find(file.filename().string());
+    if (it == bitmaps.end()) return std::nullopt;
+    return it->second;
+  }
+  std::map<std::string, Bitmap> bitmaps;
+};
+
+}  // namespace qkv

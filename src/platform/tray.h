@@ -1,0 +1,28 @@
+#pragma once
+// The icon in the desktop's notification area, with its menu.
+
+#include <functional>
+#include <vector>
+
+#include "runtime/text.h"
+
+namespace qkv {
+
+struct TrayMenuEntry {
+  Text caption;  // "-" for a separator
+  bool visible = true;
+  std::function<void()> chosen;
+};
+
+class Tray {
+ public:
+  virtual ~Tray() = default;
+  virtual void add(TextView toolTip) = 0;
+  virtual void remove() = 0;
+  virtual bool present() const = 0;
+  virtual void setMenu(std::vector<TrayMenuEntry> entries) = 0;
+  // The user's actions on the icon.
+  std::function<void()> doubleClicked, rightClicked;
+};
+
+}  // namespace qkv
