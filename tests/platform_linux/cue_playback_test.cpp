@@ -57,6 +57,18 @@ TEST(ReadClip, UnreadableFilesGiveNothing) {
     EXPECT_FALSE(readClip(folder / name)) << name;
 }
 
+TEST(ReadClip, NonFiniteFloatSamplesBecomeSilence) {
+  const auto file = freshFolder() / "float.wav";
+  writeWav(file, kMixRate, 1, {0.5f, NAN, INFINITY, -INFINITY, 2.0f}, SF_FORMAT_FLOAT);
+
+  const auto clip = readClip(file);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples, (std::vector<float>{0.5f, 0.5f, 0, 0, 0, 0, 0, 0, 2.0f, 2.0f}));
+  Mixer mixer;
+  mixer.playCue(std::make_shared<const AudioClip>(*clip));
+  EXPECT_EQ(mixer.render(5), (std::vector<float>{0.5f, 0.5f, 0, 0, 0, 0, 0, 0, 1.0f, 1.0f}));
+}
+
 class CuePlayback : public ::testing::Test {
  protected:
   std::filesystem::path folder_ = freshFolder();

@@ -18,13 +18,13 @@ inline std::filesystem::path freshFolder() {
   return folder;
 }
 
-// 16-bit PCM; `samples` interleaved.
+// `samples` interleaved; 16-bit PCM unless another libsndfile subformat is given.
 inline void writeWav(const std::filesystem::path& file, int rate, int channels,
-                     const std::vector<float>& samples) {
+                     const std::vector<float>& samples, int subformat = SF_FORMAT_PCM_16) {
   SF_INFO info{};
   info.samplerate = rate;
   info.channels = channels;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  info.format = SF_FORMAT_WAV | subformat;
   SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
   ASSERT_NE(sound, nullptr) << sf_strerror(nullptr);
   sf_writef_float(sound, samples.data(), static_cast<sf_count_t>(samples.size()) / channels);

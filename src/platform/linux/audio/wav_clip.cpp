@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <cmath>
 #include <memory>
 #include <system_error>
 
@@ -10,7 +11,9 @@
 namespace qkv {
 namespace {
 
-constexpr sf_count_t kMaxSeconds = 600;
+// Ten minutes of 48 kHz stereo: far beyond any cue, and a bound on what a lying header can make
+// us allocate.
+constexpr sf_count_t kMaxSamples = sf_count_t{600} * 48000 * 2;
 
 struct SndfileCloser {
   void operator()(SNDFILE* file) const { sf_close(file); }
@@ -37,12 +40,15 @@ std::optional<AudioClip> readClip(const std::filesystem::path& file) {
   std::unique_ptr<SNDFILE, SndfileCloser> sound(sf_open(file.c_str(), SFM_READ, &info));
   if (!sound) return std::nullopt;
   if (info.channels < 1 || info.samplerate < 1 || info.frames < 1) return std::nullopt;
-  if (info.frames > kMaxSeconds * info.samplerate) return std::nullopt;
+  if (info.frames > kMaxSamples / info.channels) return std::nullopt;
 
   std::vector<float> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
   const sf_count_t read = sf_readf_float(sound.get(), samples.data(), info.frames);
   if (read < 1) return std::nullopt;
   samples.resize(static_cast<size_t>(read) * static_cast<size_t>(info.channels));
+  // Float files can hold anything; the mixer limits loud samples but cannot limit these.
+  for (float& s : samples)
+    if (!std::isfinite(s)) s = 0.0f;
 
   AudioClip clip;
   clip.samples = LinearResampler::convert(toStereo(samples, info.channels), info.samplerate,

@@ -10,7 +10,7 @@ namespace qkv {
 
 // Any file libsndfile reads (WAV in practice), any rate, mono (played on both speakers) or
 // stereo; of more channels the first two. Nothing for a missing, unreadable, empty or implausibly
-// long file (over ten minutes), which the program treats as silence.
+// long file (about ten minutes and more), which the program treats as silence.
 std::optional<AudioClip> readClip(const std::filesystem::path& file);
 
 }  // namespace qkv
