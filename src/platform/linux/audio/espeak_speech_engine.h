@@ -33,7 +33,8 @@ class EspeakSpeechEngine : public SpeechEngine {
   bool speaking() const override;
 
   // Blocks until the text handed over last is wholly in the mixer (or was stopped). Lets a test
-  // look at the result without waiting on a clock.
+  // look at the result without waiting on a clock. Synthesis runs at most about 30 seconds of
+  // sound ahead of the output, so for a longer text this returns only as the output plays.
   void waitUntilSynthesised();
 
  private:
