@@ -1,0 +1,27 @@
+#pragma once
+// Sound cues and channel volumes played through the mixer. Where the mixer's frames go (the
+// sound server, or nowhere) is the output's business, not this one's.
+
+#include <memory>
+
+#include "platform/linux/audio/clip_cache.h"
+#include "platform/linux/audio/mixer.h"
+#include "platform/sound.h"
+
+namespace qkv {
+
+class MixerSoundService : public SoundService {
+ public:
+  explicit MixerSoundService(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
+
+  // Every request ends the cue that plays, also one for a file that cannot be played: the
+  // program's rhythm asks for silence then, not for the old cue to ring on.
+  void playCue(const std::filesystem::path& wavFile) override;
+  void setChannelVolumes(double left, double right) override;
+
+ private:
+  std::shared_ptr<Mixer> mixer_;
+  ClipCache clips_;
+};
+
+}  // namespace qkv

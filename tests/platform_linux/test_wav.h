@@ -1,0 +1,34 @@
+#pragma once
+// Small WAV files written by the tests themselves, in a fresh folder per test.
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace qkv::testing {
+
+inline std::filesystem::path freshFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  auto folder = std::filesystem::temp_directory_path() / "qkv-audio-tests" /
+                (std::string(info->test_suite_name()) + "." + info->name());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// `samples` interleaved; 16-bit PCM unless another libsndfile subformat is given.
+inline void writeWav(const std::filesystem::path& file, int rate, int channels,
+                     const std::vector<float>& samples, int subformat = SF_FORMAT_PCM_16) {
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = channels;
+  info.format = SF_FORMAT_WAV | subformat;
+  SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(sound, nullptr) << sf_strerror(nullptr);
+  sf_writef_float(sound, samples.data(), static_cast<sf_count_t>(samples.size()) / channels);
+  sf_close(sound);
+}
+
+}  // namespace qkv::testing
