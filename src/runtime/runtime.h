@@ -22,6 +22,8 @@
 
 namespace qkv {
 
+class PageHost;
+
 // Thrown by `endProgram` to leave every running handler at once, as ending the program does.
 struct ProgramEnded {};
 
@@ -96,6 +98,9 @@ class Runtime {
   void setClipboard(TextClipboard* clipboard) {
     clipboard_ = clipboard ? clipboard : &ownClipboard_;
   }
+  // Where browsers get their documents; none installed: a navigation gives no document.
+  PageHost* pageHost() const { return pageHost_; }
+  void setPageHost(PageHost* host) { pageHost_ = host; }
   void setViewHooks(ViewHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
   ViewHooks& hooks() { return *hooks_; }
   FrameMetrics frameMetrics(BorderStyle border) const;
@@ -140,6 +145,7 @@ class Runtime {
   TextClipboard* clipboard_ = &ownClipboard_;
   ViewHooks noHooks_;
   ViewHooks* hooks_ = &noHooks_;
+  PageHost* pageHost_ = nullptr;
   std::map<BorderStyle, FrameMetrics> frames_;
   Runtime* previous_;
 };
