@@ -1,0 +1,138 @@
+#include "chat/speaking_chat.h"
+
+#include "chat/voice_list.h"
+#include "frame/settings_window.h"
+#include "morse/morse_window.h"
+#include "runtime/runtime.h"
+
+namespace qkv {
+
+namespace {
+constexpr Color kDarkYellow = 0x0000C0C0;
+constexpr Color kYellow = 0x0000FFFF;
+}  // namespace
+
+vergleich::vergleich()
+    : Form(kName, {.caption = u"KV-Chat:",
+                   .clientWidth = 5295,
+                   .clientHeight = 3135,
+                   .border = BorderStyle::FixedSingle,
+                   .startPosition = StartPosition::CenterScreen}),
+      Command12(this, "Command12",
+                {.caption = u"&Chat-Start",
+                 .left = 120,
+                 .top = 240,
+                 .width = 2055,
+                 .height = 375,
+                 .backColor = kWhite}),
+      Check4(this, "Check4",
+             {.caption = u"URL:",
+              .left = 4440,
+              .top = 240,
+              .width = 735,
+              .height = 255,
+              .value = 1,
+              .foreColor = kWhite,
+              .backColor = kBlack,
+              .toolTip = u"URL: Web Adresse in Ihrem Standart-Browser öffnen "
+                         u"aktiv "}),
+      Picture2(this, "Picture2",
+               {.left = 4320,
+                .top = 480,
+                .width = 855,
+                .height = 255,
+                .visible = false,
+                .backColor = kBlack}),
+      Label2(this, "Label2",
+             {.caption = u"URL auf",
+              .width = 855,
+              .height = 255,
+              .foreColor = kYellow,
+              .backColor = kBlack,
+              .container = &Picture2}),
+      Option1(this, "Option1"),
+      Check1(this, "Check1",
+             {.caption = u"&Morsen 1",
+              .left = 115,
+              .top = 1920,
+              .width = 1095,
+              .height = 255,
+              .backColor = kDarkYellow}),
+      Check2(this, "Check2",
+             {.caption = u"M&orsen 2",
+              .left = 1320,
+              .top = 1920,
+              .width = 1095,
+              .height = 255,
+              .backColor = kDarkYellow}),
+      Combo1(this, "Combo1",
+             {.left = 120,
+              .top = 2640,
+              .width = 3015,
+              .height = 315,
+              .backColor = kYellow,
+              .toolTip = u"Ihre Stimme oder eine URL"}),
+      Text7(this, "Text7",
+            {.caption = u"Nick",
+             .left = 3240,
+             .top = 2640,
+             .width = 1335,
+             .height = 285,
+             .backColor = kYellow,
+             .toolTip = u"ENTER=Test"}),
+      Label1(this, "Label1", {.caption = u"Chat 1", .top = 6000, .visible = false}),
+      Check3(this, "Check3", {.caption = u"Morsen aktiv", .top = 6000, .visible = false}) {
+  Option1.add(0, {.caption = u"Chat &1 ",
+                  .left = 120,
+                  .top = 1680,
+                  .width = 1095,
+                  .height = 255,
+                  .value = 1,
+                  .backColor = kDarkYellow});
+  Option1.add(1, {.caption = u"Chat &2 ",
+                  .left = 1320,
+                  .top = 1680,
+                  .width = 1095,
+                  .height = 255,
+                  .backColor = kDarkYellow});
+
+  Load = [this] { Form_Load(); };
+  Option1.Click = [this](int index) { Option1_Click(index); };
+  Check1.Click = [this] { MorseBox_Click(Check1); };
+  Check2.Click = [this] { MorseBox_Click(Check2); };
+  Check4.Click = [this] { Check4_Click(); };
+  Combo1.Change = [] { SettingsSavePrompt(); };
+  Text7.Change = [] { SettingsSavePrompt(); };
+}
+
+void vergleich::Form_Load() {
+  for (const Text& voice : VoiceList()) Combo1.addItem(voice);
+  form<Form2>().Command12.press();
+}
+
+void vergleich::Option1_Click(int index) {
+  Check3.setValue(0);
+  Label1.setCaption(index == 0 ? u" Chat 1 " : u" Chat 2 ");
+  if (Check1.value() == 1 || Check2.value() == 1) Check3.setValue(1);
+  Command12.press();
+  SettingsSavePrompt();
+}
+
+// Either Morse box plays the lines as Morse instead of speaking them in a voice.
+void vergleich::MorseBox_Click(CheckBox& box) {
+  const bool morsing = Check1.value() == 1 || Check2.value() == 1;
+  Check3.setValue(morsing ? 1 : 0);
+  if (box.value() == 1) Combo1.setText(u"");
+  if (!morsing) {
+    form<morse>().Command12.press();
+    Combo1.setText(u"#Standart Stimme#");
+  }
+  SettingsSavePrompt();
+}
+
+void vergleich::Check4_Click() {
+  Picture2.setVisible(Check4.value() == 1);
+  SettingsSavePrompt();
+}
+
+}  // namespace qkv

@@ -1,0 +1,249 @@
+#include "frame/settings_window.h"
+
+#include "accessories/mouse_keyboard.h"
+#include "frame/default_settings.h"
+#include "frame/help_window.h"
+#include "frame/settings_store.h"
+#include "frame/start_window.h"
+#include "morse/morse_window.h"
+#include "platform/platform.h"
+#include "runtime/runtime.h"
+
+namespace qkv {
+
+namespace {
+
+constexpr Color kYellow = 0x0000FFFF;
+constexpr int kHiddenTop = 2000;  // the working controls lie below the visible client area
+
+// Where the window stands when first shown: its client area 120 twips from the left and 330 from
+// the top of the screen.
+FormDesign settingsWindowDesign() {
+  const FrameMetrics frame = Runtime::current().frameMetrics(BorderStyle::FixedSingle);
+  return {.caption = u"Ihre Programm Einstellungen speichern ?",
+          .left = 120 - frame.border,
+          .top = 330 - frame.border - frame.caption,
+          .clientWidth = 6840,
+          .clientHeight = 1305,
+          .border = BorderStyle::FixedSingle,
+          .startPosition = StartPosition::Manual,
+          .backColor = kBlack,
+          .keyPreview = true};
+}
+
+Design button(const char16_t* caption, int left, int top, int width, Color back,
+              const char16_t* toolTip) {
+  return {.caption = caption,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = 375,
+          .foreColor = kBlack,
+          .backColor = back,
+          .font = {.name = u"Arial", .points = 9.75, .bold = true},
+          .toolTip = toolTip,
+          .style = 1};
+}
+
+Design hidden(const char16_t* caption, int left) {
+  return {.caption = caption, .left = left, .top = kHiddenTop, .width = 1000, .height = 375};
+}
+
+}  // namespace
+
+Form2::Form2()
+    : Form(kName, settingsWindowDesign()),
+      Command25(this, "Command25",
+                button(u"Einstellungen-&Speichern [Alt+S]", 120, 600, 3495, kYellow,
+                       u"Einstellungen-Speichern [Alt+S]")),
+      Command24(this, "Command24",
+                button(u"Abbrechen [&X]. [Alt+X]", 3720, 600, 3015, kWhite, u"Abbrechen. [Alt+X]")),
+      Command26(this, "Command26",
+                button(u"&Original Einstellung. [Alt+O]", 3720, 120, 3015, kWhite,
+                       u"Original Einstellung. [Alt+O]")),
+      Command12(this, "Command12",
+                button(u"Einstellung-&Laden..[Alt+L]", 120, 120, 3495, kWhite,
+                       u"Einstellung-Laden..[Alt+L]")),
+      Check1(this, "Check1",
+             {.caption = u"Fenster nicht mehr &Anzeigen [Alt+A]",
+              .left = 120,
+              .top = 960,
+              .width = 4215,
+              .height = 375,
+              .foreColor = kWhite,
+              .backColor = kBlack,
+              .font = {.name = u"Arial", .points = 9.75, .bold = true}}),
+      Command1(this, "Command1", hidden(u"öffne", 0)),
+      Command9(this, "Command9", hidden(u"morse+sprechen lesen", 1100)),
+      Command27(this, "Command27", hidden(u"tastatur lesen", 2200)),
+      Command14(this, "Command14", hidden(u"morse+sprechenspeichern", 3300)),
+      Command28(this, "Command28", hidden(u"tastatur speichern", 4400)),
+      Check2(this, "Check2", hidden(u" Morse+sprechen", 5500)),
+      Check3(this, "Check3", hidden(u"tastatur", 0)),
+      Text1(this, "Text1", hidden(u"", 1100)),
+      List2(this, "List2",
+            {.left = 2200,
+             .top = kHiddenTop,
+             .width = 3000,
+             .height = 1000,
+             .items = DefaultSettingsTemplate()}) {
+  Check3.setTop(kHiddenTop + 400);
+  Text1.setTop(kHiddenTop + 400);
+
+  Load = [this] { Form_Load(); };
+  KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+  MouseMove = [this](MouseButton, int, double, double) { Form_MouseMove(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command12.Click = [this] { Command12_Click(); };
+  Command9.Click = [this] { Command9_Click(); };
+  Command27.Click = [this] { Command27_Click(); };
+  Command25.Click = [this] { Command25_Click(); };
+  Command14.Click = [this] { Command14_Click(); };
+  Command28.Click = [this] { Command28_Click(); };
+  Command24.Click = [this] { Command24_Click(); };
+  Command26.Click = [this] { Command26_Click(); };
+  Command12.MouseMove = [this](MouseButton, int, double, double) {
+    hoverButton(Command12, u"Einstellung-Laden..[Alt+L]-Taste.");
+  };
+  Command25.MouseMove = [this](MouseButton, int, double, double) {
+    hoverButton(Command25, u"Einstellungen-Speichern [Alt+S]-Taste.");
+  };
+  Command26.MouseMove = [this](MouseButton, int, double, double) {
+    hoverButton(Command26, u"Original Einstellung: wieder herstellen! [Alt+O]-Taste.");
+  };
+  Command24.MouseMove = [this](MouseButton, int, double, double) {
+    hoverButton(Command24, u"Abbrechen: beenden. [Alt+X]-Taste.");
+  };
+  Check1.MouseMove = [this](MouseButton, int, double, double) { Check1_MouseMove(); };
+}
+
+void SettingsSavePrompt() {
+  form<Form2>().Command1.press();
+}
+
+// A new settings window reads the file into every window. The group flags are set from the
+// windows that are open, so that a window closed and created again meanwhile keeps its group.
+void Form2::Form_Load() {
+  path_ = settingsFilePath();
+  Text1.setText(u"optionen");
+  if (runtime().isOpen<morse>()) Check2.setValue(1);
+  if (runtime().isOpen<arabisch1>()) Check3.setValue(1);
+  Command12.press();
+}
+
+void Form2::Command1_Click() {
+  if (Check1.value() == 1)
+    hide();
+  else
+    show();
+}
+
+void Form2::Command12_Click() {
+  loadSettingsGroup(SettingsGroupMain(), Text1.text());
+  if (Check2.value() == 1) Command9.press();
+  if (Check3.value() == 1) Command27.press();
+  hide();
+}
+
+void Form2::Command9_Click() {
+  loadSettingsGroup(SettingsGroupMorse(), Text1.text());
+}
+
+void Form2::Command27_Click() {
+  loadSettingsGroup(SettingsGroupKeyboard(), Text1.text());
+}
+
+void Form2::Command25_Click() {
+  saveAllGroups();
+}
+
+bool Form2::saveAllGroups() {
+  const int answer =
+      MsgBox(u"Möchten Sie die Programm Änderungen wirklich speichern ?", mb::YesNo, u"Warnung");
+  if (answer != mb::Yes) return false;
+  saving_ = ProfileFile::load(path_);
+  saveSettingsGroup(SettingsGroupMainSaveOrder(), Text1.text(), *saving_);
+  if (Check2.value() == 1) Command14.press();
+  if (Check3.value() == 1) Command28.press();
+  const bool written = saving_->saveAtomically(path_);
+  saving_.reset();
+  if (!written) {
+    MsgBox(
+        u"Die Einstellungen konnten nicht gespeichert werden. Bitte prüfen Sie, ob der "
+        u"Ordner \"einstellung\" im Programmordner vorhanden und beschreibbar ist.");
+    return true;  // the window stays open, so the user can try again
+  }
+  hide();
+  return true;
+}
+
+void Form2::Command14_Click() {
+  if (saving_) saveSettingsGroup(SettingsGroupMorseSaveOrder(), Text1.text(), *saving_);
+}
+
+void Form2::Command28_Click() {
+  if (saving_) saveSettingsGroup(SettingsGroupKeyboard(), Text1.text(), *saving_);
+}
+
+void Form2::Command24_Click() {
+  unload();
+}
+
+// Writes the defaults, loads them into every window and asks whether to keep them. Answered
+// "Nein", the file the user had comes back byte for byte (or no file, if there was none).
+void Form2::Command26_Click() {
+  const ProfileFile previous = ProfileFile::load(path_);
+  ProfileFile::fromBytes(defaultSettingsBytes()).saveAtomically(path_);
+  pause(0.5);
+  Command12_Click();
+  if (saveAllGroups()) return;
+  std::error_code ignored;
+  if (previous.existed())
+    previous.saveAtomically(path_);
+  else
+    std::filesystem::remove(path_, ignored);
+}
+
+void Form2::Form_KeyDown(int& keyCode, int) {
+  switch (keyCode) {
+    case key::Escape:
+      unload();
+      endProgram();
+    case key::F(1): {
+      setTop(2700);
+      auto& help = form<hilfe1>();
+      help.show();
+      help.setTop(top() - 2700);
+      help.setLeft(left());
+      break;
+    }
+    case key::F(2):
+      form<hilfe1>().pla.press();
+      setHelpLine(u"");
+      break;
+    case key::F(3):
+      form<Form1>().WebBrowser1.form(0).element(u"stop").click();
+      break;
+    default:
+      break;
+  }
+}
+
+void Form2::hoverButton(Button& hovered, TextView helpLine) {
+  setHelpLine(helpLine);
+  hovered.setBackColor(kYellow);
+}
+
+void Form2::Check1_MouseMove() {
+  setHelpLine(Check1.value() == 1
+                  ? u"Fenster nicht mehr Anzeigen.. [Alt+A]-Taste... Einstellungs-Fenster kann "
+                    u"im Startfenster unter [Option] wieder geöffnet werden!"
+                  : u"Fenster Anzeigen.. [Alt+A]-Taste... Einstellungs-Fenster kann im "
+                    u"Startfenster unter [Option] wieder geöffnet werden!");
+}
+
+void Form2::Form_MouseMove() {
+  for (Button* b : {&Command12, &Command25, &Command26, &Command24}) b->setBackColor(kWhite);
+}
+
+}  // namespace qkv

@@ -1,0 +1,318 @@
+// The settings store and the settings window, driven as the program drives them.
+#include <fstream>
+#include <sstream>
+
+#include "accessories/mouse_keyboard.h"
+#include "chat/morse_chat.h"
+#include "chat/speaking_chat.h"
+#include "frame/default_settings.h"
+#include "frame/help_window.h"
+#include "frame/settings_store.h"
+#include "frame/settings_window.h"
+#include "frame/start_window.h"
+#include "morse/morse_window.h"
+#include "support/program_fixture.h"
+
+namespace qkv {
+namespace {
+
+// Records which windows the program creates, in order.
+struct CreationLog : ViewHooks {
+  void formCreated(Form& form) override { created.push_back(form.name()); }
+  std::vector<std::string> created;
+};
+
+struct SettingsTest : testing::ProgramFixture {
+  SettingsTest() {
+    std::filesystem::create_directories(folder());
+    rt.setViewHooks(&windows);
+  }
+  std::filesystem::path folder() { return programFolder / "einstellung"; }
+  std::filesystem::path file() { return folder() / "optionen.txt"; }
+  void writeFile(const std::string& bytes) { std::ofstream(file(), std::ios::binary) << bytes; }
+  std::string readFile() {
+    std::ifstream in(file(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  // The start window comes first; its start-up presses the save prompt, which creates the
+  // settings window and with it loads the file, and then hides the settings window.
+  void startProgram() {
+    rt.form<Form1>();
+    SettingsSavePrompt();
+    rt.form<Form2>().hide();
+  }
+  std::string lineOf(const std::string& key) {
+    const std::string bytes = readFile();
+    const auto at = bytes.find("\r\n" + key + "=");
+    if (at == std::string::npos) return "(none)";
+    return bytes.substr(at + 2, bytes.find("\r\n", at + 2) - at - 2);
+  }
+
+  CreationLog windows;
+};
+
+TEST_F(SettingsTest, TheFirstLoadNestsInsideTheWindowsItCreates) {
+  writeFile(defaultSettingsBytes());
+  startProgram();
+  EXPECT_EQ(windows.created,
+            (std::vector<std::string>{"Form1", "Form2", "hilfe1", "vergleich", "chatkv"}));
+  EXPECT_FALSE(rt.form<Form2>().visible());
+  EXPECT_TRUE(quietFailures().empty()) << quietFailures().front();
+}
+
+TEST_F(SettingsTest, TheTemplateChangesOnlyTheMorseChatsTimesAndNick) {
+  writeFile(defaultSettingsBytes());
+  startProgram();
+  auto& chat = rt.form<chatkv>();
+  EXPECT_EQ(chat.Text9.text(), u"1000");
+  EXPECT_EQ(chat.Text10.text(), u"1000");
+  EXPECT_EQ(chat.Timer3.interval(), 1000);
+  EXPECT_EQ(chat.Text15.text(), u"-. .. -.-. -.-") << "the closing blank is lost on reading";
+  EXPECT_EQ(chat.Text8.text(), u"500");
+  auto& speaking = rt.form<vergleich>();
+  EXPECT_TRUE(speaking.Option1[0].value());
+  EXPECT_EQ(speaking.Text7.text(), u"Nick");
+  EXPECT_EQ(speaking.Combo1.text(), u"") << "the template holds no voice";
+  EXPECT_EQ(speaking.Combo1.listCount(), 92);
+  EXPECT_EQ(rt.form<Form1>().Check1.value(), 0);
+}
+
+TEST_F(SettingsTest, WithoutAFileTextsAreEmptiedAndBoxesKeepTheirState) {
+  startProgram();
+  auto& chat = rt.form<chatkv>();
+  EXPECT_EQ(chat.Text15.text(), u"");
+  EXPECT_EQ(chat.Text11.text(), u"");
+  EXPECT_EQ(chat.Timer6.interval(), 0) << "an emptied timing box leaves its timer's interval";
+  EXPECT_EQ(chat.Check1.value(), 1);
+  EXPECT_EQ(rt.form<vergleich>().Text7.text(), u"");
+  EXPECT_TRUE(rt.form<vergleich>().Check4.value());
+  // The emptied boxes ran their handlers, which prompted; the start-up hid the window again.
+  EXPECT_FALSE(rt.form<Form2>().visible());
+}
+
+TEST_F(SettingsTest, KeyOrderDecidesWhichValueStays) {
+  // "&Morsen 1" empties the voice box when ticked, but the voice is applied after it.
+  writeFile("[optionen]\r\nmorsen1=1\r\nstimme=#voice=name:lgx.de.silke# \r\nchat2=Wahr\r\n");
+  startProgram();
+  auto& speaking = rt.form<vergleich>();
+  EXPECT_EQ(speaking.Check1.value(), 1);
+  EXPECT_EQ(speaking.Combo1.text(), u"#voice=name:lgx.de.silke#");
+  EXPECT_TRUE(speaking.Option1[1].value());
+  EXPECT_FALSE(speaking.Option1[0].value());
+  EXPECT_EQ(speaking.Label1.caption(), u" Chat 2 ");
+  EXPECT_EQ(speaking.Check3.value(), 1);
+}
+
+TEST_F(SettingsTest, OpeningTheMorseWindowLoadsItsGroupAndLetterChoiceWins) {
+  writeFile(
+      "[optionen]\r\nvorlesenein=Wahr\r\nvorlesenaus=Falsch\r\nnurlesen=Falsch\r\n"
+      "briefschreiben=Wahr\r\nzwischenworte=0.5\r\ntrommel=Wahr\r\nnormal=Wahr\r\n");
+  startProgram();
+  auto& m = rt.form<morse>();
+  EXPECT_EQ(rt.form<Form2>().Check2.value(), 1);
+  EXPECT_TRUE(m.Option1[1].value()) << "selecting a letter choice selects collecting";
+  EXPECT_TRUE(m.Option3[1].value());
+  EXPECT_EQ(m.Label20.caption(), u"0.5");
+  EXPECT_TRUE(m.Option7[7].value()) << "of two selected keys of a group the later wins";
+  EXPECT_FALSE(m.Option7[4].value());
+  EXPECT_TRUE(rt.form<Form2>().visible()) << "the Morse group's load does not hide the window";
+}
+
+TEST_F(SettingsTest, AllKeysOfAGroupStoredFalseLeaveNoButtonSelected) {
+  writeFile("[optionen]\r\nchat1=Falsch\r\nchat2=Falsch\r\n");
+  startProgram();
+  EXPECT_FALSE(rt.form<vergleich>().Option1[0].value());
+  EXPECT_FALSE(rt.form<vergleich>().Option1[1].value());
+}
+
+TEST_F(SettingsTest, AFirstSaveWritesTheMainGroupInSaveOrder) {
+  startProgram();
+  rt.form<Form1>().Check3.setValue(1);
+  rt.form<vergleich>().Text7.setText(u"Anna");
+  boxes.answer(mb::Yes);
+  rt.form<Form2>().Command25.press();
+  const std::string expected =
+      "[optionen]\r\nfenster=0\r\nql-logo=0\r\ndesktop=1\r\nmorsenhilfe=0\r\nsprechen=0\r\n"
+      "befehle=0\r\naufloesung=0\r\nautomatischmaus=0\r\nhilfemorsen=0\r\nchat1=Wahr\r\n"
+      "chat2=Falsch\r\nmorsen1=0\r\nmorsen2=0\r\nstimme=\r\nnick=Anna\r\nKVURL=1\r\n"
+      "einstellungsfenster=0\r\nmitton=1\r\nautospiel=1\r\nmitnickname=0\r\npunktzeit=\r\n"
+      "strichzeit=\r\nleerzeit=\r\nstrichbleibt=\r\nnickfeld=\r\ninterval=\r\n";
+  EXPECT_EQ(readFile(), expected);
+  EXPECT_EQ(logged("msgbox"),
+            std::vector<std::string>{
+                "Warnung: Möchten Sie die Programm Änderungen wirklich speichern ?"});
+  EXPECT_FALSE(rt.form<Form2>().visible());
+}
+
+TEST_F(SettingsTest, AnsweringNoWritesNothingAndKeepsTheWindowAsItWas) {
+  writeFile(defaultSettingsBytes());
+  startProgram();
+  rt.form<Form1>().Check5.setValue(1);  // prompts: the window shows
+  boxes.answer(mb::No);
+  rt.form<Form2>().Command25.press();
+  EXPECT_EQ(readFile(), defaultSettingsBytes());
+  EXPECT_TRUE(rt.form<Form2>().visible());
+}
+
+TEST_F(SettingsTest, TheMorseGroupIsSavedAndLoadedOnlyWhileTheMorseWindowIsOpen) {
+  writeFile(defaultSettingsBytes());
+  startProgram();
+  auto& m = rt.form<morse>();
+  m.Option7[4].setValue(true);
+  m.Label19.setCaption(u"0.3");
+  boxes.answer(mb::Yes);
+  rt.form<Form2>().Command25.press();
+  EXPECT_EQ(lineOf("trommel"), "trommel=Wahr");
+  EXPECT_EQ(lineOf("normal"), "normal=Falsch");
+  EXPECT_EQ(lineOf("zwischenbuchstaben"), "zwischenbuchstaben=0.3");
+
+  m.Label19.setCaption(u"0.9");
+  rt.form<Form2>().Command12.press();
+  EXPECT_EQ(m.Label19.caption(), u"0.3");
+
+  m.unload();
+  EXPECT_EQ(rt.form<Form2>().Check2.value(), 0);
+  writeFile(defaultSettingsBytes());
+  boxes.answer(mb::Yes);
+  rt.form<Form2>().Command25.press();
+  EXPECT_EQ(lineOf("trommel"), "trommel=Falsch") << "a closed window's keys keep their lines";
+  EXPECT_FALSE(rt.isOpen<morse>());
+}
+
+TEST_F(SettingsTest, TheKeyboardGroupFollowsTheMouseKeyboard) {
+  writeFile("[optionen]\r\nchat=Wahr\r\nfenstert=0\r\n");
+  startProgram();
+  auto& keyboard = rt.form<arabisch1>();
+  EXPECT_EQ(rt.form<Form2>().Check3.value(), 1);
+  EXPECT_TRUE(keyboard.Option1[3].value());
+  keyboard.Option1[1].setValue(true);
+  boxes.answer(mb::Yes);
+  rt.form<Form2>().Command25.press();
+  EXPECT_EQ(lineOf("morsen"), "morsen=Wahr");
+  keyboard.unload();
+  EXPECT_EQ(rt.form<Form2>().Check3.value(), 0);
+}
+
+TEST_F(SettingsTest, ThePromptShowsTheWindowUnlessTheUserSuppressedIt) {
+  startProgram();
+  rt.form<Form1>().Check2.setValue(1);
+  EXPECT_TRUE(rt.form<Form2>().visible());
+  rt.form<Form2>().Check1.setValue(1);
+  rt.form<Form1>().Check2.setValue(0);
+  EXPECT_FALSE(rt.form<Form2>().visible());
+}
+
+TEST_F(SettingsTest, LongValuesAndValuesWithBlanksOrQuotesComeBackUnchanged) {
+  startProgram();
+  const Text longVoice = u"http://" + Text(200, u'x');
+  rt.form<vergleich>().Combo1.setText(longVoice);
+  rt.form<vergleich>().Text7.setText(u" \"Anna\" ");
+  boxes.answer(mb::Yes);
+  rt.form<Form2>().Command25.press();
+  rt.form<vergleich>().Combo1.setText(u"");
+  rt.form<vergleich>().Text7.setText(u"");
+  rt.form<Form2>().Command12.press();
+  EXPECT_EQ(rt.form<vergleich>().Combo1.text(), longVoice);
+  EXPECT_EQ(rt.form<vergleich>().Text7.text(), u" \"Anna\" ");
+}
+
+TEST_F(SettingsTest, ASaveNeverCreatesAClosedWindow) {
+  writeFile(defaultSettingsBytes());
+  startProgram();
+  rt.form<hilfe1>().unload();
+  windows.created.clear();
+  boxes.answer(mb::Yes);
+  rt.form<Form2>().Command25.press();
+  EXPECT_TRUE(windows.created.empty());
+  EXPECT_FALSE(rt.isOpen<hilfe1>());
+  EXPECT_EQ(lineOf("automatischmaus"), "automatischmaus=0");
+}
+
+TEST_F(SettingsTest, OriginalSettingsAnsweredNoRestoreThePreviousFileExactly) {
+  const std::string mine = "[optionen]\r\nnick=Anna\r\n; mein Kommentar\x81\r\nnick=zwei\r\n";
+  writeFile(mine);
+  startProgram();
+  boxes.answer(mb::No);
+  rt.run([&] { rt.form<Form2>().Command26.press(); });
+  EXPECT_EQ(readFile(), mine);
+  EXPECT_EQ(rt.form<vergleich>().Text7.text(), u"Nick") << "the windows show the defaults";
+  EXPECT_FALSE(rt.form<Form2>().visible());
+
+  std::filesystem::remove(file());
+  boxes.answer(mb::No);
+  rt.run([&] { rt.form<Form2>().Command26.press(); });
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(SettingsTest, OriginalSettingsAnsweredYesStoreTheDefaultsAndTheMissingKeys) {
+  startProgram();
+  boxes.answer(mb::Yes, 1.0);
+  rt.run([&] { rt.form<Form2>().Command26.press(); });
+  // The template's lines, with the loaded values written over them and the missing key added.
+  EXPECT_EQ(readFile().substr(0, 40), defaultSettingsBytes().substr(0, 40));
+  EXPECT_EQ(lineOf("nickfeld"), "nickfeld=-. .. -.-. -.-");
+  EXPECT_EQ(lineOf("stimme"), "stimme=");
+  EXPECT_EQ(readFile().substr(readFile().size() - 18), "KVURL=1\r\nstimme=\r\n");
+  EXPECT_EQ(now(), 1.5) << "half a second before the question, which was open a second";
+}
+
+TEST_F(SettingsTest, ASaveThatCannotWriteSaysSoAndKeepsTheWindowOpen) {
+  startProgram();
+  std::filesystem::remove_all(folder());
+  rt.form<Form2>().show();
+  boxes.answer(mb::Yes);
+  rt.form<Form2>().Command25.press();
+  ASSERT_EQ(boxes.shown().size(), 2u);
+  EXPECT_EQ(boxes.shown()[1].title, u"Quillet-KV");
+  EXPECT_TRUE(rt.form<Form2>().visible());
+  EXPECT_FALSE(std::filesystem::exists(folder())) << "the folder is never created";
+}
+
+TEST_F(SettingsTest, ANewSettingsWindowKeepsTheGroupsOfOpenWindows) {
+  writeFile(defaultSettingsBytes());
+  startProgram();
+  rt.form<morse>();
+  rt.form<arabisch1>();
+  rt.run([&] { rt.form<Form2>().Command24.press(); });  // "Abbrechen" discards the flags
+  EXPECT_FALSE(rt.isOpen<Form2>());
+  rt.form<morse>().Option7[0].setValue(true);  // prompts: a new settings window
+  EXPECT_EQ(rt.form<Form2>().Check2.value(), 1);
+  EXPECT_EQ(rt.form<Form2>().Check3.value(), 1);
+  EXPECT_TRUE(rt.form<morse>().Option7[7].value()) << "its load put the stored style back";
+}
+
+TEST_F(SettingsTest, EscEndsTheProgramAndF1PutsTheHelpWindowAbove) {
+  startProgram();
+  auto& settings = rt.form<Form2>();
+  settings.show();
+  rt.userKey(KeyStroke::plain(key::F(1)));
+  rt.userKey(KeyStroke::plain(key::F(1)));
+  EXPECT_EQ(settings.top(), 2700);
+  EXPECT_EQ(rt.form<hilfe1>().top(), 0);
+  EXPECT_EQ(rt.form<hilfe1>().left(), settings.left());
+  settings.show();
+  setHelpLine(u"Hallo");
+  rt.userKey(KeyStroke::plain(key::F(2)));
+  EXPECT_EQ(rt.form<hilfe1>().HLabel1.caption(), u"");
+  rt.userKey(KeyStroke::plain(key::F(3)));  // the speech page has not loaded: nothing happens
+  EXPECT_EQ(quietFailures().size(), 1u);
+  rt.run([&] { rt.userKey(KeyStroke::plain(key::Escape)); });
+  EXPECT_TRUE(rt.ended());
+}
+
+TEST_F(SettingsTest, HoverHelpWritesTheHelpLineAndColoursTheButton) {
+  startProgram();
+  auto& settings = rt.form<Form2>();
+  rt.fire(settings.Command26.MouseMove, MouseButton::Left, 0, 1.0, 1.0);
+  EXPECT_EQ(rt.form<hilfe1>().HLabel1.caption(),
+            u"Original Einstellung: wieder herstellen! [Alt+O]-Taste.");
+  EXPECT_EQ(settings.Command26.backColor(), 0x0000FFFFu);
+  rt.fire(settings.MouseMove, MouseButton::Left, 0, 1.0, 1.0);
+  EXPECT_EQ(settings.Command26.backColor(), kWhite);
+  EXPECT_EQ(settings.Command25.backColor(), kWhite);
+}
+
+}  // namespace
+}  // namespace qkv
