@@ -3,8 +3,11 @@
 // folder of its own in a temporary directory.
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
+#include "frame/program_pages.h"
+#include "pages/program_page_host.h"
 #include "platform/fakes/fake_platform.h"
 #include "support/runtime_fixture.h"
 
@@ -12,7 +15,12 @@ namespace qkv::testing {
 
 class ProgramFixture : public RuntimeFixture {
  protected:
-  ProgramFixture() { rt.setClipboard(&fakes.clipboard); }
+  ProgramFixture() {
+    rt.setClipboard(&fakes.clipboard);
+    for (const char* page : {"sp", "blank.htm"}) std::ofstream(programFolder / page) << "<html>";
+    registerProgramPages(pages.localPages());
+    rt.setPageHost(&pages);
+  }
   ~ProgramFixture() override {
     std::error_code ignored;
     std::filesystem::remove_all(programFolder, ignored);
@@ -28,6 +36,7 @@ class ProgramFixture : public RuntimeFixture {
 
   std::filesystem::path programFolder = makeFolder();
   FakePlatform fakes{rt.log(), rt.loop(), programFolder};
+  ProgramPageHost pages{programFolder};
 };
 
 }  // namespace qkv::testing
