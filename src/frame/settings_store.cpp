@@ -213,6 +213,13 @@ void loadSettingsGroup(const std::vector<SettingBinding>& group, TextView sectio
     guard([&] { applySetting(binding.control(), file.read(section, binding.key)); });
 }
 
+void loadSettingsOf(const char* window, TextView section) {
+  std::vector<SettingBinding> own;
+  for (const SettingBinding& binding : SettingsGroupMain())
+    if (std::string_view(binding.window) == window) own.push_back(binding);
+  loadSettingsGroup(own, section);
+}
+
 void saveSettingsGroup(const std::vector<SettingBinding>& group, TextView section,
                        ProfileFile& file) {
   for (const SettingBinding& binding : group) {

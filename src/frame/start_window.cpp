@@ -1,46 +1,500 @@
 #include "frame/start_window.h"
 
 #include "frame/help_window.h"
+#include "frame/settings_store.h"
 #include "frame/settings_window.h"
+#include "frame/shared_procedures.h"
+#include "frame/speech_channel.h"
+#include "frame/tray_window.h"
+#include "platform/platform.h"
 #include "runtime/runtime.h"
+#include "runtime/words.h"
 
 namespace qkv {
 
+namespace {
+
+constexpr Color kYellow = 0x0000FFFF;
+constexpr Color kRed = 0x000000FF;
+constexpr Color kGrey = 0x00C0C0C0;
+constexpr Color kDesktopBackdrop = 0x00808000;
+constexpr int kOutside = 8400;  // below the window's 7845 twips: never seen
+
+const Font kStatusFont{.name = u"Arial", .points = 12, .bold = true};
+const Font kSmallBold{.name = u"Arial", .points = 9.75, .bold = true};
+
+Design player(int left, int width, int height, const char16_t* toolTip, const char16_t* picture,
+              Control* container) {
+  return {.left = left,
+          .top = 3960,
+          .width = width,
+          .height = height,
+          .backColor = kBlack,
+          .toolTip = toolTip,
+          .container = container,
+          .style = 0,
+          .picture = picture};
+}
+
+Design stripButton(int left, Control* container) {
+  return {.left = left, .top = 0, .width = 255, .height = 255, .container = container};
+}
+
+}  // namespace
+
 Form1::Form1()
-    : Form(kName, {.clientWidth = 10320,
+    : Form(kName, {.caption = u"Start Fenster",
+                   .clientWidth = 10320,
                    .clientHeight = 7845,
                    .border = BorderStyle::None,
                    .startPosition = StartPosition::CenterScreen,
                    .backColor = kWhite,
                    .keyPreview = true,
-                   .showInTaskbar = false}),
+                   .showInTaskbar = false,
+                   .picture = u"bilder/start.png"}),
+      Picture1(this, "Picture1",
+               {.left = -10,
+                .top = -10,
+                .width = 10330,
+                .height = 7890,
+                .tabStop = false,
+                .backColor = kWhite,
+                .picture = u"bilder/start.png"}),
+      Frame1(this, "Frame1",
+             {.left = 650,
+              .top = 1800,
+              .width = 1620,
+              .height = 1815,
+              .backColor = kBlack,
+              .container = &Picture1}),
+      WebBrowser1(this, "WebBrowser1", {.width = 2055, .height = 2775, .container = &Frame1}),
+      Picture7(this, "Picture7",
+               {.left = 600,
+                .top = 1800,
+                .width = 1570,
+                .height = 1815,
+                .tabStop = false,
+                .container = &Picture1,
+                .picture = u"bilder/logo.png"}),
+      Label7(this, "Label7",
+             {.left = 2880,
+              .top = 3960,
+              .width = 2415,
+              .height = 255,
+              .foreColor = kGrey,
+              .backColor = kBlack,
+              .font = kSmallBold,
+              .container = &Picture1}),
+      Label16(this, "Label16",
+              {.caption = u"Hilfe [F1]: Sprechen und Morsendes Hilfe-Fenster öffnen ! Plus "
+                          u"[Programm Beschreibung].",
+               .left = 4800,
+               .top = 4800,
+               .width = 4695,
+               .height = 2415,
+               .foreColor = kYellow,
+               .backColor = kBlack,
+               .font = kStatusFont,
+               .container = &Picture1}),
+      Label21(this, "Label21",
+              {.left = 6360,
+               .top = 2880,
+               .width = 3135,
+               .height = 855,
+               .foreColor = kRed,
+               .backColor = kBlack,
+               .container = &Picture1}),
+      Check1(this, "Check1",
+             {.caption = u"Fenster in Vordergrund",
+              .left = 960,
+              .top = 7430,
+              .width = 2295,
+              .height = 255,
+              .foreColor = kWhite,
+              .backColor = kBlack,
+              .toolTip = u"Fenster in Vordergrund",
+              .container = &Picture1}),
+      Check2(this, "Check2",
+             {.caption = u"Q-L Logo",
+              .left = 1080,
+              .top = 1120,
+              .width = 1215,
+              .height = 255,
+              .foreColor = kWhite,
+              .backColor = kBlack,
+              .container = &Picture1}),
+      Check3(this, "Check3",
+             {.caption = u"&Desktop",
+              .left = 8040,
+              .top = 1890,
+              .width = 1215,
+              .height = 255,
+              .foreColor = kWhite,
+              .backColor = kBlack,
+              .toolTip = u"Desktop verstecken !",
+              .container = &Picture1}),
+      Picture10(this, "Picture10",
+                {.left = 9350,
+                 .top = 1950,
+                 .width = 375,
+                 .height = 375,
+                 .visible = false,
+                 .tabStop = false,
+                 .container = &Picture1,
+                 .picture = u"bilder/desktop.png"}),
+      Label5(this, "Label5",
+             {.caption = u"Exit",
+              .left = 8880,
+              .top = 7440,
+              .width = 615,
+              .height = 255,
+              .foreColor = kWhite,
+              .backColor = kBlack,
+              .toolTip = u"ENDE Programm",
+              .container = &Picture1}),
+      Label23(this, "Label23",
+              {.caption = u"[X]",
+               .left = 9720,
+               .top = 1080,
+               .width = 375,
+               .height = 255,
+               .foreColor = kWhite,
+               .backColor = kBlack,
+               .container = &Picture1}),
+      Command1(this, "Command1",
+               {.caption = u"Exit", .left = 4680, .top = 9360, .width = 1095, .height = 375}),
+      Label20(this, "Label20",
+              {.left = 4680,
+               .top = 360,
+               .width = 735,
+               .height = 375,
+               .backColor = kWhite,
+               .container = &Picture1}),
       Frame2(this, "Frame2",
-             {.caption = u"Optionen", .left = 10440, .top = 120, .width = 3255, .height = 2895}),
-      Check1(this, "Check1", {.caption = u"Fenster in Vordergrund", .container = &Frame2}),
-      Check2(this, "Check2", {.caption = u"Q-L Logo", .container = &Frame2}),
-      Check3(this, "Check3", {.caption = u"&Desktop", .container = &Frame2}),
+             {.caption = u"Optionen",
+              .left = 10440,
+              .top = 120,
+              .width = 3255,
+              .height = 2895,
+              .foreColor = kWhite,
+              .backColor = kBlack,
+              .container = &Picture1}),
       Check4(this, "Check4",
              {.caption = u"Hilfe Text Morsen [F2] !",
+              .left = 120,
+              .top = 240,
+              .width = 3015,
+              .height = 255,
+              .foreColor = kWhite,
+              .backColor = kBlack,
               .toolTip = u"Hilfe Text Morsen [F2] !",
               .container = &Frame2}),
-      Check5(this, "Check5", {.caption = u"&Text sprechen:", .container = &Frame2}),
-      Check6(this, "Check6", {.caption = u"&Befehle:", .container = &Frame2}),
+      Check5(this, "Check5",
+             {.caption = u"&Text sprechen:",
+              .left = 120,
+              .top = 600,
+              .width = 3015,
+              .height = 255,
+              .foreColor = kWhite,
+              .backColor = kBlack,
+              .container = &Frame2}),
+      Check6(this, "Check6",
+             {.caption = u"&Befehle:",
+              .left = 120,
+              .top = 960,
+              .width = 3015,
+              .height = 255,
+              .foreColor = kWhite,
+              .backColor = kBlack,
+              .container = &Frame2}),
       Check7(this, "Check7",
              {.caption = u"Bildschirm  Pixel:",
+              .left = 120,
+              .top = 1320,
+              .width = 1815,
+              .height = 255,
+              .foreColor = kWhite,
+              .backColor = kBlack,
               .toolTip = u"Ihre Bildschirm Auflösung ändern ?",
               .container = &Frame2}),
-      WebBrowser1(this, "WebBrowser1", {.top = 8400, .width = 1000, .height = 500}) {
-  Check1.Click = [] { SettingsSavePrompt(); };
-  Check2.Click = [] { SettingsSavePrompt(); };
-  Check3.Click = [] { SettingsSavePrompt(); };
+      Label22(this, "Label22",
+              {.caption = u"Breit",
+               .left = 1920,
+               .top = 1320,
+               .width = 495,
+               .height = 255,
+               .foreColor = kWhite,
+               .backColor = kBlack,
+               .container = &Frame2}),
+      Label25(this, "Label25",
+              {.caption = u"x",
+               .left = 2415,
+               .top = 1320,
+               .width = 135,
+               .height = 255,
+               .foreColor = kWhite,
+               .backColor = kBlack,
+               .container = &Frame2}),
+      Label24(this, "Label24",
+              {.caption = u"Hoch",
+               .left = 2550,
+               .top = 1320,
+               .width = 495,
+               .height = 255,
+               .foreColor = kWhite,
+               .backColor = kBlack,
+               .container = &Frame2}),
+      Picture2(this, "Picture2", player(720, 300, 220, u"", u"bilder/play.png", &Picture1)),
+      Picture3(this, "Picture3", player(1080, 200, 225, u"", u"bilder/stop.png", &Picture1)),
+      Picture5(this, "Picture5",
+               player(1440, 465, 225, u"Nochmal", u"bilder/nochmal.png", &Picture1)),
+      Picture4(this, "Picture4", player(2040, 180, 180, u"Pause", u"bilder/pause.png", &Picture1)),
+      Picture6(this, "Picture6", player(2400, 375, 245, u"", u"bilder/weiter.png", &Picture1)),
+      Picture11(this, "Picture11",
+                {.left = 2880,
+                 .top = 5520,
+                 .width = 4215,
+                 .height = 2055,
+                 .visible = false,
+                 .backColor = 0x0080FFFF,
+                 .container = &Picture1}),
+      Picture13(this, "Picture13",
+                {.left = 840,
+                 .top = 1710,
+                 .width = 1215,
+                 .height = 255,
+                 .tabStop = false,
+                 .container = &Picture11,
+                 .picture = u"bilder/player.png"}),
+      Label32(this, "Label32", stripButton(0, &Picture13)),
+      Label33(this, "Label33", stripButton(240, &Picture13)),
+      Label34(this, "Label34", stripButton(600, &Picture13)),
+      Label35(this, "Label35", stripButton(960, &Picture13)),
+      Text1(this, "Text1",
+            {.left = 2880, .top = 3480, .width = 3375, .height = 315, .container = &Picture1}),
+      speichern1(
+          this, "speichern1",
+          {.caption = u"speichern", .left = 3240, .top = kOutside, .width = 1095, .height = 315}),
+      Command4(this, "Command4",
+               {.caption = u"LESEN", .left = 3240, .top = 8760, .width = 1095, .height = 255}),
+      List1(this, "List1", {.left = 4560, .top = 8280, .width = 2295, .height = 255}),
+      Text2(this, "Text2",
+            {.left = 4560, .top = 8760, .width = 2295, .height = 1095, .multiLine = true}) {
+  Load = [this] { Form_Load(); };
+  Paint = [this] { Form_Paint(); };
+  KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+  Unload = [this](int&) { Form_Unload(); };
+  Check1.Click = [this] { Check1_Click(); };
+  Check2.Click = [this] { Check2_Click(); };
+  Check3.Click = [this] { Check3_Click(); };
+  Check3.MouseDown = [this](MouseButton button, int, double, double) { Check3_MouseDown(button); };
+  Check3.MouseMove = [this](MouseButton, int, double, double) { Check3_MouseMove(); };
+  Check3.LostFocus = [this] { Text1.setFocus(); };
   Check4.Click = [this] { Check4_Click(); };
   Check5.Click = [] { SettingsSavePrompt(); };
   Check6.Click = [] { SettingsSavePrompt(); };
+  Check1.MouseMove = [this](MouseButton, int, double, double) {
+    Label16.setCaption(Check1.value() == 1 ? u"Fenster nach vorne." : u"Fenster nach hinten.");
+  };
+  Check2.MouseMove = [this](MouseButton, int, double, double) {
+    setHelpLine(Check2.value() == 1
+                    ? u"Sie sehen zur Zeit links oben, das Logo von Quillet!"
+                    : u"Sie sehen zur Zeit links oben, die Sprecherin von Quillet!");
+  };
+  Label23.MouseMove = [this](MouseButton, int, double, double) {
+    Label5.setForeColor(kRed);
+    Label16.setCaption(u"Programm beenden. Exit! [Esc]");
+  };
+  Label5.Click = [this] { exitProgram(); };
+  Label23.Click = [this] { exitProgram(); };
+  Command1.Click = [this] { Command1_Click(); };
+  for (Control* handle : std::initializer_list<Control*>{&Picture1, &Label20, &Label22, &Label24})
+    handle->MouseDown = [this, handle](MouseButton button, int, double, double) {
+      if (button == MouseButton::Left) dragBy(*handle);
+    };
+  Label16.Click = [this] { Label16_Click(); };
+  Label16.Change = [this] { Label16_Change(); };
+  playerButton(Picture2, u"Hilfe", u"Play", Label7);
+  playerButton(Picture3, u"stop", u"Stop", Label7);
+  playerButton(Picture5, u"Nochmal", u"Nochmal", Label7);
+  playerButton(Picture4, u"pause", u"Pause", Label7);
+  playerButton(Picture6, u"Weiter", u"Weiter", Label7);
+  playerButton(Label32, u"Hilfe", u"Play, Nochmal!", Label16);
+  playerButton(Label33, u"pause", u"Pause", Label16);
+  playerButton(Label34, u"Weiter", u"Weiter", Label16);
+  playerButton(Label35, u"stop", u"Stoppen", Label16);
+  speichern1.Click = [this] { speichern1_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+}
+
+// ---- Start-up ----
+
+void Form1::Form_Load() {
+  guard([&] {
+    const auto region =
+        RegionFromBitmap(platform().folders.programFolder() / toUtf8(picture()), kWhite);
+    platform().windows.setShape(*this, region ? &*region : nullptr);
+  });
+  WebBrowser1.navigate(fromUtf8((platform().folders.programFolder() / "sp").string()));
+  guard([] {
+    form<zeichen>().show();
+    form<zeichen>().setVisible(false);
+  });
+  guard([&] {
+    const ScreenMode screen = platform().display.currentMode();
+    Label22.setCaption(textOf(screen.width));
+    Label24.setCaption(textOf(screen.height));
+  });
+  const bool settingsRead = runtime().isOpen<Form2>();
+  form<Form2>().Command1.press();
+  // A start window created anew takes its own stored options; the others were read before.
+  if (settingsRead) loadSettingsOf(kName, form<Form2>().Text1.text());
+  form<Form2>().setVisible(false);
+}
+
+void Form1::Form_Paint() {
+  SetTopMost(*this, Check1.value() == 1 ? -1 : 0);
+}
+
+void Form1::Form_KeyDown(int& keyCode, int) {
+  if (keyCode == key::Escape) exitProgram();
+}
+
+// ---- Options ----
+
+// The window steps one twip aside and shows again, so the next paint applies the option.
+void Form1::Check1_Click() {
+  hide();
+  const int step = Check1.value() == 1 ? 1 : -1;
+  move(left() + step, top() + step);
+  show();
+  SettingsSavePrompt();
+}
+
+void Form1::Check2_Click() {
+  if (Check2.value() == 1) {
+    Frame1.setLeft(15000);
+    Label7.setCaption(u"Quillet: Logo");
+  } else {
+    Frame1.setLeft(650);
+    Label7.setCaption(u"Quillet: Sprecher");
+  }
+  SettingsSavePrompt();
+}
+
+void Form1::Check3_Click() {
+  if (Check3.value() == 1) {
+    HideDesktop();
+    Label16.setCaption(
+        u"Desktop verstecken: Der Desktop ist versteckt! Hintergrundfarbe ändern mit "
+        u"Maus-Rechts-Klick!");
+  } else {
+    ShowDesktop();
+    Label16.setCaption(u"Desktop verstecken: Der Desktop ist sichtbar ! ");
+  }
+  SettingsSavePrompt();
+}
+
+// The backdrop that stands in for the desktop takes its colour from the user.
+void Form1::Check3_MouseDown(MouseButton button) {
+  if (button == MouseButton::Right) platform().desktop.offerBackdropColor();
+}
+
+void Form1::Check3_MouseMove() {
+  if (Check3.value() == 1) {
+    Label16.setCaption(
+        u"Desktop verstecken: Der Desktop ist versteckt! Hintergrundfarbe ändern mit "
+        u"Maus-Rechts-Klick, [Farbe:]-Wählen! Mit Klick auf das Desktop-Symbol, gleich neben "
+        u"dem [Start]-Menü an Ihrem linken unteren Bildschirm Rand. Kann zwischen Desktop und "
+        u"dem Programm mit Klick gewechselt werden !");
+    Picture10.setVisible(true);
+  } else {
+    Picture10.setVisible(false);
+    Label16.setCaption(u"Desktop verstecken: Der Desktop ist sichtbar !");
+  }
+  Check3.setForeColor(kYellow);
+  Label21.setCaption(u"Programm Befehle:   dv = Desktop verstecken. dve = wieder sichtbar");
 }
 
 // The help line as Morse: the help window's own option carries it, and that one prompts.
 void Form1::Check4_Click() {
   form<hilfe1>().Check2.setValue(Check4.value() == 1 ? 1 : 0);
+}
+
+void Form1::HideDesktop() {
+  platform().desktop.hide(kDesktopBackdrop);
+  Check3.setToolTip(u"Der Desktop ist   versteckt!");
+  setHelpLine(u"Desktop verstecken: Der Desktop ist versteckt!");
+}
+
+void Form1::ShowDesktop() {
+  platform().desktop.show();
+  Check3.setToolTip(u"Der Desktop ist nun sichtbar !");
+  setHelpLine(u"Desktop verstecken: Der Desktop ist sichtbar !");
+}
+
+void Form1::ChangeScreenResolution(int width, int height) {
+  platform().display.changeMode({width, height, 85});
+}
+
+void Form1::dragBy(Control&) {
+  MoveWindow(*this);
+}
+
+// ---- Speech ----
+
+void Form1::Label16_Click() {
+  SpeechPageCall({Label16.caption()});
+}
+
+void Form1::Label16_Change() {
+  setHelpLine(Label16.caption());
+}
+
+void Form1::playerButton(Control& button, const char16_t* element, const char16_t* name,
+                         Label& nameLabel) {
+  button.Click = [element] { clickSpeechPage(element); };
+  button.MouseMove = [&nameLabel, name](MouseButton, int, double, double) {
+    nameLabel.setCaption(name);
+  };
+}
+
+void Form1::speichern1_Click() {
+  SpeechPageCall(List1.items());
+}
+
+// Reads the clipboard as it is now, so each press speaks the text just copied.
+void Form1::Command4_Click() {
+  Text2.setText(platform().clipboard.text());
+  List1.addItem(Text2.text());
+  speichern1.press();
+  List1.clear();
+  Text2.setText(u"");
+}
+
+// ---- Exits ----
+
+void Form1::exitProgram() {
+  unload();
+  endProgram();
+}
+
+void Form1::Command1_Click() {
+  Check3.setValue(0);
+  ShowDesktop();
+  unload();
+  endProgram();
+}
+
+// Closing never refuses: the desktop shows again and the screen gets back the mode it had
+// before this run changed it.
+void Form1::Form_Unload() {
+  Check3.setValue(0);
+  platform().display.restoreMode();
+}
+
+void showStartWindow() {
+  form<Form1>().show();
 }
 
 }  // namespace qkv

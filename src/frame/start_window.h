@@ -1,5 +1,7 @@
 #pragma once
-// The start window: the program's first window with its mode links and options.
+// The start window: the program's first window. Creating it starts the program: the window
+// shape, the speech page, the tray icon, the recorded screen size and the stored options. Every
+// exit of the program starts here too.
 
 #include "runtime/browser.h"
 #include "runtime/controls.h"
@@ -12,19 +14,78 @@ class Form1 : public Form {
   static constexpr const char* kName = "Form1";
   Form1();
 
-  // The options panel and its stored options.
+  PictureBox Picture1;  // the background picture that carries the visible controls
+  Frame Frame1;         // the avatar area
+  Browser WebBrowser1;  // holds the speech page
+  PictureBox Picture7;  // the logo behind the avatar
+  Label Label7;         // caption line under the avatar
+  Label Label16;        // the status line
+  Label Label21;        // hint area for typed commands
+  CheckBox Check1;      // "Fenster in Vordergrund"
+  CheckBox Check2;      // "Q-L Logo"
+  CheckBox Check3;      // "&Desktop"
+  PictureBox Picture10;
+  Label Label5;     // "Exit"
+  Label Label23;    // "[X]"
+  Button Command1;  // "Exit" outside the window: the exit that the tray's "Ende" repeats
+  Label Label20;    // drag handle
+  // The options panel.
   Frame Frame2;
-  CheckBox Check1;
-  CheckBox Check2;
-  CheckBox Check3;
   CheckBox Check4;
   CheckBox Check5;
   CheckBox Check6;
   CheckBox Check7;
-  Browser WebBrowser1;  // holds the speech page
+  Label Label22;  // recorded screen width in pixels
+  Label Label25;
+  Label Label24;  // recorded screen height in pixels
+  // The player buttons under the avatar.
+  PictureBox Picture2;  // play
+  PictureBox Picture3;  // stop
+  PictureBox Picture5;  // again
+  PictureBox Picture4;  // pause
+  PictureBox Picture6;  // resume
+  // The mini chat panel with its player strip.
+  PictureBox Picture11;
+  PictureBox Picture13;
+  Label Label32;
+  Label Label33;
+  Label Label34;
+  Label Label35;
+  // Outside the window: the typed-command box and the clipboard reader.
+  TextBox Text1;
+  Button speichern1;
+  Button Command4;  // "LESEN"
+  ListBox List1;
+  TextBox Text2;
+
+  // Sets the screen to the given size for this run.
+  void ChangeScreenResolution(int width, int height);
 
  private:
+  void Form_Load();
+  void Form_Paint();
+  void Form_KeyDown(int& keyCode, int shift);
+  void Form_Unload();
+  void Check1_Click();
+  void Check2_Click();
+  void Check3_Click();
+  void Check3_MouseDown(MouseButton button);
+  void Check3_MouseMove();
   void Check4_Click();
+  void Label16_Click();
+  void Label16_Change();
+  void speichern1_Click();
+  void Command4_Click();
+  void Command1_Click();
+  void exitProgram();
+  void HideDesktop();
+  void ShowDesktop();
+  void dragBy(Control& handle);
+  void playerButton(Control& button, const char16_t* element, const char16_t* name,
+                    Label& nameLabel);
 };
+
+// How a new start window comes up: created, started and shown.
+void showStartWindow();
 
 }  // namespace qkv

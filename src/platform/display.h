@@ -34,6 +34,8 @@ class Desktop {
   virtual void hide(Color backdrop) = 0;
   virtual void show() = 0;
   virtual bool hidden() const = 0;
+  // Lets the user choose the backdrop's colour.
+  virtual void offerBackdropColor() = 0;
 };
 
 }  // namespace qkv

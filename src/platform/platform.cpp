@@ -13,8 +13,10 @@ Platform& platform() {
   return *installed;
 }
 
-void installPlatform(Platform* services) {
+Platform* installPlatform(Platform* services) {
+  Platform* previous = installed;
   installed = services;
+  return previous;
 }
 
 }  // namespace qkv

@@ -35,8 +35,9 @@ struct Platform {
   Pictures& pictures;
 };
 
-// The installed services; installing nullptr removes them.
+// The installed services. Installing returns the services installed before, so that a nested
+// installation can put them back; installing nullptr removes them.
 Platform& platform();
-void installPlatform(Platform* services);
+Platform* installPlatform(Platform* services);
 
 }  // namespace qkv

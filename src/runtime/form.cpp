@@ -81,6 +81,11 @@ bool Form::visible() {
 void Form::setVisible(bool visible) {
   Form& self = resolve();
   if (self.visible_ == visible) return;
+  if (visible && !self.shownOnce_ && self.startPosition_ == StartPosition::CenterScreen) {
+    // Centred on the screen the first time it shows, as launchers read its place afterwards.
+    const auto [screenWidth, screenHeight] = self.runtime_.screenTwips();
+    self.move((screenWidth - self.width()) / 2, (screenHeight - self.height()) / 2);
+  }
   self.visible_ = visible;
   self.changed(Property::Visible);
   if (visible && !self.shownOnce_) {

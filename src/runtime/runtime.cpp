@@ -378,10 +378,13 @@ void Runtime::endProgram() {
 }
 
 void Runtime::run(const std::function<void()>& step) {
+  // Outside code may enter while a handler waits (the user's input during a pause); the end of
+  // the program then has to reach that handler too, and its windows must outlive it.
+  const bool outermost = depth_ == 0;
   try {
     step();
   } catch (const ProgramEnded&) {
-    depth_ = 0;
+    if (!outermost) throw;
   }
   collectDiscarded();
 }

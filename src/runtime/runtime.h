@@ -104,6 +104,9 @@ class Runtime {
   void setViewHooks(ViewHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
   ViewHooks& hooks() { return *hooks_; }
   FrameMetrics frameMetrics(BorderStyle border) const;
+  // The screen's size in twips, for windows centred on it.
+  std::pair<int, int> screenTwips() const { return screen_; }
+  void setScreenTwips(int width, int height) { screen_ = {width, height}; }
   void setFrameMetrics(BorderStyle border, FrameMetrics metrics) { frames_[border] = metrics; }
 
   // ---- The end ----
@@ -147,6 +150,7 @@ class Runtime {
   ViewHooks* hooks_ = &noHooks_;
   PageHost* pageHost_ = nullptr;
   std::map<BorderStyle, FrameMetrics> frames_;
+  std::pair<int, int> screen_{1920 * 15, 1080 * 15};
   Runtime* previous_;
 };
 

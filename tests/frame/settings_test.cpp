@@ -38,11 +38,7 @@ struct SettingsTest : testing::ProgramFixture {
   }
   // The start window comes first; its start-up presses the save prompt, which creates the
   // settings window and with it loads the file, and then hides the settings window.
-  void startProgram() {
-    rt.form<Form1>();
-    SettingsSavePrompt();
-    rt.form<Form2>().hide();
-  }
+  void startProgram() { rt.form<Form1>(); }
   std::string lineOf(const std::string& key) {
     const std::string bytes = readFile();
     const auto at = bytes.find("\r\n" + key + "=");
@@ -56,10 +52,10 @@ struct SettingsTest : testing::ProgramFixture {
 TEST_F(SettingsTest, TheFirstLoadNestsInsideTheWindowsItCreates) {
   writeFile(defaultSettingsBytes());
   startProgram();
-  EXPECT_EQ(windows.created,
-            (std::vector<std::string>{"Form1", "Form2", "hilfe1", "vergleich", "chatkv"}));
+  EXPECT_EQ(windows.created, (std::vector<std::string>{"Form1", "zeichen", "Form2", "hilfe1",
+                                                       "vergleich", "chatkv"}));
   EXPECT_FALSE(rt.form<Form2>().visible());
-  EXPECT_TRUE(quietFailures().empty()) << quietFailures().front();
+  EXPECT_EQ(quietFailures(), std::vector<std::string>{}) << "no statement of the start-up fails";
 }
 
 TEST_F(SettingsTest, TheTemplateChangesOnlyTheMorseChatsTimesAndNick) {

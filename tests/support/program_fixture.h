@@ -1,6 +1,7 @@
 #pragma once
-// A runtime on the virtual clock with every outside service faked on its log, and a program
-// folder of its own in a temporary directory.
+// A whole program on the virtual clock: the runtime with scripted message boxes, every outside
+// service faked on its log, the program's local pages, and a program folder of its own in a
+// temporary directory.
 
 #include <filesystem>
 #include <fstream>
@@ -13,15 +14,15 @@
 
 namespace qkv::testing {
 
-class ProgramFixture : public RuntimeFixture {
- protected:
-  ProgramFixture() {
+struct ProgramWorld {
+  ProgramWorld() {
+    rt.setMessageBoxHost(&boxes);
     rt.setClipboard(&fakes.clipboard);
     for (const char* page : {"sp", "blank.htm"}) std::ofstream(programFolder / page) << "<html>";
     registerProgramPages(pages.localPages());
     rt.setPageHost(&pages);
   }
-  ~ProgramFixture() override {
+  ~ProgramWorld() {
     std::error_code ignored;
     std::filesystem::remove_all(programFolder, ignored);
   }
@@ -34,9 +35,23 @@ class ProgramFixture : public RuntimeFixture {
     return folder;
   }
 
+  // The details of one channel of the log, as UTF-8 for readable failures.
+  std::vector<std::string> logged(const std::string& channel) {
+    std::vector<std::string> out;
+    for (const auto& entry : rt.log().of(channel)) out.push_back(toUtf8(entry.detail));
+    return out;
+  }
+  std::vector<std::string> quietFailures() { return logged("quiet-failure"); }
+  double now() { return rt.loop().seconds(); }
+
+  VirtualBackend backend;
+  Runtime rt{backend};
+  ScriptedMessageBoxes boxes{rt.loop(), rt.log()};
   std::filesystem::path programFolder = makeFolder();
   FakePlatform fakes{rt.log(), rt.loop(), programFolder};
   ProgramPageHost pages{programFolder};
 };
+
+class ProgramFixture : public ::testing::Test, public ProgramWorld {};
 
 }  // namespace qkv::testing

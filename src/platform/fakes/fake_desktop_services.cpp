@@ -52,6 +52,10 @@ void FakeDesktop::show() {
   hidden_ = false;
 }
 
+void FakeDesktop::offerBackdropColor() {
+  log_.record("desktop", u"offer colour");
+}
+
 void FakePointer::moveTo(int x, int y) {
   log_.record("pointer", u"move " + number(x) + u" " + number(y));
 }

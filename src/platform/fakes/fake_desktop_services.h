@@ -49,13 +49,14 @@ class FakeDisplay : public Display {
   bool changed_ = false;
 };
 
-// "desktop": "hide <colour>", "show".
+// "desktop": "hide <colour>", "show", "offer colour".
 class FakeDesktop : public Desktop {
  public:
   explicit FakeDesktop(EventLog& log) : log_(log) {}
   void hide(Color backdrop) override;
   void show() override;
   bool hidden() const override { return hidden_; }
+  void offerBackdropColor() override;
 
  private:
   EventLog& log_;

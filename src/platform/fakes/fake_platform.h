@@ -33,6 +33,9 @@ class FakePlatform {
   FakeWindowSystem windows;
   FakePictures pictures;
   Platform services;
+
+ private:
+  Platform* previous_;
 };
 
 }  // namespace qkv

@@ -1,0 +1,23 @@
+#include "frame/program.h"
+
+#include "frame/start_window.h"
+#include "platform/platform.h"
+
+namespace qkv {
+
+void installProgramEnd(Runtime& runtime, std::function<void()> quit) {
+  runtime.setOnEnd([quit = std::move(quit)] {
+    Platform& services = platform();
+    services.display.restoreMode();
+    if (services.desktop.hidden()) services.desktop.show();
+    if (services.tray.present()) services.tray.remove();
+    if (quit) quit();
+  });
+}
+
+void startQuillet(Runtime& runtime, std::function<void()> quit) {
+  installProgramEnd(runtime, std::move(quit));
+  runtime.run([] { showStartWindow(); });
+}
+
+}  // namespace qkv
