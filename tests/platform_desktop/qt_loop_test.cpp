@@ -2,11 +2,14 @@
 // message boxes and the end of the program.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,22 @@ TEST_F(QtLoopTest, TimersAndQueuedEventsRunWhileAMessageBoxIsOpen) {
   });
   ASSERT_TRUE(runMainLoop());
   EXPECT_EQ(seen, (Steps{"queued", "timer", "answered"}));
+  EXPECT_EQ(answer, mb::No);
+}
+
+TEST_F(QtLoopTest, AWindowClosedUnderItsOpenMessageBoxEndsTheBoxAsEsc) {
+  testing::DialogSafety safety;
+  auto window = std::make_unique<QWidget>();
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_EQ(QApplication::activeWindow(), window.get());
+  int answer = 0;
+  rt.loop().post([&] {
+    asHandler([&] { answer = MsgBox(u"Weiter?", mb::YesNo); });
+    quitMainLoop();
+  });
+  rt.loop().schedule(in(0.03), [&] { window.reset(); });
+  ASSERT_TRUE(runMainLoop());
   EXPECT_EQ(answer, mb::No);
 }
 

@@ -13,8 +13,12 @@ void connectProgramEnd(Runtime& rt, QCoreApplication& app) {
   rt.setOnEnd([] { QCoreApplication::exit(0); });
 }
 
+bool programEnded() {
+  return Runtime::exists() && Runtime::current().ended();
+}
+
 void leaveIfProgramEnded() {
-  if (Runtime::exists() && Runtime::current().ended()) throw ProgramEnded{};
+  if (programEnded()) throw ProgramEnded{};
 }
 
 }  // namespace qkv

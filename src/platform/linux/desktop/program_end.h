@@ -12,6 +12,8 @@ class Runtime;
 // Keeps the application alive without windows and quits it when the runtime ends the program.
 void connectProgramEnd(Runtime& rt, QCoreApplication& app);
 
+bool programEnded();
+
 // After a Qt loop returned (a modal dialog, a wait): when the program ended meanwhile, leaves the
 // running handlers as the end of the program does.
 void leaveIfProgramEnded();

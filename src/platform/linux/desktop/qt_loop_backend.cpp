@@ -69,6 +69,7 @@ void QtLoopBackend::pollOutside() {
 }
 
 void QtLoopBackend::waitUntil(Micros until) {
+  leaveIfProgramEnded();  // a pause after the end would hold up the way out
   const Micros span = until - now();
   if (span <= 0) return;
   if (!QCoreApplication::instance()) {
@@ -116,7 +117,8 @@ bool QtLoopBackend::runtimeOwnsThisLevel() const {
 }
 
 void QtLoopBackend::armForNextDue() {
-  if (loop_ && pass_ && loop_->hasWork()) passWanted(loop_->nextDue());
+  // After the end no pass gets past its poll, so the work left over would stay due for ever.
+  if (loop_ && pass_ && loop_->hasWork() && !programEnded()) passWanted(loop_->nextDue());
 }
 
 void QtLoopBackend::onPassTimer() {

@@ -1,6 +1,7 @@
 #include "platform/linux/desktop/qt_message_box.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
@@ -105,10 +106,16 @@ int answerOf(const QMessageBox& box) {
 }
 
 int QtMessageBoxHost::show(const MessageBoxRequest& request) {
-  std::unique_ptr<QMessageBox> box = buildMessageBox(request, QApplication::activeWindow());
+  // The box belongs to the active window so that it opens above it. A handler that runs while
+  // the box is open may close that window and take the box with it: the box then counts as
+  // closed with Esc.
+  QPointer<QMessageBox> box = buildMessageBox(request, QApplication::activeWindow()).release();
+  const int unanswered = answerOf(*box);
   box->exec();
+  const int answer = box ? answerOf(*box) : unanswered;
+  delete box.data();
   leaveIfProgramEnded();
-  return answerOf(*box);
+  return answer;
 }
 
 }  // namespace qkv
