@@ -17,7 +17,9 @@ namespace {
 // far deadline is cut to a day: the wait simply starts again.
 int millisecondsFor(Micros span) {
   constexpr Micros kLongest = Micros{24} * 3600 * 1000;
-  return static_cast<int>(std::clamp<Micros>((span + 999) / 1000, 0, kLongest));
+  if (span <= 0) return 0;
+  if (span >= kLongest * 1000) return static_cast<int>(kLongest);
+  return static_cast<int>((span + 999) / 1000);
 }
 
 int currentLoopLevel() {
@@ -91,6 +93,7 @@ void QtLoopBackend::waitUntil(Micros until) {
 }
 
 void QtLoopBackend::passWanted(Micros when) {
+  if (!QCoreApplication::instance()) return;  // without Qt only the runtime's own waits run passes
   if (passTimer_.isActive() && when >= passTimerFor_) return;
   passTimerFor_ = when;
   passTimer_.start(millisecondsFor(when - now()));
