@@ -1,0 +1,135 @@
+#include "platform/linux/desktop/qt_loop_backend.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+#include <QTime>
+#include <algorithm>
+#include <thread>
+
+#include "platform/linux/desktop/program_end.h"
+
+namespace qkv {
+
+namespace {
+
+// Qt's timers count whole milliseconds; rounding up keeps a wait from ending before its time. A
+// far deadline is cut to a day: the wait simply starts again.
+int millisecondsFor(Micros span) {
+  constexpr Micros kLongest = Micros{24} * 3600 * 1000;
+  if (span <= 0) return 0;
+  if (span >= kLongest * 1000) return static_cast<int>(kLongest);
+  return static_cast<int>((span + 999) / 1000);
+}
+
+int currentLoopLevel() {
+  return QThread::currentThread()->loopLevel();
+}
+
+}  // namespace
+
+class QtLoopBackend::OwnLevel {
+ public:
+  explicit OwnLevel(std::vector<int>& levels) : levels_(levels) {
+    levels_.push_back(currentLoopLevel());
+  }
+  ~OwnLevel() { levels_.pop_back(); }
+  OwnLevel(const OwnLevel&) = delete;
+  OwnLevel& operator=(const OwnLevel&) = delete;
+
+ private:
+  std::vector<int>& levels_;
+};
+
+QtLoopBackend::QtLoopBackend() : start_(std::chrono::steady_clock::now()) {
+  passTimer_.setSingleShot(true);
+  passTimer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&passTimer_, &QTimer::timeout, [this] { onPassTimer(); });
+}
+
+QtLoopBackend::~QtLoopBackend() {
+  QObject::disconnect(beforeSleep_);
+}
+
+Micros QtLoopBackend::now() const {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                               start_)
+      .count();
+}
+
+double QtLoopBackend::secondsSinceMidnight() const {
+  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtLoopBackend::pollOutside() {
+  if (!QCoreApplication::instance()) return;
+  {
+    OwnLevel own(ownLevels_);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  leaveIfProgramEnded();
+}
+
+void QtLoopBackend::waitUntil(Micros until) {
+  leaveIfProgramEnded();  // a pause after the end would hold up the way out
+  const Micros span = until - now();
+  if (span <= 0) return;
+  if (!QCoreApplication::instance()) {
+    // Without Qt there is no input to wait for; the clock is all.
+    std::this_thread::sleep_for(std::chrono::microseconds(span));
+    return;
+  }
+  {
+    // The deadline timer needs no receiver: its firing alone ends the dispatcher's sleep, as any
+    // other event does, and the runtime then runs its pass.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.start(millisecondsFor(span));
+    OwnLevel own(ownLevels_);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  leaveIfProgramEnded();
+}
+
+void QtLoopBackend::passWanted(Micros when) {
+  if (!QCoreApplication::instance()) return;  // without Qt only the runtime's own waits run passes
+  if (passTimer_.isActive() && when >= passTimerFor_) return;
+  passTimerFor_ = when;
+  passTimer_.start(millisecondsFor(when - now()));
+}
+
+void QtLoopBackend::setPassHandler(const EventLoop& loop, std::function<void()> pass) {
+  loop_ = &loop;
+  pass_ = std::move(pass);
+  QObject::disconnect(beforeSleep_);
+  // Whenever a Qt loop that the runtime did not start is about to sleep (the main loop, a modal
+  // dialog), the pass timer must stand at the runtime's next due time: a pass timer that fired
+  // inside the runtime's own wait was left unarmed there.
+  if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+    beforeSleep_ =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &passTimer_, [this] {
+          if (!runtimeOwnsThisLevel()) armForNextDue();
+        });
+  }
+  armForNextDue();
+}
+
+bool QtLoopBackend::runtimeOwnsThisLevel() const {
+  return !ownLevels_.empty() && ownLevels_.back() == currentLoopLevel();
+}
+
+void QtLoopBackend::armForNextDue() {
+  // After the end no pass gets past its poll, so the work left over would stay due for ever.
+  if (loop_ && pass_ && loop_->hasWork() && !programEnded()) passWanted(loop_->nextDue());
+}
+
+void QtLoopBackend::onPassTimer() {
+  if (!loop_ || !pass_ || runtimeOwnsThisLevel()) return;
+  // A pass only for work that is due: a timer that woke a little early, or that stood for work
+  // since cancelled, is simply armed again.
+  if (loop_->hasWork() && loop_->nextDue() <= now()) pass_();
+  armForNextDue();
+}
+
+}  // namespace qkv
