@@ -5,6 +5,25 @@
 
 namespace qkv {
 
+namespace {
+
+constexpr Color kYellow = 0x0000FFFF;
+
+Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip, Control* panel) {
+  return {.caption = caption,
+          .left = left,
+          .top = 240,
+          .width = 1095,
+          .height = 495,
+          .backColor = kYellow,
+          .font = {.points = 9.75, .bold = true},
+          .toolTip = toolTip,
+          .container = panel,
+          .style = 1};
+}
+
+}  // namespace
+
 morse::morse()
     : Form(kName, {.caption = u"Morsen",
                    .clientWidth = 9735,
@@ -27,7 +46,22 @@ morse::morse()
       Option5(this, "Option5"),
       Label19(this, "Label19", {.caption = u"0.1"}),
       Label20(this, "Label20", {.caption = u"0.01"}),
-      Command12(this, "Command12", {.caption = u"X"}) {
+      Command12(this, "Command12", {.caption = u"X"}),
+      Frame8(this, "Frame8",
+             {.caption = u"Buchstaben in Audio-Morse-Signale abspielen:",
+              .width = 9735,
+              .height = 3735}),
+      Text14(this, "Text14",
+             {.left = 120,
+              .top = 720,
+              .width = 8535,
+              .height = 1550,
+              .backColor = kYellow,
+              .font = {.points = 12, .bold = true},
+              .container = &Frame8,
+              .multiLine = true}),
+      Command19(this, "Command19", playbackButton(u"Start-[F5]", 120, u"", &Frame8)),
+      Command18(this, "Command18", playbackButton(u"Stop [F3]", 2520, u"Stoppt Start", &Frame8)) {
   const char16_t* styles[] = {u"S1.",     u"S2",         u"100.",  u"150.",
                               u"Trommel", u"Extra L+R.", u"Extra", u"Normal."};
   for (int i = 0; i < 8; ++i) Option7.add(i, {.caption = styles[i], .value = i == 7});

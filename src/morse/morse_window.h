@@ -32,6 +32,11 @@ class morse : public Form {
   Label Label19;
   Label Label20;
   Button Command12;  // "X": stop playing and close
+  // The audio panel: the playback box and its start and stop buttons.
+  Frame Frame8;
+  TextBox Text14;
+  Button Command19;  // "Start-[F5]"
+  Button Command18;  // "Stop [F3]"
 
  private:
   void Form_Load();

@@ -292,8 +292,9 @@ TEST_F(SettingsTest, EscEndsTheProgramAndF1PutsTheHelpWindowAbove) {
   setHelpLine(u"Hallo");
   rt.userKey(KeyStroke::plain(key::F(2)));
   EXPECT_EQ(rt.form<hilfe1>().HLabel1.caption(), u"");
+  const size_t failures = quietFailures().size();
   rt.userKey(KeyStroke::plain(key::F(3)));  // the speech page has not loaded: nothing happens
-  EXPECT_EQ(quietFailures().size(), 1u);
+  EXPECT_EQ(quietFailures().size(), failures + 1);
   rt.run([&] { rt.userKey(KeyStroke::plain(key::Escape)); });
   EXPECT_TRUE(rt.ended());
 }
