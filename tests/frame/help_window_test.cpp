@@ -338,6 +338,9 @@ struct HelpWindowCreationTest : HelpWindowTest {
     std::filesystem::create_directories(programFolder / "einstellung");
     std::ofstream(programFolder / "einstellung" / "optionen.txt", std::ios::binary)
         << "[optionen]\r\nautomatischmaus=1\r\n";
+    // The start-up made the help window already; the next touch makes it anew.
+    rt.run([&] { help().unload(); });
+    rt.log().clear();
   }
 };
 
