@@ -24,7 +24,8 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       toolTip_(design.toolTip),
       tabIndex_(design.tabIndex),
       tabStop_(design.tabStop),
-      container_(design.container) {
+      container_(design.container),
+      style_(design.style) {
   slot_ = owner_->addControl(this);
   if (tabIndex_ < 0) tabIndex_ = slot_;
 }

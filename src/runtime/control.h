@@ -96,6 +96,10 @@ class Control {
   bool hasFocus();
   virtual bool canTakeFocus() const;
 
+  // The kind-specific look fixed at design time (a graphical button, a drop-down list, a shape's
+  // form); the same in every instance of the window.
+  int style() const { return style_; }
+
   // The letter after a single "&" of the caption, upper case; 0 when there is none.
   char16_t accessKey();
 
@@ -152,6 +156,7 @@ class Control {
   int tabIndex_;
   bool tabStop_;
   Control* container_;
+  int style_;
 };
 
 }  // namespace qkv

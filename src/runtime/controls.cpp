@@ -175,9 +175,11 @@ Text TextBox::text() {
 }
 void TextBox::setText(TextView text) {
   auto& self = live<TextBox>();
-  if (!self.assign(self.caption_, text, Property::Caption)) return;
+  if (self.caption_ == text) return;
+  // The caret moves before the view hears of the new text, so that it shows both together.
   self.selStart_ = 0;
   self.selLength_ = 0;
+  self.assign(self.caption_, text, Property::Caption);
   self.fire(self.Change);
 }
 int TextBox::selStart() {
@@ -371,9 +373,10 @@ Text ComboBox::text() {
 }
 void ComboBox::setText(TextView text) {
   auto& self = live<ComboBox>();
-  if (!self.assign(self.caption_, text, Property::Caption)) return;
+  if (self.caption_ == text) return;
   self.selStart_ = 0;
   self.selLength_ = 0;
+  self.assign(self.caption_, text, Property::Caption);
   self.fire(self.Change);
 }
 void ComboBox::selectionChanged() {

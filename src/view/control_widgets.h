@@ -1,0 +1,55 @@
+#pragma once
+// The few Qt widgets that need to behave as the windows' controls do rather than as Qt's own.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace qkv::view {
+
+// A label's caption: wrapped at the label's width, its access key underlined.
+class CaptionLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A check box whose state only the runtime sets: a click reports itself but does not tick. The
+// whole control takes the click, not only its box and text.
+class RuntimeCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override {}
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// An option button whose state only the runtime sets, so that a group can have none selected.
+class RuntimeOptionButton : public QRadioButton {
+ public:
+  explicit RuntimeOptionButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+ protected:
+  void nextCheckState() override {}
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A shape: the outline of a rectangle, square, oval, circle or rounded rectangle in the fore
+// colour.
+class ShapeWidget : public QWidget {
+ public:
+  enum Outline { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+  ShapeWidget(QWidget* parent, int outline) : QWidget(parent), outline_(outline) {}
+  int outline() const { return outline_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int outline_;
+};
+
+}  // namespace qkv::view

@@ -1,0 +1,34 @@
+#pragma once
+// The top-level widget of one window. It draws the window's background picture and reports what
+// the window system does to it (paint, close, move, resize); what follows is the runtime's choice.
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace qkv::view {
+
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(Qt::WindowFlags flags);
+
+  void setPicture(const QPixmap& picture);
+
+  std::function<void()> painted;
+  std::function<void()> closeRequested;  // the window's close button; the window stays open
+  std::function<void()> moved;
+  std::function<void()> resized;
+
+  bool shownBefore = false;  // a window that starts centred is placed at its first showing
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QPixmap picture_;
+};
+
+}  // namespace qkv::view

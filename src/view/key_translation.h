@@ -1,0 +1,23 @@
+#pragma once
+// The user's keys as the program's keystrokes: the key codes of the German PC keyboard that the
+// program's key tables are made for, the shift state and the typed character.
+
+#include <QString>
+#include <Qt>
+#include <optional>
+
+#include "runtime/keys.h"
+
+namespace qkv::view {
+
+// Shift=1, Ctrl=2, Alt=4.
+int shiftStateOf(Qt::KeyboardModifiers modifiers);
+
+// The keystroke for a key press; nothing for keys that have no code (media keys and the like).
+// A character that no key of the layout types on its own comes as the code of a typed packet.
+std::optional<KeyStroke> keyStrokeFor(int qtKey, Qt::KeyboardModifiers modifiers,
+                                      const QString& text);
+
+inline constexpr int kPacketKey = 231;  // a character with no key of its own
+
+}  // namespace qkv::view

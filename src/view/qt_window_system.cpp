@@ -1,0 +1,85 @@
+#include "view/qt_window_system.h"
+
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "view/view.h"
+
+namespace qkv {
+
+namespace {
+
+// Re-setting a window's flags hides it and makes a new native window; done from inside a paint,
+// it waits for the event loop.
+void setStaysOnTop(QWidget& window, bool onTop) {
+  QPointer<QWidget> guarded(&window);
+  QTimer::singleShot(0, &window, [guarded, onTop] {
+    if (!guarded || guarded->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+    const bool wasVisible = guarded->isVisible();
+    guarded->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasVisible) guarded->show();
+  });
+}
+
+}  // namespace
+
+void QtWindowSystem::setTopMost(Form& form, TopMost mode) {
+  QWidget* window = view_.windowOf(form);
+  if (!window) return;
+  if (mode == TopMost::BringToTop) {
+    window->raise();
+    return;
+  }
+  const bool onTop = mode == TopMost::Always;
+  if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+    setStaysOnTop(*window, onTop);
+}
+
+void QtWindowSystem::setShape(Form& form, const Region* region) {
+  QWidget* window = view_.windowOf(form);
+  if (!window) return;
+  if (!region)
+    window->clearMask();
+  else
+    window->setMask(toQRegion(*region));
+}
+
+void QtWindowSystem::beginDrag(Form& form) {
+  QWidget* window = view_.windowOf(form);
+  if (window && window->windowHandle()) window->windowHandle()->startSystemMove();
+}
+
+std::pair<int, int> QtWindowSystem::clientToScreen(Form& form, int xTwips, int yTwips) {
+  const view::Units& units = view_.units();
+  const QPoint client(units.pixels(xTwips), units.pixels(yTwips));
+  QWidget* window = view_.windowOf(form);
+  const QPoint screen = window ? window->mapToGlobal(client) : client;
+  return {screen.x(), screen.y()};
+}
+
+QRegion toQRegion(const Region& region) {
+  std::vector<Region::Run> runs = region.runs;
+  std::sort(runs.begin(), runs.end(), [](const Region::Run& a, const Region::Run& b) {
+    return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
+  });
+  // Qt takes banded rectangles: sorted by row and column, neither overlapping nor touching.
+  std::vector<QRect> rects;
+  for (const Region::Run& run : runs) {
+    if (run.x1 <= run.x0) continue;
+    QRect* last = rects.empty() ? nullptr : &rects.back();
+    if (last && last->top() == run.y && run.x0 <= last->right() + 1) {
+      last->setRight(std::max(last->right(), run.x1 - 1));
+      continue;
+    }
+    rects.emplace_back(run.x0, run.y, run.x1 - run.x0, 1);
+  }
+  QRegion out;
+  out.setRects(rects.data(), static_cast<int>(rects.size()));
+  return out;
+}
+
+}  // namespace qkv

@@ -1,0 +1,99 @@
+#include "view/view.h"
+
+#include <QApplication>
+
+#include "runtime/form.h"
+#include "runtime/runtime.h"
+#include "view/form_window.h"
+#include "view/widget_factory.h"
+
+namespace qkv {
+
+namespace {
+
+Qt::WindowFlags windowFlagsOf(Form& form) {
+  Qt::WindowFlags flags = Qt::Window;
+  if (!form.showInTaskbar() || form.borderStyle() == BorderStyle::ToolWindow) flags = Qt::Tool;
+  if (form.borderStyle() == BorderStyle::None) flags |= Qt::FramelessWindowHint;
+  return flags;
+}
+
+}  // namespace
+
+View::View(Runtime& rt, std::filesystem::path programFolder)
+    : context_{rt, std::move(programFolder), view::Units::ofScreen(QApplication::primaryScreen())},
+      mirror_(context_),
+      input_(context_) {
+  QApplication::instance()->installEventFilter(&input_);
+}
+
+View::~View() {
+  if (&context_.rt.hooks() == this) context_.rt.setViewHooks(nullptr);
+  for (const QPointer<QWidget>& window : windows_) delete window.data();
+}
+
+QWidget* View::windowOf(const Form& form) const {
+  return context_.bindings.window(form);
+}
+
+QWidget* View::widgetOf(const Control& control) const {
+  return context_.bindings.widget(control);
+}
+
+void View::formCreated(Form& form) {
+  view::WritingWidgets writing(context_);
+  auto* window = new view::FormWindow(windowFlagsOf(form));
+  window->setObjectName(QString::fromStdString(form.name()));
+  windows_.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
+  windows_.append(window);
+  context_.bindings.bindForm(form, window);
+  input_.attach(*window);
+  buildControls(form, *window);
+  mirror_.allOf(form);
+}
+
+void View::buildControls(Form& form, QWidget& window) {
+  for (Control* control : form.controls())
+    if (control)
+      if (QWidget* widget = view::createControlWidget(*control, &window))
+        context_.bindings.bindControl(*control, widget);
+  // Containers may be declared after what they hold, so children move in once all exist.
+  for (Control* control : form.controls()) {
+    QWidget* widget = control ? context_.bindings.widget(*control) : nullptr;
+    Control* container = widget ? control->container() : nullptr;
+    if (QWidget* holder = container ? context_.bindings.widget(*container) : nullptr)
+      widget->setParent(holder);
+  }
+  for (Control* control : form.controls()) {
+    QWidget* widget = control ? context_.bindings.widget(*control) : nullptr;
+    if (!widget) continue;
+    input_.attach(*control, *widget);
+    mirror_.allOf(*control);
+  }
+}
+
+void View::formDiscarded(Form& form) {
+  view::WritingWidgets writing(context_);
+  if (view::FormWindow* window = context_.bindings.unbindForm(form)) {
+    window->hide();
+    window->deleteLater();
+  }
+}
+
+void View::formChanged(Form& form, Property property) {
+  view::WritingWidgets writing(context_);
+  mirror_.form(form, property);
+}
+
+void View::controlChanged(Control& control, Property property) {
+  view::WritingWidgets writing(context_);
+  mirror_.control(control, property);
+}
+
+void View::focusChanged(Control* control) {
+  if (!control) return;
+  view::WritingWidgets writing(context_);
+  mirror_.focus(*control);
+}
+
+}  // namespace qkv

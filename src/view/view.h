@@ -1,0 +1,54 @@
+#pragma once
+// The Qt Widgets view of the runtime's windows. The runtime holds all state and runs all handlers;
+// the view builds a top-level widget per window with a widget per control, mirrors every change the
+// runtime reports, and feeds the user's input back into the runtime.
+//
+// Needs a QApplication before it is made; install it with `rt.setViewHooks(&view)` before the
+// first window is created, and destroy it before the runtime.
+
+#include <QPointer>
+#include <filesystem>
+
+#include "runtime/view_hooks.h"
+#include "view/input.h"
+#include "view/mirror.h"
+#include "view/view_context.h"
+
+class QWidget;
+
+namespace qkv {
+
+class Runtime;
+
+class View : public ViewHooks {
+ public:
+  // Pictures are files of `programFolder`; sizes follow the primary screen's logical resolution.
+  View(Runtime& rt, std::filesystem::path programFolder);
+  ~View() override;
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+
+  // The top-level widget of an open window, and the widget of one of its controls; nullptr for
+  // a window that is not open and for controls that show nothing.
+  QWidget* windowOf(const Form& form) const;
+  QWidget* widgetOf(const Control& control) const;
+  const view::Units& units() const { return context_.units; }
+
+  void formCreated(Form& form) override;
+  void formDiscarded(Form& form) override;
+  void formChanged(Form& form, Property property) override;
+  void controlChanged(Control& control, Property property) override;
+  void focusChanged(Control* control) override;
+
+ private:
+  void buildControls(Form& form, QWidget& window);
+
+  view::ViewContext context_;
+  view::Mirror mirror_;
+  view::Input input_;
+  // The windows built and not yet deleted, discarded ones included: the view's end removes them
+  // all, so that none calls into the view afterwards.
+  QList<QPointer<QWidget>> windows_;
+};
+
+}  // namespace qkv

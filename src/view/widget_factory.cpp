@@ -1,0 +1,132 @@
+#include "view/widget_factory.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+
+#include "runtime/controls.h"
+#include "view/control_widgets.h"
+
+namespace qkv::view {
+
+namespace {
+
+constexpr int kDropDownList = 2;  // a combo box's style that allows no typing
+
+QWidget* createTextBox(TextBox& box, QWidget* parent) {
+  if (box.multiLine()) return new QPlainTextEdit(parent);
+  return new QLineEdit(parent);
+}
+
+QWidget* createComboBox(Control& control, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(control.style() != kDropDownList);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  return combo;
+}
+
+QWidget* createPicture(Control& control, QWidget* parent) {
+  auto* picture = new QLabel(parent);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // An image is drawn on its container; a picture box has a background of its own.
+  picture->setAutoFillBackground(control.kind() == ControlKind::PictureBox);
+  return picture;
+}
+
+QWidget* createByKind(Control& control, QWidget* parent) {
+  switch (control.kind()) {
+    case ControlKind::Label: {
+      auto* label = new CaptionLabel(parent);
+      label->setAutoFillBackground(true);
+      return label;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(true);  // Enter presses the focused button
+      return button;
+    }
+    case ControlKind::CheckBox: {
+      auto* box = new RuntimeCheckBox(parent);
+      box->setTristate(true);
+      box->setAutoFillBackground(true);
+      return box;
+    }
+    case ControlKind::OptionButton: {
+      auto* option = new RuntimeOptionButton(parent);
+      option->setAutoFillBackground(true);
+      return option;
+    }
+    case ControlKind::TextBox:
+      return createTextBox(static_cast<TextBox&>(control), parent);
+    case ControlKind::ListBox:
+    case ControlKind::FolderList:
+    case ControlKind::DriveList:
+      return new QListWidget(parent);
+    case ControlKind::ComboBox:
+      return createComboBox(control, parent);
+    case ControlKind::PictureBox:
+    case ControlKind::Image:
+      return createPicture(control, parent);
+    case ControlKind::Frame: {
+      auto* frame = new QGroupBox(parent);
+      frame->setAutoFillBackground(true);
+      return frame;
+    }
+    case ControlKind::Shape: {
+      auto* shape = new ShapeWidget(parent, control.style());
+      shape->setAttribute(Qt::WA_TransparentForMouseEvents);  // a shape is only drawn
+      return shape;
+    }
+    case ControlKind::ScrollBar:
+      return new QScrollBar(parent);
+    case ControlKind::Slider:
+      return new QSlider(parent);
+    case ControlKind::ProgressBar: {
+      auto* bar = new QProgressBar(parent);
+      bar->setTextVisible(false);
+      return bar;
+    }
+    case ControlKind::Browser: {
+      // The browser's documents live in the program; on screen it is a blank page.
+      auto* page = new QWidget(parent);
+      page->setBackgroundRole(QPalette::Base);
+      page->setAutoFillBackground(true);
+      return page;
+    }
+    case ControlKind::Timer:
+    case ControlKind::MenuItem:
+      break;
+  }
+  return nullptr;
+}
+
+// Mouse events stay with the control they happen on, also inside compound widgets, so that the
+// view reports each to the runtime once; moves are reported without a pressed button too.
+void keepMouseEvents(QWidget& widget) {
+  QList<QWidget*> all = widget.findChildren<QWidget*>();
+  all.prepend(&widget);
+  for (QWidget* w : all) {
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    w->setMouseTracking(true);
+  }
+}
+
+}  // namespace
+
+QWidget* createControlWidget(Control& control, QWidget* parent) {
+  QWidget* widget = createByKind(control, parent);
+  if (!widget) return nullptr;
+  widget->setObjectName(QString::fromStdString(control.fullName()));
+  // The runtime owns the tab order: Qt's own focus chain finds no stop.
+  widget->setFocusPolicy(control.canTakeFocus() ? Qt::ClickFocus : Qt::NoFocus);
+  keepMouseEvents(*widget);
+  return widget;
+}
+
+}  // namespace qkv::view

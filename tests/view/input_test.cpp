@@ -1,0 +1,174 @@
+// The user's input on the widgets reaches the runtime: clicks, mouse buttons, typing, choices in
+// lists, scroll bars, focus by the mouse and the window's close button.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "view_fixture.h"
+
+namespace qkv::testing {
+namespace {
+
+using InputTest = ViewFixture;
+using Events = std::vector<std::string>;
+
+TEST_F(InputTest, AClickOnAButtonRunsItsClickBetweenMouseDownAndUp) {
+  auto& w = shown<Showcase>();
+  click(widget(w, "Save"), QPoint(10, 5), Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(w.events,
+            (Events{"Save_MouseDown 1 1 150 75", "Save_MouseUp 1 1 150 75", "Save_Click"}));
+}
+
+TEST_F(InputTest, TheRuntimeDecidesACheckBoxesStateAndAUserNeverGreysIt) {
+  auto& w = shown<Showcase>();
+  auto* check = widget<QCheckBox>(w, "Check1");
+  for (int i = 0; i < 3; ++i) click(check);
+  EXPECT_EQ(w.events, (Events{"Check1_Click 0", "Check1_Click 1", "Check1_Click 0"}))
+      << "a greyed box unticks, then the clicks tick and untick";
+  EXPECT_EQ(check->checkState(), Qt::Unchecked);
+}
+
+TEST_F(InputTest, AClickOnAnOptionSelectsItAloneInItsGroup) {
+  auto& w = shown<Showcase>();
+  click(widget(w, "Option7(1)"));
+  click(widget(w, "Option7(1)"));
+  click(widget(w, "Option7(2)"), QPoint(100, 8));  // far right of its text: still the option
+  EXPECT_EQ(w.events, (Events{"Option7_Click 1", "Option7_Click 2"}));
+  EXPECT_FALSE(w.Option7[1].value());
+  EXPECT_FALSE(widget<QRadioButton>(w, "Option7(1)")->isChecked());
+  EXPECT_TRUE(widget<QRadioButton>(w, "Option7(2)")->isChecked());
+}
+
+TEST_F(InputTest, LabelsAndTheBackgroundClickOnReleaseAndReportTwipsWithinThemselves) {
+  auto& w = shown<Showcase>();
+  click(widget(w, "Label1"), QPoint(4, 2));
+  click(window(w), QPoint(390, 290), Qt::RightButton, Qt::ControlModifier);
+  click(window(w), QPoint(390, 290));
+  EXPECT_EQ(w.events,
+            (Events{"Label1_MouseDown 1 0 60 30", "Label1_MouseUp 1 0 60 30", "Label1_Click",
+                    "Form_MouseDown 2 2 5850 4350", "Form_MouseUp 2 2 5850 4350",
+                    "Form_MouseDown 1 0 5850 4350", "Form_MouseUp 1 0 5850 4350", "Form_Click"}))
+      << "the right button makes no click";
+}
+
+TEST_F(InputTest, ADoubleClickRunsDblClickAfterTheFirstClick) {
+  auto& w = shown<Showcase>();
+  doubleClick(widget(w, "Label1"), QPoint(4, 2));
+  const std::string down = "Label1_MouseDown 1 0 60 30", up = "Label1_MouseUp 1 0 60 30";
+  EXPECT_EQ(w.events, (Events{down, up, "Label1_Click", "Label1_DblClick", up}));
+  w.events.clear();
+  doubleClick(widget(w, "Option7(0)"));
+  EXPECT_EQ(w.events, (Events{"Option7_Click 0", "Option7_DblClick 0"}));
+}
+
+TEST_F(InputTest, AQuickSecondPressOnAButtonIsAnotherPress) {
+  auto& w = shown<Showcase>();
+  doubleClick(widget(w, "Save"), QPoint(10, 5));
+  const Events once{"Save_MouseDown 1 0 150 75", "Save_MouseUp 1 0 150 75", "Save_Click"};
+  Events twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(w.events, twice) << "the Morse key must not lose the second press";
+}
+
+TEST_F(InputTest, TypingIntoATextBoxRunsChangeWithTheNewTextAndMovesTheRuntimesCaret) {
+  auto& w = shown<Showcase>();
+  w.Text1.setText(u"");
+  w.events.clear();
+  auto* line = widget<QLineEdit>(w, "Text1");
+  QTest::keyClicks(line, "ab");
+  EXPECT_EQ(line->text(), "ab");
+  EXPECT_EQ(w.events, (Events{"Text1_Change a", "Text1_Change ab"}));
+  EXPECT_EQ(w.Text1.selStart(), 2);
+  QTest::keyClick(line, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(w.Text1.selStart(), 1);
+  EXPECT_EQ(w.Text1.selLength(), 1);
+  EXPECT_EQ(line->cursorPosition(), 1) << "the selection keeps the direction the user drew it in";
+}
+
+TEST_F(InputTest, AChangeHandlerThatRewritesTheTextShowsAtOnceWithItsCaret) {
+  auto& w = shown<Showcase>();
+  w.Text1.setText(u"");
+  w.Text1.Change = [&] {
+    Text upper = w.Text1.text();
+    for (char16_t& c : upper)
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    w.Text1.setText(upper);  // puts the caret at the start, so the handler moves it on
+    w.Text1.setSelStart(static_cast<int>(upper.size()));
+  };
+  auto* line = widget<QLineEdit>(w, "Text1");
+  QTest::keyClicks(line, "ab");
+  EXPECT_EQ(w.Text1.text(), u"AB");
+  EXPECT_EQ(line->text(), "AB");
+}
+
+TEST_F(InputTest, AMultiLineBoxHandsItsLinesToTheRuntimeWithCrLf) {
+  auto& w = shown<Showcase>();
+  auto* memo = widget<QPlainTextEdit>(w, "Memo");
+  QTest::keyClicks(memo, "a");
+  QTest::keyClick(memo, Qt::Key_Return);
+  QTest::keyClicks(memo, "b");
+  EXPECT_EQ(w.Memo.text(), u"a\r\nb");
+  EXPECT_EQ(w.Memo.selStart(), 4);
+}
+
+TEST_F(InputTest, ChoicesInListsAndMovesOfScrollBarsReachTheRuntime) {
+  auto& w = shown<Showcase>();
+  auto* list = widget<QListWidget>(w, "List1");
+  click(list->viewport(), list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(w.List1.listIndex(), 1);
+
+  auto* combo = widget<QComboBox>(w, "Combo1");
+  QTest::keyClick(combo, Qt::Key_Down);
+  QTest::keyClicks(combo->lineEdit(), "x");
+
+  widget<QScrollBar>(w, "HScroll1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(w.events, (Events{"List1_Click 1", "Combo1_Click rot", "Combo1_Change rotx",
+                              "HScroll1_Change 11"}));
+}
+
+TEST_F(InputTest, FocusByTheMouseIsTheRuntimesFocus) {
+  auto& w = shown<Showcase>();
+  ASSERT_EQ(rt.focused(), &w.Text1);
+  auto* memo = widget<QPlainTextEdit>(w, "Memo");
+  click(memo->viewport());
+  EXPECT_EQ(rt.focused(), &w.Memo);
+  EXPECT_EQ(w.events, (Events{"Memo_GotFocus"}));
+}
+
+TEST_F(InputTest, TheCloseButtonAsksTheRuntimeWhichClosesTheWindow) {
+  auto& w = shown<Showcase>();
+  w.refuseToClose = true;
+  window(w)->close();
+  settle();
+  EXPECT_TRUE(window(w)->isVisible()) << "the close query refused";
+  EXPECT_EQ(w.events, (Events{"Form_QueryUnload 0"}));
+
+  w.refuseToClose = false;
+  QPointer<QWidget> closing = window(w);
+  closing->close();
+  settle();
+  EXPECT_FALSE(rt.isOpen<Showcase>());
+  EXPECT_TRUE(closing.isNull()) << "the discarded window's widget is gone";
+}
+
+TEST_F(InputTest, MovingOrSizingTheWindowTellsTheRuntime) {
+  auto& w = shown<Showcase>();
+  window(w)->move(200, 150);
+  EXPECT_EQ(w.left(), 3000);
+  EXPECT_EQ(w.top(), 2250);
+  const int frame = w.width() - w.clientWidth();
+  window(w)->resize(500, 320);
+  EXPECT_EQ(w.clientWidth(), 7500);
+  EXPECT_EQ(w.clientHeight(), 4800);
+  EXPECT_EQ(w.width(), 7500 + frame);
+  EXPECT_EQ(w.events, (Events{"Form_Resize", "Form_Resize"}));
+}
+
+}  // namespace
+}  // namespace qkv::testing

@@ -1,0 +1,141 @@
+// Building a window: a widget of the right kind per control, placed, named and coloured as the
+// runtime holds it, drawn under the offscreen platform.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+
+#include "view/look.h"
+#include "view_fixture.h"
+
+namespace qkv::testing {
+namespace {
+
+using RenderingTest = ViewFixture;
+
+TEST_F(RenderingTest, EveryKindOfControlGetsItsWidgetNamedAfterTheControl) {
+  auto& w = shown<Showcase>();
+  const std::pair<const char*, const char*> expected[] = {
+      {"Label1", "QLabel"},      {"Text1", "QLineEdit"},         {"Memo", "QPlainTextEdit"},
+      {"Save", "QPushButton"},   {"Outside", "QPushButton"},     {"Check1", "QCheckBox"},
+      {"Frame1", "QGroupBox"},   {"Option7(0)", "QRadioButton"}, {"Option7(2)", "QRadioButton"},
+      {"List1", "QListWidget"},  {"Combo1", "QComboBox"},        {"Picture1", "QLabel"},
+      {"Image1", "QLabel"},      {"Shape1", "QWidget"},          {"HScroll1", "QScrollBar"},
+      {"Slider1", "QSlider"},    {"Progress1", "QProgressBar"},  {"Dir1", "QListWidget"},
+      {"Drive1", "QListWidget"},
+  };
+  for (const auto& [name, className] : expected) {
+    QWidget* found = widget(w, name);
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_TRUE(found->inherits(className)) << name << " is a " << found->metaObject()->className();
+  }
+  EXPECT_EQ(widget(w, "Timer1"), nullptr);
+  EXPECT_EQ(widget(w, "mnuDatei"), nullptr);
+  EXPECT_EQ(window(w)->objectName(), "Showcase");
+  EXPECT_EQ(window(w)->windowTitle(), "Schaufenster");
+}
+
+TEST_F(RenderingTest, TheWindowDrawsAtItsSizeWithTheGreyedBoxAndNoOptionChosen) {
+  auto& w = shown<Showcase>();
+  const QPixmap image = window(w)->grab();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(400, 300));
+  EXPECT_EQ(image.toImage().pixelColor(390, 290), QColor(0xC0, 0xC0, 0xFF)) << "the back colour";
+
+  EXPECT_EQ(widget<QCheckBox>(w, "Check1")->checkState(), Qt::PartiallyChecked);
+  for (auto* option : window(w)->findChildren<QRadioButton*>()) EXPECT_FALSE(option->isChecked());
+  EXPECT_FALSE(widget<QRadioButton>(w, "Option7(0)")->autoExclusive());
+  EXPECT_FALSE(widget<QLabel>(w, "Picture1")->pixmap().isNull())
+      << "a picture of the program folder";
+}
+
+TEST_F(RenderingTest, TwipsBecomePixelsWithinTheClientAreaOrTheContainer) {
+  auto& w = shown<Showcase>();
+  EXPECT_EQ(view.units().twipsPerPixel(), 15.0);
+  EXPECT_EQ(window(w)->frameGeometry().topLeft(), QPoint(100, 80))
+      << "Left and Top are the frame's";
+  EXPECT_EQ(window(w)->size(), QSize(400, 300));
+  EXPECT_EQ(widget(w, "Save")->geometry(), QRect(8, 96, 97, 25));
+  EXPECT_EQ(widget(w, "Option7(1)")->parentWidget(), widget(w, "Frame1"));
+  EXPECT_EQ(widget(w, "Option7(1)")->geometry(), QRect(8, 40, 113, 17));
+  EXPECT_EQ(widget<QScrollBar>(w, "HScroll1")->orientation(), Qt::Horizontal);
+  // Outside the client area it lies beyond the window's edge, still a live widget.
+  QWidget* outside = widget(w, "Outside");
+  EXPECT_EQ(outside->y(), 600);
+  EXPECT_TRUE(outside->isVisibleTo(window(w)));
+}
+
+TEST_F(RenderingTest, CaptionsShowTheirAccessKeyButScreenReadersHearThePlainText) {
+  auto& w = shown<Showcase>();
+  EXPECT_EQ(widget<QPushButton>(w, "Save")->text(), "&Speichern");
+  EXPECT_EQ(widget(w, "Save")->accessibleName(), "Speichern");
+  EXPECT_EQ(widget(w, "Label1")->accessibleName(), "Name:");
+  EXPECT_EQ(widget(w, "Text1")->accessibleName(), "Anfang");
+  EXPECT_TRUE(widget<QPushButton>(w, "Save")->shortcut().isEmpty())
+      << "the runtime owns access keys";
+}
+
+struct Borderless : Form {
+  static constexpr const char* kName = "Borderless";
+  Borderless() : Form(kName, {.border = BorderStyle::None, .showInTaskbar = false}) {}
+};
+
+TEST_F(RenderingTest, WindowFlagsFollowBorderAndTaskbar) {
+  rt.form<Borderless>();
+  rt.form<Showcase>();
+  const Qt::WindowFlags borderless = window(rt.form<Borderless>())->windowFlags();
+  EXPECT_TRUE(borderless.testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(borderless & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_EQ(window(rt.form<Showcase>())->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+  EXPECT_FALSE(window(rt.form<Showcase>())->isVisible()) << "windows are created hidden";
+}
+
+TEST_F(RenderingTest, ColoursAreBlueGreenRedOrTheSystemsPalette) {
+  const QPalette system = QApplication::palette();
+  struct Case {
+    Color color;
+    QColor expected;
+  };
+  const Case cases[] = {
+      {kYellow, QColor(255, 255, 0)},
+      {0x00404040, QColor(0x40, 0x40, 0x40)},
+      {0x000000FF, QColor(255, 0, 0)},
+      {0x00FF0000, QColor(0, 0, 255)},
+      {kSystemButtonFace, system.color(QPalette::Button)},
+      {kSystemWindowText, system.color(QPalette::Text)},
+      {kSystemWindow, system.color(QPalette::Base)},
+      {0x80000012, system.color(QPalette::ButtonText)},
+      {0x8000000D, system.color(QPalette::Highlight)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(view::toQColor(c.color, system), c.expected) << std::hex << c.color;
+}
+
+TEST_F(RenderingTest, LookCarriesColoursFontAndTooltipIntoTheWidget) {
+  auto& w = shown<Showcase>();
+  w.Label1.setForeColor(0x000000FF);
+  w.Label1.setFont({.name = u"Arial", .points = 13.5, .bold = true, .italic = true});
+  w.Label1.setToolTip(u"Ihr Name");
+  QWidget* label = widget(w, "Label1");
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(label->font().pointSizeF(), 13.5);
+  EXPECT_TRUE(label->font().bold());
+  EXPECT_TRUE(label->font().italic());
+  EXPECT_EQ(label->toolTip(), "Ihr Name");
+  // A graphical button shows its back colour; a standard one stays in button face.
+  EXPECT_EQ(widget(w, "Save")->palette().color(QPalette::Button), QColor(255, 255, 0));
+  w.Outside.setBackColor(kYellow);
+  EXPECT_NE(widget(w, "Outside")->palette().color(QPalette::Button), QColor(255, 255, 0));
+}
+
+}  // namespace
+}  // namespace qkv::testing

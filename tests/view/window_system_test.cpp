@@ -1,0 +1,109 @@
+// The window system's services on the view's windows, painting, and the end of a window.
+#include <QPointer>
+#include <QWindow>
+
+#include "view/qt_window_system.h"
+#include "view_fixture.h"
+
+namespace qkv::testing {
+namespace {
+
+// Counts the times a widget was hidden, as new window flags hide it.
+struct HideCounter : QObject {
+  int hides = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) ++hides;
+    return false;
+  }
+};
+
+struct WindowSystemTest : ViewFixture {
+  QtWindowSystem windows{view};
+};
+
+TEST_F(WindowSystemTest, StayingOnTopFromEveryPaintChangesTheWindowOnlyWhenTheModeChanges) {
+  auto& w = shown<Showcase>();
+  HideCounter counter;
+  window(w)->installEventFilter(&counter);
+  TopMost mode = TopMost::Always;
+  w.Paint = [&] {
+    ++w.paints;
+    windows.setTopMost(w, mode);
+  };
+  for (int i = 0; i < 3; ++i) {
+    window(w)->grab();
+    settle();
+  }
+  EXPECT_GE(w.paints, 3) << "a Paint for every paint, and more when the new window shows";
+  EXPECT_TRUE(window(w)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(counter.hides, 1);
+  EXPECT_TRUE(window(w)->isVisible());
+
+  mode = TopMost::Never;
+  window(w)->grab();
+  settle();
+  window(w)->grab();
+  settle();
+  EXPECT_FALSE(window(w)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(counter.hides, 2);
+
+  windows.setTopMost(w, TopMost::BringToTop);
+  settle();
+  EXPECT_EQ(counter.hides, 2) << "bringing to the top makes no new window";
+}
+
+TEST_F(WindowSystemTest, AShapeCutsTheWindowToItsRuns) {
+  auto& w = shown<Showcase>();
+  Region region{.width = 10, .height = 2, .runs = {{1, 5, 8}, {0, 0, 3}, {0, 3, 6}, {1, 0, 2}}};
+  windows.setShape(w, &region);
+  const QRegion mask = window(w)->mask();
+  EXPECT_EQ(mask, QRegion(0, 0, 6, 1) + QRegion(0, 1, 2, 1) + QRegion(5, 1, 3, 1));
+  EXPECT_EQ(mask.rectCount(), 3) << "touching runs of a row are one rectangle";
+  windows.setShape(w, nullptr);
+  EXPECT_TRUE(window(w)->mask().isEmpty());
+}
+
+TEST_F(WindowSystemTest, ClientPointsInTwipsBecomeScreenPixels) {
+  auto& w = shown<Showcase>();
+  // The Morse key's marker centre: 3668 / 15 = 244.53 and 3128 / 15 = 208.53 round up.
+  const QPoint expected = window(w)->mapToGlobal(QPoint(245, 209));
+  EXPECT_EQ(windows.clientToScreen(w, 3668, 3128), std::make_pair(expected.x(), expected.y()));
+  windows.beginDrag(w);  // the offscreen platform cannot move windows: nothing happens
+}
+
+TEST_F(WindowSystemTest, ADiscardedWindowsWidgetsAreGoneAndItsFreshInstanceHasNew) {
+  auto& w = shown<Showcase>();
+  QPointer<QWidget> save = widget(w, "Save");
+  rt.run([&] { w.unload(); });
+  EXPECT_EQ(view.windowOf(w), nullptr);
+  // Input that still arrives at the old widget reaches nothing and creates no window.
+  QTest::mouseClick(save, Qt::LeftButton);
+  EXPECT_FALSE(rt.isOpen<Showcase>());
+  settle();
+  EXPECT_TRUE(save.isNull());
+
+  auto& fresh = rt.form<Showcase>();
+  ASSERT_NE(widget(fresh, "Save"), nullptr);
+  EXPECT_FALSE(window(fresh)->isVisible());
+}
+
+TEST_F(WindowSystemTest, AWindowClosedOrTheProgramEndedByItsOwnClickLeavesNothingBehind) {
+  auto& w = shown<Showcase>();
+  w.Save.Click = [&] { w.unload(); };
+  QPointer<QWidget> closing = window(w);
+  click(widget(w, "Save"));
+  settle();
+  EXPECT_FALSE(rt.isOpen<Showcase>());
+  EXPECT_TRUE(closing.isNull());
+
+  auto& again = shown<Showcase>();
+  again.Save.Click = [] { endProgram(); };
+  closing = window(again);
+  click(widget(again, "Save"));
+  settle();
+  EXPECT_TRUE(rt.ended());
+  EXPECT_TRUE(closing.isNull());
+}
+
+}  // namespace
+}  // namespace qkv::testing
