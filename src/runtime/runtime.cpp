@@ -229,10 +229,11 @@ bool Runtime::deliverKey(const KeyStroke& key, bool sent) {
   Control* control = form->activeControl_;
   auto gone = [&] { return form->discarded_ || ended_; };
 
+  // A character without a key of its own has no key code: it is typed, never swallowed as a key.
   int code = key.code;
-  if (form->keyPreview_ || !control) fire(form->KeyDown, code, key.shift);
+  if (code != 0 && (form->keyPreview_ || !control)) fire(form->KeyDown, code, key.shift);
   if (code != 0 && control && !gone()) fire(control->KeyDown, code, key.shift);
-  bool consumed = code == 0 || gone();
+  bool consumed = (key.code != 0 && code == 0) || gone();
 
   if (!consumed && key.code == key::Tab && !(key.shift & (shift::Ctrl | shift::Alt))) {
     tab(key.shift & shift::Shift ? -1 : 1);
@@ -254,7 +255,7 @@ bool Runtime::deliverKey(const KeyStroke& key, bool sent) {
     control->applyKey(edited);
   }
 
-  if (!gone()) {
+  if (!gone() && key.code != 0) {
     int upCode = key.code;
     if (form->keyPreview_ || !control) fire(form->KeyUp, upCode, key.shift);
     if (upCode != 0 && control && !gone()) fire(control->KeyUp, upCode, key.shift);

@@ -155,6 +155,7 @@ TEST_F(KeysTest, TheEditingModel) {
       {u"abc", u"{END}^v", u"abcvorher", u"vorher"},
       {u"abc", u"{END}~", u"abc", u"vorher"},  // Enter edits nothing in a one-line box
       {u"", u"{BS}{DEL}{LEFT}", u"", u"vorher"},
+      {u"", u"Grüße äÖ€", u"Grüße äÖ€", u"vorher"},  // German keys and keyless characters
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(toUtf8(c.keys));
