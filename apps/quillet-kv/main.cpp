@@ -30,6 +30,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quillet-KV");
+  // The one style that draws every control in the colours the windows give it.
+  QApplication::setStyle("Fusion");
 
   qkv::QtLoopBackend backend;
   qkv::Runtime rt(backend);
@@ -51,9 +53,9 @@ int main(int argc, char** argv) {
   qkv::QtPictures pictures;
   qkv::View view(rt, programFolder);
   qkv::QtWindowSystem windows(view);
-  qkv::Platform services{audio.sound(), audio.speech(), shell,      display, desktop,
-                         pointer,       clipboard,      tray,       printer, http,
-                         saveDialog,    folders,        windows,    pictures};
+  qkv::Platform services{audio.sound(), audio.speech(), shell,   display, desktop,
+                         pointer,       clipboard,      tray,    printer, http,
+                         saveDialog,    folders,        windows, pictures};
   qkv::installPlatform(&services);
 
   qkv::QtMessageBoxHost messageBoxes;

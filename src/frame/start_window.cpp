@@ -17,6 +17,7 @@ namespace {
 constexpr Color kYellow = 0x0000FFFF;
 constexpr Color kRed = 0x000000FF;
 constexpr Color kGrey = 0x00C0C0C0;
+constexpr Color kPanel = 0x00401C18;  // the start picture's own colour, for see-through areas
 constexpr Color kDesktopBackdrop = 0x00808000;
 constexpr int kOutside = 8400;  // below the window's 7845 twips: never seen
 
@@ -74,14 +75,6 @@ Form1::Form1()
                 .tabStop = false,
                 .backColor = kWhite,
                 .picture = u"bilder/start.png"}),
-      Frame1(this, "Frame1",
-             {.left = 650,
-              .top = 1800,
-              .width = 1620,
-              .height = 1815,
-              .backColor = kBlack,
-              .container = &Picture1}),
-      WebBrowser1(this, "WebBrowser1", {.width = 2055, .height = 2775, .container = &Frame1}),
       Picture7(this, "Picture7",
                {.left = 600,
                 .top = 1800,
@@ -90,6 +83,15 @@ Form1::Form1()
                 .tabStop = false,
                 .container = &Picture1,
                 .picture = u"bilder/logo.png"}),
+      Frame1(this, "Frame1",
+             {.left = 650,
+              .top = 1800,
+              .width = 1620,
+              .height = 1815,
+              .backColor = kBlack,
+              .container = &Picture1}),
+      WebBrowser1(this, "WebBrowser1",
+                  {.width = 2055, .height = 2775, .backColor = kBlack, .container = &Frame1}),
       Label7(this, "Label7",
              {.left = 2880,
               .top = 3960,
@@ -143,7 +145,7 @@ Form1::Form1()
                .top = 360,
                .width = 735,
                .height = 375,
-               .backColor = kWhite,
+               .backColor = kPanel,
                .container = &Picture1}),
       Frame2(this, "Frame2", whiteOnBlack(u"Optionen", 10440, 120, 3255, 2895, &Picture1)),
       Check4(this, "Check4",

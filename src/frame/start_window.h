@@ -15,9 +15,9 @@ class Form1 : public Form {
   Form1();
 
   PictureBox Picture1;  // the background picture that carries the visible controls
+  PictureBox Picture7;  // the logo behind the avatar: declared first, so the avatar lies in front
   Frame Frame1;         // the avatar area
   Browser WebBrowser1;  // holds the speech page
-  PictureBox Picture7;  // the logo behind the avatar
   Label Label7;         // caption line under the avatar
   Label Label16;        // the status line
   Label Label21;        // hint area for typed commands

@@ -93,9 +93,9 @@ QWidget* createByKind(Control& control, QWidget* parent) {
       return bar;
     }
     case ControlKind::Browser: {
-      // The browser's documents live in the program; on screen it is a blank page.
+      // The browser's documents live in the program; on screen it is a plain area in its colour.
       auto* page = new QWidget(parent);
-      page->setBackgroundRole(QPalette::Base);
+      page->setBackgroundRole(QPalette::Window);
       page->setAutoFillBackground(true);
       return page;
     }
