@@ -9,7 +9,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data libsndfile1-dev
   libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev
-  xvfb xauth
+  xvfb xauth fonts-dejavu-core
 )
 
 missing=()
