@@ -19,16 +19,14 @@ constexpr int kLargeWidth = 10500;
 
 // The window opens with its client area at 105,435 twips of the screen.
 FormDesign helpWindowDesign() {
-  const FrameMetrics frame = Runtime::current().frameMetrics(BorderStyle::Sizable);
-  return {.caption = u"Hilfe:",
-          .left = 105 - frame.border,
-          .top = 435 - frame.border - frame.caption,
-          .clientWidth = 8520,
-          .clientHeight = 2250,
-          .border = BorderStyle::Sizable,
-          .startPosition = StartPosition::Manual,
-          .backColor = kBlack,
-          .keyPreview = true};
+  return withClientAt({.caption = u"Hilfe:",
+                       .clientWidth = 8520,
+                       .clientHeight = 2250,
+                       .border = BorderStyle::Sizable,
+                       .startPosition = StartPosition::Manual,
+                       .backColor = kBlack,
+                       .keyPreview = true},
+                      105, 435);
 }
 
 Font tahoma(double points, bool bold) {

@@ -19,16 +19,14 @@ constexpr int kHiddenTop = 2000;  // the working controls lie below the visible 
 // Where the window stands when first shown: its client area 120 twips from the left and 330 from
 // the top of the screen.
 FormDesign settingsWindowDesign() {
-  const FrameMetrics frame = Runtime::current().frameMetrics(BorderStyle::FixedSingle);
-  return {.caption = u"Ihre Programm Einstellungen speichern ?",
-          .left = 120 - frame.border,
-          .top = 330 - frame.border - frame.caption,
-          .clientWidth = 6840,
-          .clientHeight = 1305,
-          .border = BorderStyle::FixedSingle,
-          .startPosition = StartPosition::Manual,
-          .backColor = kBlack,
-          .keyPreview = true};
+  return withClientAt({.caption = u"Ihre Programm Einstellungen speichern ?",
+                       .clientWidth = 6840,
+                       .clientHeight = 1305,
+                       .border = BorderStyle::FixedSingle,
+                       .startPosition = StartPosition::Manual,
+                       .backColor = kBlack,
+                       .keyPreview = true},
+                      120, 330);
 }
 
 Design button(const char16_t* caption, int left, int top, int width, Color back,

@@ -7,6 +7,13 @@
 
 namespace qkv {
 
+FormDesign withClientAt(FormDesign design, int clientLeft, int clientTop) {
+  const FrameMetrics frame = Runtime::current().frameMetrics(design.border);
+  design.left = clientLeft - frame.border;
+  design.top = clientTop - frame.border - frame.caption;
+  return design;
+}
+
 Form::Form(std::string name, const FormDesign& design)
     : runtime_(Runtime::current()),
       name_(std::move(name)),

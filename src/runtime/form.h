@@ -33,6 +33,10 @@ struct FormDesign {
   Text picture;
 };
 
+// The design with its outer frame placed so that its client area begins at the given screen
+// point, whatever frame the window system draws around it.
+FormDesign withClientAt(FormDesign design, int clientLeft, int clientTop);
+
 class Form {
  public:
   using Handler = Control::Handler;

@@ -14,9 +14,8 @@
 
 namespace qkv::testing {
 
-struct ProgramWorld {
+struct ProgramWorld : RuntimeWorld {
   ProgramWorld() {
-    rt.setMessageBoxHost(&boxes);
     rt.setClipboard(&fakes.clipboard);
     for (const char* page : {"sp", "blank.htm"}) std::ofstream(programFolder / page) << "<html>";
     registerProgramPages(pages.localPages());
@@ -35,18 +34,6 @@ struct ProgramWorld {
     return folder;
   }
 
-  // The details of one channel of the log, as UTF-8 for readable failures.
-  std::vector<std::string> logged(const std::string& channel) {
-    std::vector<std::string> out;
-    for (const auto& entry : rt.log().of(channel)) out.push_back(toUtf8(entry.detail));
-    return out;
-  }
-  std::vector<std::string> quietFailures() { return logged("quiet-failure"); }
-  double now() { return rt.loop().seconds(); }
-
-  VirtualBackend backend;
-  Runtime rt{backend};
-  ScriptedMessageBoxes boxes{rt.loop(), rt.log()};
   std::filesystem::path programFolder = makeFolder();
   FakePlatform fakes{rt.log(), rt.loop(), programFolder};
   ProgramPageHost pages{programFolder};

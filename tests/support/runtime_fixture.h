@@ -11,9 +11,8 @@
 
 namespace qkv::testing {
 
-class RuntimeFixture : public ::testing::Test {
- protected:
-  RuntimeFixture() { rt.setMessageBoxHost(&boxes); }
+struct RuntimeWorld {
+  RuntimeWorld() { rt.setMessageBoxHost(&boxes); }
 
   // The details of one channel of the log, as UTF-8 for readable failures.
   std::vector<std::string> logged(const std::string& channel) {
@@ -28,5 +27,7 @@ class RuntimeFixture : public ::testing::Test {
   Runtime rt{backend};
   ScriptedMessageBoxes boxes{rt.loop(), rt.log()};
 };
+
+class RuntimeFixture : public ::testing::Test, public RuntimeWorld {};
 
 }  // namespace qkv::testing
