@@ -55,11 +55,13 @@ QWidget* createByKind(Control& control, QWidget* parent) {
       auto* box = new RuntimeCheckBox(parent);
       box->setTristate(true);
       box->setAutoFillBackground(true);
+      box->setBackgroundRole(QPalette::Window);  // buttons fill with the button colour otherwise
       return box;
     }
     case ControlKind::OptionButton: {
       auto* option = new RuntimeOptionButton(parent);
       option->setAutoFillBackground(true);
+      option->setBackgroundRole(QPalette::Window);
       return option;
     }
     case ControlKind::TextBox:
