@@ -15,7 +15,7 @@ namespace qkv {
 
 namespace {
 
-// A binding to a control of window W; `at` reaches the control, creating W when it is closed.
+// A binding to a control of window W; reaching the control creates W when it is closed.
 #define QKV_BIND(key, W, control)                                 \
   SettingBinding {                                                \
     key, W::kName, []() -> Control& { return form<W>().control; } \
