@@ -224,8 +224,8 @@ Form1::Form1()
   Label23.Click = [this] { exitProgram(); };
   Command1.Click = [this] { Command1_Click(); };
   for (Control* handle : std::initializer_list<Control*>{&Picture1, &Label20, &Label22, &Label24})
-    handle->MouseDown = [this, handle](MouseButton button, int, double, double) {
-      if (button == MouseButton::Left) dragBy(*handle);
+    handle->MouseDown = [this](MouseButton button, int, double, double) {
+      if (button == MouseButton::Left) MoveWindow(*this);
     };
   Label16.Click = [this] { Label16_Click(); };
   Label16.Change = [this] { Label16_Change(); };
@@ -350,10 +350,6 @@ void Form1::ShowDesktop() {
 
 void Form1::ChangeScreenResolution(int width, int height) {
   platform().display.changeMode({width, height, 85});
-}
-
-void Form1::dragBy(Control&) {
-  MoveWindow(*this);
 }
 
 // ---- Speech ----

@@ -80,7 +80,6 @@ class Form1 : public Form {
   void exitProgram();
   void HideDesktop();
   void ShowDesktop();
-  void dragBy(Control& handle);
   void playerButton(Control& button, const char16_t* element, const char16_t* name,
                     Label& nameLabel);
 };
