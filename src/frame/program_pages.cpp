@@ -15,11 +15,26 @@ class HelpWindowPage : public LocalPage {
   }
 };
 
+// A page that shows one Morse sign, "." or "-": select-all and copy put exactly the sign on the
+// clipboard.
+class SignPage : public LocalPage {
+ public:
+  SignPage(std::filesystem::path file, TextView sign) : LocalPage(std::move(file)) {
+    setBodyHtml(sign);
+  }
+};
+
 }  // namespace
 
 void registerProgramPages(PageRegistry& registry) {
   registry.add<SpeechPage>(u"sp");
   registry.add<HelpWindowPage>(u"blank.htm");
+  registry.add(u"pu", [](const std::filesystem::path& file) {
+    return std::make_unique<SignPage>(file, u".");
+  });
+  registry.add(u"st", [](const std::filesystem::path& file) {
+    return std::make_unique<SignPage>(file, u"-");
+  });
 }
 
 }  // namespace qkv

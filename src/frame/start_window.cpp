@@ -1,6 +1,7 @@
 #include "frame/start_window.h"
 
 #include "frame/help_window.h"
+#include "frame/morse_layouts.h"
 #include "frame/settings_store.h"
 #include "frame/settings_window.h"
 #include "frame/shared_procedures.h"
@@ -49,6 +50,14 @@ Design whiteOnBlack(const char16_t* caption, int left, int top, int width, int h
           .backColor = kBlack,
           .toolTip = toolTip,
           .container = container};
+}
+
+// A link that opens a mode of the program.
+Design modeLink(const char16_t* caption, int left, int top, int width, const char16_t* toolTip,
+                Control* container) {
+  Design design = whiteOnBlack(caption, left, top, width, 255, container, toolTip);
+  design.font = kSmallBold;
+  return design;
 }
 
 Design stripButton(int left, Control* container) {
@@ -138,6 +147,11 @@ Form1::Form1()
       Label5(this, "Label5",
              whiteOnBlack(u"Exit", 8880, 7440, 615, 255, &Picture1, u"ENDE Programm")),
       Label23(this, "Label23", whiteOnBlack(u"[X]", 9720, 1080, 375, 255, &Picture1)),
+      Label18(this, "Label18",
+              modeLink(u"Morsen+Sprechen       [F5]", 2760, 2400, 2895,
+                       u"Morsen+Sprechen: Mit der Maus Morsen und anschließend "
+                       u"automatisch über die Sprecherin lesen!",
+                       &Picture1)),
       Command1(this, "Command1",
                {.caption = u"Exit", .left = 4680, .top = 9360, .width = 1095, .height = 375}),
       Label20(this, "Label20",
@@ -222,6 +236,8 @@ Form1::Form1()
   };
   Label5.Click = [this] { exitProgram(); };
   Label23.Click = [this] { exitProgram(); };
+  Label18.Click = [this] { Label18_Click(); };
+  Label18.MouseMove = [this](MouseButton, int, double, double) { Label18_MouseMove(); };
   Command1.Click = [this] { Command1_Click(); };
   for (Control* handle : std::initializer_list<Control*>{&Picture1, &Label20, &Label22, &Label24})
     handle->MouseDown = [this](MouseButton button, int, double, double) {
@@ -269,6 +285,21 @@ void Form1::Form_Load() {
 
 void Form1::Form_Paint() {
   SetTopMost(*this, Check1.value() == 1 ? -1 : 0);
+}
+
+// ---- Mode links ----
+
+void Form1::Label18_Click() {
+  MorseWindowLayout(KeyingLayout);
+}
+
+void Form1::Label18_MouseMove() {
+  Label18.setForeColor(kYellow);
+  Label16.setCaption(
+      u"Morsen+Sprechen [F5]:  Das Programm ist mit nur einer Taste steuerbar,  Zwei Tasten oder "
+      u"einer 3-Tastenmaus!  Hier können Sie durch morsen über die Sprecherin sprechen, oder "
+      u"einen Brief verfassen und ausdrucken! ");
+  Label21.setCaption(u"Programm Befehle:   kv = Morsen+Sprechen [F5]");
 }
 
 void Form1::Form_KeyDown(int& keyCode, int) {

@@ -27,6 +27,7 @@ class Form1 : public Form {
   PictureBox Picture10;
   Label Label5;     // "Exit"
   Label Label23;    // "[X]"
+  Label Label18;    // "Morsen+Sprechen       [F5]"
   Button Command1;  // "Exit" outside the window: the exit that the tray's "Ende" repeats
   Label Label20;    // drag handle
   // The options panel.
@@ -77,6 +78,8 @@ class Form1 : public Form {
   void speichern1_Click();
   void Command4_Click();
   void Command1_Click();
+  void Label18_Click();
+  void Label18_MouseMove();
   void exitProgram();
   void HideDesktop();
   void ShowDesktop();

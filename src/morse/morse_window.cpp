@@ -1,13 +1,73 @@
+// The Morse window's control table. Places are twips in the client area, or in the frame or
+// picture box that holds the control; controls beyond the client width 9750 are working controls
+// that the user never sees.
 #include "morse/morse_window.h"
 
-#include "frame/settings_window.h"
-#include "runtime/runtime.h"
+#include "frame/maker_addresses.h"
+#include "morse/morse_look.h"
 
 namespace qkv {
 
+using namespace morse_look;
+
 namespace {
 
-constexpr Color kYellow = 0x0000FFFF;
+constexpr int kOutside = 10320;  // left of the working controls
+
+Design place(int left, int top, int width, int height, Control* container = nullptr) {
+  return {.left = left, .top = top, .width = width, .height = height, .container = container};
+}
+
+Design captioned(const char16_t* caption, int left, int top, int width, int height,
+                 Control* container = nullptr) {
+  Design design = place(left, top, width, height, container);
+  design.caption = caption;
+  return design;
+}
+
+// A graphical button: it shows its own back colour.
+Design graphical(const char16_t* caption, int left, int top, int width, int height,
+                 Color back = kSystemButtonFace, Control* container = nullptr) {
+  Design design = captioned(caption, left, top, width, height, container);
+  design.backColor = back;
+  design.style = 1;
+  return design;
+}
+
+Design bold(Design design, double points) {
+  design.font = {.points = points, .bold = true};
+  return design;
+}
+
+Design ticked(Design design) {
+  design.value = 1;
+  return design;
+}
+
+Design withTip(Design design, const char16_t* toolTip) {
+  design.toolTip = toolTip;
+  return design;
+}
+
+Design hidden(Design design) {
+  design.visible = false;
+  return design;
+}
+
+Design range(Design design, int min, int max, int value) {
+  design.min = min;
+  design.max = max;
+  design.value = value;
+  return design;
+}
+
+Design parameter(const char16_t* text, int top) {
+  return captioned(text, kOutside, top, 615, 285);
+}
+
+Design workingButton(const char16_t* caption, int left, int top) {
+  return captioned(caption, left, top, 1095, 375);
+}
 
 Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip, Control* panel) {
   return {.caption = caption,
@@ -25,84 +85,219 @@ Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip
 }  // namespace
 
 morse::morse()
-    : Form(kName, {.caption = u"Morsen",
-                   .clientWidth = 9735,
-                   .clientHeight = 4095,
+    : Form(kName, {.caption = u"Kelpatur Audio",
+                   .clientWidth = 9750,
+                   .clientHeight = 3735,
                    .border = BorderStyle::FixedSingle,
                    .keyPreview = true}),
-      Check1(this, "Check1", {.caption = u"Punkt", .value = 1}),
-      Check2(this, "Check2", {.caption = u"Strich", .value = 1}),
-      Check3(this, "Check3", {.caption = u"Leerzeichen", .value = 1}),
-      Check4(this, "Check4", {.caption = u"Fenster in Vordergrund", .value = 1}),
+      Text1(this, "Text1",
+            [] {
+              Design d = bold(captioned(u" .... .- .-.. .-.. --- ", 0, 0, 9735, 525), 18);
+              d.backColor = kFocus;
+              d.tabIndex = 1;  // behind the playback box, which a new window shows first
+              return d;
+            }()),
+      List1(this, "List1",
+            [] {
+              Design d = withTip(bold(place(0, 600, 8895, 1560), 12), u"Liste");
+              d.backColor = kListGrey;
+              return d;
+            }()),
+      leer(this, "leer", graphical(u"Lösch", 0, 2160, 615, 375)),
+      rueck(this, "rueck", graphical(u"&Rückgänig", 1440, 2160, 1095, 375)),
+      punkt1(this, "punkt1", bold(graphical(u"Punkt .", 2640, 2160, 1095, 375, kWhite), 12)),
+      strich(this, "strich", bold(graphical(u"Strich -", 3720, 2160, 1095, 375, kWhite), 12)),
+      Text1Be(this, "Text1Be", captioned(u"Befehle", 0, 2520, 2655, 375)),
+      Command6(this, "Command6", hidden(graphical(u"zu", 1440, 2880, 1095, 375, kPink))),
+      Command5(this, "Command5", graphical(u"3-Tasten", 1320, 2880, 1335, 375, kWhite)),
+      Label4(this, "Label4",
+             [] {
+               Design d = bold(place(0, 3240, 2775, 855), 8.25);
+               d.foreColor = 0x000000C0;
+               return d;
+             }()),
+      Shape1(this, "Shape1", hidden(place(3240, 2880, 855, 495))),
+      Shape5(this, "Shape5", hidden(place(2880, 4800, 735, 375))),
+      Frame4(this, "Frame4", place(2760, 2520, 1935, 1455)),
+      PictureM(this, "PictureM",
+               [this] {
+                 Design d = place(120, 120, 1695, 1275, &Frame4);
+                 d.backColor = kPink;
+                 return d;
+               }()),
+      mausLR(this, "mausLR",
+             bold(graphical(u"Maus Links . Rechts -", 0, 0, 1575, 1215, kWhite, &PictureM), 13.5)),
+      FrameTon(this, "FrameTon", captioned(u"[Piepton-Einstellung]", 4800, 2160, 1815, 1335)),
+      Check1(this, "Check1", ticked(captioned(u"Punkt", 120, 600, 735, 255, &FrameTon))),
+      Check2(this, "Check2", ticked(captioned(u"Strich", 960, 600, 735, 255, &FrameTon))),
+      Check3(this, "Check3", ticked(captioned(u"Leerzeichen", 120, 960, 1215, 255, &FrameTon))),
+      tonan(this, "tonan",
+            bold(graphical(u"Piep-Ton-&Ein !", 120, 240, 1575, 255, kSystemButtonFace, &FrameTon),
+                 8.25)),
+      Tonaus(this, "Tonaus",
+             bold(graphical(u"Piep-&Ton-Aus !", 120, 240, 1575, 255, kSystemButtonFace, &FrameTon),
+                  8.25)),
+      Frame1(this, "Frame1", captioned(u"Option", 6720, 2160, 3015, 2175)),
+      Option1(this, "Option1"),
+      zurueckmaus2(this, "zurueckmaus2",
+                   graphical(u"A-zu", 2280, 0, 735, 255, 0x00C0C0C0, &Frame1)),
+      Label1(this, "Label1",
+             bold(captioned(u"Leerzeichen Geschwindigkeit:", 120, 680, 2775, 255, &Frame1), 8.25)),
+      HScroll2(this, "HScroll2", range(place(120, 880, 2655, 255, &Frame1), 320, 5000, 1500)),
+      SpeedLabel(
+          this, "SpeedLabel",
+          bold(captioned(u"Übersetzung-Geschwindigkeit:", 120, 1140, 2655, 255, &Frame1), 8.25)),
+      HScroll1(this, "HScroll1", range(place(120, 1340, 2655, 255, &Frame1), 1000, 6000, 3000)),
+      Label5(this, "Label5", captioned(u"Automatische-Auswahl:", 120, 1600, 2295, 255, &Frame1)),
+      HScroll3(this, "HScroll3", range(place(120, 1850, 2655, 255, &Frame1), 10, 8000, 1000)),
+      fensterschlissen(this, "fensterschlissen",
+                       graphical(u"X", 2750, 1850, 255, 255, kRed, &Frame1)),
+      hilfe2(this, "hilfe2", graphical(u"Hilfe", 0, 4080, 495, 255, kOrange)),
+      Alphabet(this, "Alphabet", captioned(u"Morse-Alphabet", 480, 4080, 1335, 255)),
+      befehlebutt(this, "befehlebutt", graphical(u"Befehle:", 1800, 4080, 855, 255, kOrange)),
+      Check4(this, "Check4", ticked(captioned(u"Fenster in Vordergrund", 2760, 4080, 1905, 255))),
+      Label3(this, "Label3", captioned(kMakerWebAddress, 4800, 3720, 1455, 255)),
+      mail(this, "mail", captioned(kMakerMailAddress, 4800, 3550, 1815, 200)),
+      Frame3(this, "Frame3",
+             captioned(u"Manuelle Eingabe über die Tastatur oder über Drei Tasten Maus !", 0, 4440,
+                       9735, 975)),
+      Text6(this, "Text6", place(120, 240, 2655, 375, &Frame3)),
+      Text9(this, "Text9", place(3720, 240, 5895, 375, &Frame3)),
+      Option3(this, "Option3"),
+      Label8(this, "Label8",
+             [this] {
+               Design d = place(3720, 760, 5895, 255, &Frame3);
+               d.foreColor = 0x00FF0000;
+               return d;
+             }()),
+      Frame2(this, "Frame2",
+             captioned(u"Eingabe über Numerische Tastatur:  Strich = [Einfg], Punkt = [Entf],  "
+                       u"Leerzeichen = [ 3 ] , Rückgängig =[ 1 ], Lesen = [ Enter ] !",
+                       0, 5520, 9735, 855)),
+      TextMM(this, "TextMM", place(1920, 360, 7695, 375, &Frame2)),
+      framauf(this, "framauf", captioned(u"Manuell Num", 480, 360, 1335, 375, &Frame2)),
+      zu1(this, "zu1", captioned(u"zu", -240, 240, 1335, 375, &Frame2)),
+      Label2(this, "Label2",
+             [] {
+               Design d = bold(place(120, 5400, 2655, 375), 12);
+               d.foreColor = kRed;
+               return d;
+             }()),
+      Frame6(this, "Frame6", captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095)),
+      FrameH(this, "FrameH",
+             [] {
+               Design d = captioned(u"Hilfe Option:", 0, 9360, 2655, 855);
+               d.backColor = kOrange;
+               return d;
+             }()),
+      Option5(this, "Option5"),
+      Label9(this, "Label9", captioned(u"[F4]", 2040, 440, 495, 195, &FrameH)),
+      Label10(this, "Label10", captioned(u"[F1]", 2040, 210, 495, 195, &FrameH)),
+      hilfeoptionfensterzu(this, "hilfeoptionfensterzu",
+                           captioned(u"zu", 2160, 600, 375, 195, &FrameH)),
+      Label6(this, "Label6", captioned(u"1500", 6000, 8640, 735, 255)),
+      Label7(this, "Label7", captioned(u"3000", 6960, 8640, 1455, 255)),
+      // ---- Playback ----
       Check5(this, "Check5", {.caption = u"Bei Tasteneingabe Audio-Morse-Code erzeugen."}),
-      Check6(this, "Check6", {.caption = u"Über Spracherkennungs-Software im Diktier-Modus!"}),
-      Check8(this, "Check8", {.caption = u"Zwischenablage morsen"}),
-      Check9(this, "Check9", {.caption = u"Fenster in Vordergrund", .value = 1}),
       Check10(this, "Check10", {.caption = u"Stereo Morsen", .value = 1}),
       Check11(this, "Check11", {.caption = u"T", .value = 1}),
       Option7(this, "Option7"),
-      Option1(this, "Option1"),
-      Option3(this, "Option3"),
-      Option5(this, "Option5"),
       Label19(this, "Label19", {.caption = u"0.1"}),
       Label20(this, "Label20", {.caption = u"0.01"}),
       Command12(this, "Command12", {.caption = u"X"}),
-      Frame8(this, "Frame8",
-             {.caption = u"Buchstaben in Audio-Morse-Signale abspielen:",
-              .width = 9735,
-              .height = 3735}),
       Text14(this, "Text14",
              {.left = 120,
               .top = 720,
               .width = 8535,
               .height = 1550,
+              .tabIndex = 0,
               .backColor = kYellow,
               .font = {.points = 12, .bold = true},
               .container = &Frame8,
               .multiLine = true}),
       Command19(this, "Command19", playbackButton(u"Start-[F5]", 120, u"", &Frame8)),
-      Command18(this, "Command18", playbackButton(u"Stop [F3]", 2520, u"Stoppt Start", &Frame8)) {
+      Command18(this, "Command18", playbackButton(u"Stop [F3]", 2520, u"Stoppt Start", &Frame8)),
+      // ---- Playback controls that the frame reaches ----
+      List6(this, "List6", place(13200, 600, 1215, 1095)),
+      VScroll1(this, "VScroll1", range(place(13200, 1800, 255, 1215), -32768, 32767, 10000)),
+      VScroll2(this, "VScroll2", range(place(13560, 1800, 255, 1215), -32768, 32767, 10000)),
+      Timer8(this, "Timer8"),
+      Timer9(this, "Timer9"),
+      // ---- The audio panel's lower rows ----
+      Check8(this, "Check8",
+             withTip(captioned(u"Zwischenablage morsen", 2040, 2280, 2415, 195, &Frame8),
+                     u"Zwischenablage automatisch lesen")),
+      Check9(this, "Check9",
+             ticked(withTip(captioned(u"Fenster in Vordergrund", 4680, 2280, 1935, 195, &Frame8),
+                            u"Fenster in Vordergrund"))),
+      Check6(this, "Check6",
+             withTip(captioned(u"Über Spracherkennungs-Software im Diktier-Modus!", 120, 2880, 6735,
+                               255, &Frame8),
+                     u"Über Spracherkennungs  Software im Diktier Modus, einen Text diktieren und "
+                     u"mit Morsecodes wiedergeben!")),
+      Check7(this, "Check7",
+             ticked(withTip(captioned(u"Am  Ende ein -Ton.", 5040, 2880, 2055, 255, &Frame8),
+                            u"Bei Spracherkennung am Schluß einen Ton abspielen: [ Im ordenr "
+                            u"\"Sounds\" \"ende-t.wav\" ] !"))),
+      Command25(this, "Command25",
+                withTip(graphical(u"&Lesen", 7320, 2880, 735, 300, kWhite, &Frame8),
+                        u"Text voresen [Alt+L]")),
+      Command24(this, "Command24",
+                graphical(u"Hilfe [F1]", 8160, 2880, 1095, 300, kYellow, &Frame8)),
+      Check12(this, "Check12",
+              hidden(ticked(withTip(place(9120, 2880, 255, 255, &Frame8),
+                                    u"Während der Morse Piepse Maus Hilfe Text lesen")))),
+      Label22(this, "Label22",
+              captioned(u"Hilfe-Text mit Klick sprechen!", 120, 3240, 9495, 375, &Frame8)),
+      Label13(this, "Label13", place(4440, 480, 375, 255, &Frame8)),
+      Picture1(this, "Picture1",
+               [this] {
+                 Design d =
+                     withTip(place(8280, 120, 1455, 495, &Frame8), u"Fototransistor Abnahmefeld ");
+                 d.backColor = kBlack;
+                 return d;
+               }()),
+      // ---- Working controls ----
+      leer2(this, "leer2", workingButton(u"Leerzeichen", 11160, 2760)),
+      Command1(this, "Command1", workingButton(u"Start", kOutside, 600)),
+      ersetzplus(this, "ersetzplus", workingButton(u"+", kOutside, 1080)),
+      go(this, "go", workingButton(u"Go", kOutside, 1560)),
+      Text2(this, "Text2", parameter(u" ", 2040)),
+      Text3(this, "Text3", parameter(u"  ", 2400)),
+      Text4(this, "Text4", parameter(u"+", 2760)),
+      Text5(this, "Text5", parameter(u"", 3120)),
+      leee(this, "leee", parameter(u"", 3480)),
+      Command8(this, "Command8", place(kOutside, 6120, 1095, 375)),
+      dreimausposition(this, "dreimausposition", workingButton(u"dreimausposition", 11160, 3240)),
+      nichtlesenHilfe(this, "nichtlesenHilfe", workingButton(u"nichtlesenHilfe", 11160, 3720)),
+      WebBrowser1(this, "WebBrowser1", place(9840, 4440, 1455, 1335)),
+      WebBrowser2(this, "WebBrowser2", place(11520, 4440, 1455, 1095)),
+      WebBrowser3(this, "WebBrowser3", place(9840, 6000, 1455, 1095)),
+      WebBrowser4(this, "WebBrowser4", place(11520, 6000, 1455, 1095)),
+      Timer1(this, "Timer1"),
+      Timer4(this, "Timer4"),
+      Timer2(this, "Timer2"),
+      Timer25(this, "Timer25"),
+      Timer28(this, "Timer28"),
+      Frame8(this, "Frame8",
+             captioned(u"Buchstaben in Audio-Morse-Signale abspielen:", 0, 0, 9735, 3735)) {
+  Option1.add(0, ticked(captioned(u"Automatisch vorlesen:", 120, 240, 2775, 195, &Frame1)));
+  Option1.add(1, captioned(u"Nicht vorlesen: Sammeln für Brief:", 120, 440, 2775, 195, &Frame1));
+  Option3.add(0, ticked(captioned(u"Nur lesen", 120, 660, 1455, 255, &Frame3)));
+  Option3.add(1, captioned(u"Brief schreiben", 1680, 660, 1935, 255, &Frame3));
+  Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 1935, 195, &FrameH)));
+  Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 1935, 195, &FrameH));
   const char16_t* styles[] = {u"S1.",     u"S2",         u"100.",  u"150.",
                               u"Trommel", u"Extra L+R.", u"Extra", u"Normal."};
   for (int i = 0; i < 8; ++i) Option7.add(i, {.caption = styles[i], .value = i == 7});
-  Option1.add(0, {.caption = u"Automatisch vorlesen:", .value = 1});
-  Option1.add(1, {.caption = u"Nicht vorlesen: Sammeln für Brief:"});
-  Option3.add(0, {.caption = u"Nur lesen", .value = 1});
-  Option3.add(1, {.caption = u"Brief schreiben"});
-  Option5.add(0, {.caption = u"Hilfe nicht lesen !", .value = 1});
-  Option5.add(1, {.caption = u"Hilfe automatisch lesen !"});
 
-  Load = [this] { Form_Load(); };
-  Unload = [this](int&) { Form_Unload(); };
-  Option1.Click = [this](int index) { Option1_Click(index); };
-  Option3.Click = [this](int index) { Option3_Click(index); };
-  Command12.Click = [this] { Command12_Click(); };
-}
+  // A new window's caret stands behind the design text of the Morse line.
+  Text1.setSelStart(static_cast<int>(Text1.text().size()));
 
-// The window's own settings group is loaded while the window comes up; from then on every load
-// and save of the settings includes it.
-void morse::Form_Load() {
-  form<Form2>().Command9.press();
-  form<Form2>().Check2.setValue(1);
-}
-
-void morse::Form_Unload() {
-  form<Form2>().Check2.setValue(0);
-}
-
-void morse::Option1_Click(int) {
-  SettingsSavePrompt();
-}
-
-// Either choice of reading goes with collecting for the letter.
-void morse::Option3_Click(int) {
-  Option1[1].setValue(true);
-  setHeight(8235);
-  SettingsSavePrompt();
-}
-
-void morse::Command12_Click() {
-  unload();
+  wireFrame();
+  wireKeying();
+  wireDecoding();
+  wireTools();
 }
 
 }  // namespace qkv

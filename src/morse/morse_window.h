@@ -1,6 +1,13 @@
 #pragma once
-// The Morse window: keying, decoding and Morse playback.
+// The Morse window: keying with the mouse key, decoding the Morse line, and playing text back as
+// Morse audio. One window with many panels; which of them is in view depends on its height alone.
+// Its handlers live in files by concern: frame (start-up, keys, panels, help label), keying,
+// decoding, playback; the tools' procedures (collected list, pointer aids) in src/morsetools.
 
+#include <functional>
+#include <optional>
+
+#include "runtime/browser.h"
 #include "runtime/control_array.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
@@ -12,38 +19,225 @@ class morse : public Form {
   static constexpr const char* kName = "morse";
   morse();
 
-  // Feedback beeps and window options.
-  CheckBox Check1;
-  CheckBox Check2;
-  CheckBox Check3;
-  CheckBox Check4;
+  // ---- The keying panel: Morse line, collected list, keying buttons ----
+  TextBox Text1;    // the Morse line: "." dot, "-" dash, " " letter gap
+  ListBox List1;    // the collected list, one entry per decoded line
+  Button leer;      // "Lösch": the Morse line back to one blank
+  Button rueck;     // "&Rückgänig": undo the last sign
+  Button punkt1;    // "Punkt ."
+  Button strich;    // "Strich -"
+  TextBox Text1Be;  // the command field
+  Button Command6;  // "zu" of the three-button-mouse panel, behind "3-Tasten"
+  Button Command5;  // "3-Tasten"
+  Label Label4;     // the collected list as one text
+  // Marker shapes under the controls they mark: where the pointer aids put the pointer.
+  Shape Shape1;  // under the mouse key
+  Shape Shape5;  // under "3-Maus"
+  // The mouse key: the key in its pink box, in a frame without border.
+  Frame Frame4;
+  PictureBox PictureM;
+  Button mausLR;  // "Maus Links . Rechts -"
+  // The beep switches; "Piep-&Ton-Aus !" lies in front of "Piep-Ton-&Ein !".
+  Frame FrameTon;
+  CheckBox Check1;  // "Punkt"
+  CheckBox Check2;  // "Strich"
+  CheckBox Check3;  // "Leerzeichen"
+  Button tonan;
+  Button Tonaus;
+  // The frame "Option": the two delays, the read-aloud choice and the pointer aids.
+  Frame Frame1;
+  ControlArray<OptionButton> Option1;  // read each translation aloud, or collect it
+  Button zurueckmaus2;                 // "A-zu": focus and pointer back onto the mouse key
+  Label Label1;                        // caption of the letter-gap slider
+  ScrollBar HScroll2;                  // letter-gap delay, milliseconds
+  Label SpeedLabel;                    // caption of the translation-delay slider
+  ScrollBar HScroll1;                  // translation delay, milliseconds
+  Label Label5;                        // caption of the automatic-selection slider
+  ScrollBar HScroll3;                  // automatic-selection interval, milliseconds
+  Button fensterschlissen;             // red "X": closes the window
+  // The bottom row of the keying panel.
+  Button hilfe2;       // "Hilfe": the small help window
+  Button Alphabet;     // "Morse-Alphabet"
+  Button befehlebutt;  // "Befehle:"
+  CheckBox Check4;     // "Fenster in Vordergrund", applied on every paint
+  Label Label3;        // the maker's web address
+  Label mail;          // the maker's e-mail address
+
+  // ---- Panels below the keying panel ----
+  Frame Frame3;                        // three-button mouse and manual input
+  TextBox Text6;                       // the three-button mouse's sign line
+  TextBox Text9;                       // the manual input's plain text
+  ControlArray<OptionButton> Option3;  // the route of the morsed text
+  Label Label8;                        // the text last handed over to the letter
+  Frame Frame2;                        // keypad input
+  TextBox TextMM;                      // the keypad line
+  Button framauf;                      // "Manuell Num"
+  Button zu1;                          // "zu" of the keypad panel
+  Label Label2;                        // the last decoded text
+  Frame Frame6;                        // the letter head
+  Frame FrameH;                        // "Hilfe Option:"
+  ControlArray<OptionButton> Option5;  // read the help label on focus, or not
+  Label Label9;                        // "[F4]"
+  Label Label10;                       // "[F1]"
+  Button hilfeoptionfensterzu;         // "zu"
+  Label Label6;                        // the letter-gap delay as text
+  Label Label7;                        // the translation delay as text
+
+  // ---- Playback (its own block) ----
   CheckBox Check5;
-  CheckBox Check6;
-  CheckBox Check8;
-  CheckBox Check9;
   CheckBox Check10;
   CheckBox Check11;
-  // Sound styles, reading and letter, help reading.
-  ControlArray<OptionButton> Option7;
-  ControlArray<OptionButton> Option1;
-  ControlArray<OptionButton> Option3;
-  ControlArray<OptionButton> Option5;
+  ControlArray<OptionButton> Option7;  // sound styles
   // The pauses between letters and words, in seconds.
   Label Label19;
   Label Label20;
   Button Command12;  // "X": stop playing and close
-  // The audio panel: the playback box and its start and stop buttons.
-  Frame Frame8;
-  TextBox Text14;
+  TextBox Text14;    // the playback box
   Button Command19;  // "Start-[F5]"
   Button Command18;  // "Stop [F3]"
 
+  // ---- Playback controls that the frame reaches ----
+  ListBox List6;       // the playback tokens
+  ScrollBar VScroll1;  // channel volumes
+  ScrollBar VScroll2;
+  Timer Timer8;  // end of playback
+  Timer Timer9;  // channel volumes
+
+  // ---- The audio panel's lower rows ----
+  CheckBox Check8;      // "Zwischenablage morsen"
+  CheckBox Check9;      // "Fenster in Vordergrund", copied into Check4
+  CheckBox Check6;      // dictation mode
+  CheckBox Check7;      // "Am  Ende ein -Ton."
+  Button Command25;     // "&Lesen"
+  Button Command24;     // "Hilfe [F1]"
+  CheckBox Check12;     // help mirror, never visible
+  Label Label22;        // the window's help label
+  Label Label13;        // the list count, on click
+  PictureBox Picture1;  // the indicator panel
+
+  // ---- Working controls outside the client width ----
+  Button leer2;       // the letter gap, run by Timer4
+  Button Command1;    // "Start": the decode pass
+  Button ersetzplus;  // "+": markers and blanks out
+  Button go;          // "Go": decode pass, then removal
+  TextBox Text2;      // the decoder's parameters: " ", "  ", "+", "", ""
+  TextBox Text3;
+  TextBox Text4;
+  TextBox Text5;
+  TextBox leee;
+  Button Command8;
+  Button dreimausposition;  // pointer onto "3-Maus"
+  Button nichtlesenHilfe;   // the collecting choice's announcement
+  Browser WebBrowser1;      // page "pu"
+  Browser WebBrowser2;      // page "st"
+  Browser WebBrowser3;      // page "TEXT.HTM"
+  Browser WebBrowser4;      // page "mco"
+  Timer Timer1;             // 10 ms after a sign: the signs into the Morse line
+  Timer Timer4;             // the letter gap
+  Timer Timer2;             // the translation
+  Timer Timer25;            // brings the window back in front of the small help window
+  Timer Timer28;            // the one-key mode's repeat
+
+  // The audio panel, declared last so that it lies over the keying panel while visible.
+  Frame Frame8;
+
+  // Speaks the help line when "Hilfe automatisch lesen !" is chosen.
+  void AnnounceHelpText();
+
  private:
+  // Wiring of each concern's handlers.
+  void wireFrame();
+  void wireKeying();
+  void wireDecoding();
+  void wireTools();
+
+  // ---- Frame ----
   void Form_Load();
-  void Form_Unload();
+  void Form_QueryUnload();
+  void Form_Paint();
+  void Form_KeyDown(int& keyCode, int shift);
+  void Check4_Click();
+  void Check6_Click();
+  void Check7_Click();
+  void Check8_Click();
+  void Check9_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void framauf_Click();
+  void Frame4_Click();
+  void Frame4_DblClick();
+  void hilfe2_Click();
+  void Label9_Click();
+  void Timer25_Timer();
+  void Option5_Click();
+  void Label22_Change();
+  void Label22_Click();
+  void Command24_Click();
+  void Command25_Click();
+  void Alphabet_Click();
+  void befehlebutt_Click();
+  void Label3_Click();
+  void mail_Click();
+  void Label13_Click();
   void Option1_Click(int index);
   void Option3_Click(int index);
   void Command12_Click();
+  void showHelpWindowBeside();
+  void openHelpPage(const char* page);
+  void wireFocusHelp();
+  // The focus convention: the sentence into the help label, announced, the control coloured.
+  // No sentence: only the colour; no colour to restore: nothing coloured.
+  void focusHelp(Control& control, const char16_t* sentence, std::optional<Color> restore,
+                 Control* coloured = nullptr);
+  void hoverHelp(Control& control, std::function<Text()> sentence);
+
+  // ---- Keying ----
+  void punkt1_Click();
+  void strich_Click();
+  void mausLR_MouseDown(MouseButton button);
+  void rueck_Click();
+  void leer_Click();
+  void leer2_Click();
+  void Check1_Click();
+  void Check2_Click();
+  void Check3_Click();
+  void tonan_Click();
+  void Tonaus_Click();
+  void HScroll1_Change();
+  void HScroll2_Change();
+  void SpeedLabel_Click();
+  void Label1_Click();
+  void Label6_Change();
+  void Label7_Change();
+  void Text1_Change();
+  void Text1_KeyPress(int& keyAscii);
+  void Timer1_Timer();
+  void Timer4_Timer();
+  // The dot and dash routine: beep switch, focus, the sign noted for Timer1, timers.
+  void keySign(char16_t sign, void (morse::*beep)(), Browser& page);
+  void beepSwitch(CheckBox& box, const char16_t* sound, const char16_t* on, const char16_t* off);
+  // Keys for the Morse line go to the Morse line alone, at the next pass of the loop.
+  void sendToMorseLine(std::initializer_list<KeyStroke> keys);
+  bool delaysInOrder();
+
+  // ---- Decoding ----
+  void Command1_Click();
+  void ersetzplus_Click();
+  void go_Click();
+  void Label2_Change();
+  void Timer2_Timer();
+
+  // ---- Tools ----
+  void Label4_Click();
+  void Text1Be_Change();
+  void HScroll3_Change();
+  void Label5_Click();
+  void zurueckmaus2_Click();
+  void dreimausposition_Click();
+  void nichtlesenHilfe_Click();
+  void List1_GotFocus();
+
+  Text keyedSigns_;  // signs keyed since Timer1 last put them into the Morse line
 };
 
 }  // namespace qkv

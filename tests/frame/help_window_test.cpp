@@ -68,6 +68,8 @@ TEST_P(HelpLineHandOver, ANewLineGoesWhereTheBoxesSay) {
   const HandOverCase& c = GetParam();
   auto& player = rt.form<morse>();  // open in its keying layout: audio panel out of view
   player.Frame8.setVisible(false);
+  player.show();
+  player.hide();
   setBoxes(c.speak, c.morse);
 
   setHelpLine(u"Schrift größer machen!");

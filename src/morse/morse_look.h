@@ -1,0 +1,15 @@
+#pragma once
+// The colours of the Morse window, shared by the files of its concerns.
+
+#include "runtime/design.h"
+
+namespace qkv::morse_look {
+
+inline constexpr Color kFocus = 0x0080FFFF;     // a control with the focus; also the Morse line
+inline constexpr Color kPink = 0x00C0C0FF;      // the boxes around the mouse keys
+inline constexpr Color kOrange = 0x0080C0FF;    // help buttons and the help-option panel
+inline constexpr Color kListGrey = 0x00E0E0E0;  // the collected list
+inline constexpr Color kRed = 0x000000FF;
+inline constexpr Color kYellow = 0x0000FFFF;
+
+}  // namespace qkv::morse_look

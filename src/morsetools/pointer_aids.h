@@ -1,0 +1,19 @@
+#pragma once
+// The pointer aids of the Morse window: the pointer onto the mouse key (or another marked spot),
+// and held inside the pink box around the key.
+
+#include "runtime/controls.h"
+
+namespace qkv {
+
+// The pointer onto the centre of a marker shape of the Morse window.
+void SetMouseToShape(Shape& shape);
+// The pointer onto the mouse Morse key.
+void SetMouseToMorseKey();
+// Holds the pointer inside the pink box around the mouse key, where the box lies on the screen
+// now; the place stays when the window moves afterwards.
+void ConfineMouseToMorseKey();
+// Frees the pointer from the Morse window's confinement.
+void ReleaseMouseConfinement();
+
+}  // namespace qkv

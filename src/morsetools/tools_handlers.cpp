@@ -1,0 +1,38 @@
+// The Morse window tools' handlers on the window: the read-aloud and route choices, and the wiring
+// of the tools' controls.
+#include "frame/settings_window.h"
+#include "morse/morse_look.h"
+#include "morse/morse_window.h"
+#include "morsetools/collected_list.h"
+
+namespace qkv {
+
+void morse::wireTools() {
+  Label4.Click = [this] { Label4_Click(); };
+  Text1Be.Change = [this] { Text1Be_Change(); };
+  HScroll3.Change = [this] { HScroll3_Change(); };
+  Label5.Click = [this] { Label5_Click(); };
+  zurueckmaus2.Click = [this] { zurueckmaus2_Click(); };
+  dreimausposition.Click = [this] { dreimausposition_Click(); };
+  nichtlesenHilfe.Click = [this] { nichtlesenHilfe_Click(); };
+  List1.GotFocus = [this] { List1_GotFocus(); };
+  List1.LostFocus = [this] { List1.setBackColor(morse_look::kListGrey); };
+  Option1.Click = [this](int index) { Option1_Click(index); };
+  Option3.Click = [this](int index) { Option3_Click(index); };
+}
+
+void morse::Option1_Click(int) {
+  ReadOrCollectTranslation();
+  AnnounceHelpText();
+  SettingsSavePrompt();
+}
+
+// Either route goes with collecting for the letter.
+void morse::Option3_Click(int) {
+  Option1[1].setValue(true);
+  setHeight(8235);
+  RouteMorsedText();
+  SettingsSavePrompt();
+}
+
+}  // namespace qkv
