@@ -150,10 +150,17 @@ std::optional<Text> EditableText::edit(const Text& text, const KeyStroke& key, b
       selStart_ = size;
       selLength_ = 0;
       return text;
+    // A one-line box has no lines to move between: Up and Down move the caret as Left and Right.
+    case key::Up:
+      if (multiLine) return std::nullopt;
+      [[fallthrough]];
     case key::Left:
       selStart_ = std::max(0, selStart_ - 1);
       selLength_ = 0;
       return text;
+    case key::Down:
+      if (multiLine) return std::nullopt;
+      [[fallthrough]];
     case key::Right:
       selStart_ = std::min(size, selStart_ + selLength_ + 1);
       selLength_ = 0;
