@@ -161,6 +161,9 @@ TEST_F(KeysTest, TheEditingModel) {
       {u"ab", u"{END}{UP}X", u"aXb", u"vorher"},
       {u"a ", u"{END}{DOWN}X", u"a X", u"vorher"},
       {u"ab", u"{HOME}{UP}X", u"Xab", u"vorher"},
+      // Key names in any case; a single letter in braces stays that letter.
+      {u"abc", u"{end}{Left}{bs}{DoWn}x", u"acx", u"vorher"},
+      {u"", u"{f3}{a}{Enter}", u"a", u"vorher"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(toUtf8(c.keys));
