@@ -15,6 +15,15 @@ struct Clocked : Form {
   std::vector<double> ticks;
 };
 
+// Two timers that fall due together, and a text box for keys.
+struct Ticking : Form {
+  static constexpr const char* kName = "Ticking";
+  Ticking() : Form(kName, {}) {}
+  Timer Timer1{this, "Timer1", {.interval = 500}};
+  Timer Timer2{this, "Timer2", {.interval = 500}};
+  TextBox Text1{this, "Text1"};
+};
+
 using LoopTest = testing::RuntimeFixture;
 
 TEST_F(LoopTest, QueuedEventsRunBeforeTimerTicksOfTheSameInstant) {
@@ -68,6 +77,45 @@ TEST_F(LoopTest, TicksThatFellDueWhileTheLoopWasBusyComeAsOne) {
   EXPECT_EQ(w.ticks, std::vector<double>{3.5});
   rt.advance(1);
   EXPECT_EQ(w.ticks, (std::vector<double>{3.5, 4.5}));
+}
+
+TEST_F(LoopTest, KeysQueuedAtAnInstantComeBeforeTheOtherTicksOfThatInstant) {
+  // Keys queued by the first tick, by a queued event or by a test step reach the text box before
+  // the second tick of the same instant looks at it.
+  enum class Sender { FirstTick, QueuedEvent, TestStep };
+  for (Sender sender : {Sender::FirstTick, Sender::QueuedEvent, Sender::TestStep}) {
+    SCOPED_TRACE(static_cast<int>(sender));
+    testing::RuntimeWorld world;
+    auto& w = world.rt.form<Ticking>();
+    w.show();
+    w.Text1.setFocus();
+    std::vector<std::string> secondTickSaw;
+    w.Timer1.Tick = [&] {
+      if (sender == Sender::FirstTick) SendKeys(u"ab");
+      if (sender == Sender::QueuedEvent) world.rt.loop().post([] { SendKeys(u"ab"); });
+    };
+    w.Timer2.Tick = [&] { secondTickSaw.push_back(toUtf8(w.Text1.text())); };
+    world.rt.advance(0.499);
+    if (sender == Sender::TestStep) world.rt.sendKeys(u"ab");
+    world.rt.advance(0.001);
+    EXPECT_EQ(secondTickSaw, std::vector<std::string>{"ab"});
+  }
+}
+
+TEST_F(LoopTest, AdvanceDeliversEverythingQueuedAtItsLastInstant) {
+  auto& w = rt.form<Clocked>();
+  w.show();
+  w.Text1.setFocus();
+  // The tick at 1.0 sends keys; their change handler sends more. All of it is in place when
+  // advance returns, and nothing later has run.
+  w.Timer1.Tick = [&] { SendKeys(u"{END}x"); };
+  w.Text1.Change = [&] {
+    if (w.Text1.text() == u"x") SendKeys(u"y");
+  };
+  w.Timer1.setEnabled(true);
+  rt.advance(1.0);
+  EXPECT_EQ(w.Text1.text(), u"xy");
+  EXPECT_DOUBLE_EQ(now(), 1.0);
 }
 
 TEST_F(LoopTest, ATimerTicksInsideItsOwnHandlersWait) {
