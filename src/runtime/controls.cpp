@@ -150,10 +150,17 @@ std::optional<Text> EditableText::edit(const Text& text, const KeyStroke& key, b
       selStart_ = size;
       selLength_ = 0;
       return text;
+    // A one-line box has no lines to move between: Up and Down move the caret as Left and Right.
+    case key::Up:
+      if (multiLine) return std::nullopt;
+      [[fallthrough]];
     case key::Left:
       selStart_ = std::max(0, selStart_ - 1);
       selLength_ = 0;
       return text;
+    case key::Down:
+      if (multiLine) return std::nullopt;
+      [[fallthrough]];
     case key::Right:
       selStart_ = std::min(size, selStart_ + selLength_ + 1);
       selLength_ = 0;
@@ -475,10 +482,18 @@ void Timer::setEnabled(bool enabled) {
     self.stop();
 }
 void Timer::start() {
+  countFrom(runtime().loop().now());
+}
+void Timer::countFrom(Micros due) {
   stop();
   if (interval_ <= 0 || !Control::enabled() || owner().discarded()) return;
   EventLoop& loop = runtime().loop();
-  scheduled_ = loop.schedule(loop.now() + Micros(interval_) * 1000, [this] { tick(); });
+  const Micros period = Micros(interval_) * 1000;
+  // The next tick is due one period after this one was due, however late this one came; ticks
+  // that fell due while the loop was busy come as one, so the countdown skips them.
+  due_ = due + period;
+  if (due_ <= loop.now()) due_ += ((loop.now() - due_) / period + 1) * period;
+  scheduled_ = loop.schedule(due_, [this] { tick(); });
 }
 void Timer::stop() {
   if (scheduled_) runtime().loop().cancel(*scheduled_);
@@ -486,7 +501,7 @@ void Timer::stop() {
 }
 void Timer::tick() {
   scheduled_.reset();
-  start();  // the next countdown begins now: ticks missed while the loop was busy come as one
+  countFrom(due_);
   fire(Tick);
 }
 

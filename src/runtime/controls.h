@@ -212,8 +212,9 @@ class ProgressBar : public RangeControl {
 };
 
 // A timer: interval 0 never fires; enabling an enabled timer leaves its countdown alone; enabling
-// a disabled one, or assigning the interval of an enabled one, starts a fresh countdown. Ticks
-// that fell due while the loop was busy come as one.
+// a disabled one, or assigning the interval of an enabled one, starts a fresh countdown. A
+// running timer keeps its period: each countdown runs from the due time of the tick before, not
+// from its late delivery. Ticks that fell due while the loop was busy come as one.
 class Timer : public Control {
  public:
   Timer(Form* owner, std::string name, const Design& design = {}, int index = -1);
@@ -227,10 +228,12 @@ class Timer : public Control {
 
  private:
   friend class Form;
-  void start();  // (re)starts the countdown when enabled with an interval
+  void start();                // (re)starts the countdown when enabled with an interval
+  void countFrom(Micros due);  // the countdown of the tick after one due at `due`
   void stop();
   void tick();
   int interval_;
+  Micros due_ = 0;
   std::optional<EventLoop::TimerId> scheduled_;
 };
 

@@ -41,18 +41,28 @@ Micros EventLoop::nextDue() const {
   return std::numeric_limits<Micros>::max();
 }
 
+void EventLoop::runQueued() {
+  // Events run in the order they were queued, and what they queue in turn runs right after them,
+  // before any timed task: keys a handler sends arrive before the next tick. Bounded, so that
+  // events that keep queueing one another cannot starve the timers and the user's input. Events
+  // are taken from the front one by one, so a pass nested inside one of them (a `pause`) keeps
+  // the queue's order.
+  constexpr int kMostRounds = 100;
+  for (int round = 0; round < kMostRounds && !queue_.empty(); ++round) {
+    for (size_t n = queue_.size(); n > 0 && !queue_.empty(); --n) {
+      Task task = std::move(queue_.front());
+      queue_.pop_front();
+      task();
+    }
+  }
+}
+
 void EventLoop::pass() {
   backend_.pollOutside();
-  // Only the events queued before this pass: an event that queues another does not starve the
-  // loop. Events are taken from the front one by one, so a pass nested inside one of them (a
-  // `pause`) keeps the queue's order.
-  for (size_t n = queue_.size(); n > 0 && !queue_.empty(); --n) {
-    Task task = std::move(queue_.front());
-    queue_.pop_front();
-    task();
-  }
+  runQueued();
   // The timed tasks due when the timers' turn came, in due order. A task that reschedules itself
-  // for now waits for the next pass, so a pass always ends.
+  // for now waits for the next pass, so a pass always ends. What a task queues (keys sent by a
+  // tick) runs as soon as it returns, before the next task of the same instant.
   const Micros at = now();
   std::vector<TimerId> due;
   for (const auto& [when, timed] : timed_) {
@@ -66,6 +76,7 @@ void EventLoop::pass() {
     Task task = std::move(it->second.task);
     timed_.erase(it);
     task();
+    runQueued();
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's one event loop. Handlers never run on their own: queued events and timer ticks
 // are delivered only at a pass of this loop, which happens in the main loop, inside a `pause`,
-// or while a message box is open. Queued events run before timer ticks of the same instant.
+// or while a message box is open. Queued events run before timer ticks of the same instant,
+// also those that a handler or a tick queued: they run as soon as it returns.
 //
 // Time is kept in whole microseconds so that "2 seconds after the last step" is exactly 2 seconds
 // whatever the sums of intervals; the backend supplies the clock and the waiting, so the same loop
@@ -52,7 +53,9 @@ class EventLoop {
   TimerId schedule(Micros when, Task task);
   void cancel(TimerId id);
 
-  // One pass: outside input, the events queued when it began, then the due timed tasks.
+  // One pass: outside input, the queued events, then the due timed tasks, each followed by the
+  // events it queued. A pass ends with nothing queued, so a wait that ends with it leaves
+  // nothing of its last instant undelivered.
   void pass();
   // Runs at least one pass, then passes until `seconds` have passed on the monotonic clock.
   void pause(double seconds);
@@ -63,6 +66,8 @@ class EventLoop {
   Micros nextDue() const;
 
  private:
+  void runQueued();
+
   struct Timed {
     TimerId id;
     Task task;

@@ -283,12 +283,16 @@ constexpr NamedKey kNamedKeys[] = {
     {u"INS", key::Insert},
 };
 
-std::optional<int> namedKey(TextView name) {
+// Key names are matched without regard to case: "{down}" is "{DOWN}".
+std::optional<int> namedKey(TextView given) {
+  Text name(given);
+  for (char16_t& c : name)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
   for (const auto& k : kNamedKeys)
     if (name == k.name) return k.code;
   if (name.size() >= 2 && name[0] == u'F') {
     int n = 0;
-    for (char16_t c : name.substr(1)) {
+    for (char16_t c : TextView(name).substr(1)) {
       if (c < u'0' || c > u'9') return std::nullopt;
       n = n * 10 + (c - u'0');
     }

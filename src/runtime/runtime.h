@@ -118,7 +118,8 @@ class Runtime {
 
   // Runs outside code (a test's step, the main loop's pass) and catches the end of the program.
   void run(const std::function<void()>& step);
-  // For tests: runs the loop until `seconds` more have passed.
+  // For tests: runs the loop until `seconds` more have passed, and delivers everything queued at
+  // that last instant before it returns.
   void advance(double seconds);
 
  private:

@@ -18,12 +18,19 @@
 #include "platform/linux/desktop/qt_loop_backend.h"
 #include "platform/linux/desktop/qt_message_box.h"
 #include "platform_desktop/modal_dialogs.h"
+#include "runtime/controls.h"
 #include "runtime/runtime.h"
 
 namespace qkv {
 namespace {
 
 using Steps = std::vector<std::string>;
+
+struct Beating : Form {
+  static constexpr const char* kName = "Beating";
+  Beating() : Form(kName, {}) {}
+  Timer Timer1{this, "Timer1", {.enabled = false, .interval = 10}};
+};
 
 class QtLoopTest : public ::testing::Test {
  protected:
@@ -98,6 +105,20 @@ TEST_F(QtLoopTest, AfterAPauseTheMainLoopStillRunsTheLaterTasks) {
   EXPECT_EQ(order, (Steps{"during the pause"}));
   ASSERT_TRUE(runMainLoop());
   EXPECT_EQ(order, (Steps{"during the pause", "after the pause"}));
+}
+
+TEST_F(QtLoopTest, ATenMillisecondTimerKeepsItsBeatInTheMainLoop) {
+  // The main loop delivers each tick a little late; a timer that counted from the delivery would
+  // drift to about 185 ticks in 2 s. A few ticks may come as one on a busy machine.
+  auto& w = rt.form<Beating>();
+  int ticks = 0;
+  w.Timer1.Tick = [&] { ++ticks; };
+  const Micros end = in(2.0);
+  rt.loop().schedule(end, [&] { quitMainLoop(); });
+  w.Timer1.setEnabled(true);
+  ASSERT_TRUE(runMainLoop());
+  EXPECT_GE(ticks, 195);
+  EXPECT_LE(ticks, 200);
 }
 
 TEST_F(QtLoopTest, APauseLastsItsTimeAndHandlesWhatArrivesMeanwhile) {

@@ -156,6 +156,14 @@ TEST_F(KeysTest, TheEditingModel) {
       {u"abc", u"{END}~", u"abc", u"vorher"},  // Enter edits nothing in a one-line box
       {u"", u"{BS}{DEL}{LEFT}", u"", u"vorher"},
       {u"", u"Grüße äÖ€", u"Grüße äÖ€", u"vorher"},  // German keys and keyless characters
+      // Up and Down in a one-line box move the caret one place left and right.
+      {u"ab", u"{HOME}{DOWN}X", u"aXb", u"vorher"},
+      {u"ab", u"{END}{UP}X", u"aXb", u"vorher"},
+      {u"a ", u"{END}{DOWN}X", u"a X", u"vorher"},
+      {u"ab", u"{HOME}{UP}X", u"Xab", u"vorher"},
+      // Key names in any case; a single letter in braces stays that letter.
+      {u"abc", u"{end}{Left}{bs}{DoWn}x", u"acx", u"vorher"},
+      {u"", u"{f3}{a}{Enter}", u"a", u"vorher"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(toUtf8(c.keys));

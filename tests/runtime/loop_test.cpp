@@ -1,5 +1,6 @@
 // The event loop in virtual time: queued events, timers, pause and message boxes.
 #include "runtime/controls.h"
+#include "runtime/virtual_backend.h"
 #include "support/runtime_fixture.h"
 
 namespace qkv {
@@ -13,6 +14,15 @@ struct Clocked : Form {
   Timer Timer1{this, "Timer1", {.enabled = false, .interval = 1000}};
   TextBox Text1{this, "Text1"};
   std::vector<double> ticks;
+};
+
+// Two timers that fall due together, and a text box for keys.
+struct Ticking : Form {
+  static constexpr const char* kName = "Ticking";
+  Ticking() : Form(kName, {}) {}
+  Timer Timer1{this, "Timer1", {.interval = 500}};
+  Timer Timer2{this, "Timer2", {.interval = 500}};
+  TextBox Text1{this, "Text1"};
 };
 
 using LoopTest = testing::RuntimeFixture;
@@ -66,8 +76,91 @@ TEST_F(LoopTest, TicksThatFellDueWhileTheLoopWasBusyComeAsOne) {
   backend.waitUntil(toMicros(3.5));  // a long busy step: three ticks fell due meanwhile
   rt.advance(0);
   EXPECT_EQ(w.ticks, std::vector<double>{3.5});
-  rt.advance(1);
-  EXPECT_EQ(w.ticks, (std::vector<double>{3.5, 4.5}));
+  // The timer keeps its beat: the next tick is the one due at 4.0.
+  rt.advance(0.499);
+  EXPECT_EQ(w.ticks, std::vector<double>{3.5});
+  rt.advance(0.001);
+  EXPECT_EQ(w.ticks, (std::vector<double>{3.5, 4.0}));
+}
+
+// A clock whose waits end a little late, as a real loop's do.
+struct LateWaking : VirtualBackend {
+  explicit LateWaking(Micros lateBy) : late(lateBy) {}
+  void waitUntil(Micros until) override { VirtualBackend::waitUntil(until + late); }
+  Micros late;
+};
+
+TEST_F(LoopTest, ATimerKeepsItsPeriodWhenItsTicksComeLate) {
+  // The next countdown runs from the tick's due time, not from its late delivery, so a 10 ms
+  // timer keeps its beat; a tick handler busy for longer than the period makes the ticks that
+  // fell due meanwhile come as one.
+  struct Case {
+    Micros wakesLate;
+    double busy;                     // seconds each tick keeps the loop busy
+    std::vector<double> firstTicks;  // the first four
+    size_t ticksBy1995ms;
+  };
+  const Case cases[] = {
+      {0, 0.0, {0.01, 0.02, 0.03, 0.04}, 199},
+      {800, 0.0, {0.0108, 0.0208, 0.0308, 0.0408}, 199},
+      {800, 0.0091, {0.0108, 0.0208, 0.0308, 0.0408}, 199},
+      {0, 0.025, {0.01, 0.035, 0.06, 0.085}, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.wakesLate) + " " + std::to_string(c.busy));
+    LateWaking clock(c.wakesLate);
+    Runtime runtime(clock);
+    auto& w = runtime.form<Clocked>();
+    w.Timer1.Tick = [&] {
+      w.ticks.push_back(runtime.loop().seconds());
+      clock.VirtualBackend::waitUntil(runtime.loop().now() + toMicros(c.busy));
+    };
+    w.Timer1.setInterval(10);
+    w.Timer1.setEnabled(true);
+    runtime.advance(1.995);
+    ASSERT_GE(w.ticks.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(w.ticks[i], c.firstTicks[i], 1e-9) << i;
+    EXPECT_EQ(w.ticks.size(), c.ticksBy1995ms);
+  }
+}
+
+TEST_F(LoopTest, KeysQueuedAtAnInstantComeBeforeTheOtherTicksOfThatInstant) {
+  // Keys queued by the first tick, by a queued event or by a test step reach the text box before
+  // the second tick of the same instant looks at it.
+  enum class Sender { FirstTick, QueuedEvent, TestStep };
+  for (Sender sender : {Sender::FirstTick, Sender::QueuedEvent, Sender::TestStep}) {
+    SCOPED_TRACE(static_cast<int>(sender));
+    testing::RuntimeWorld world;
+    auto& w = world.rt.form<Ticking>();
+    w.show();
+    w.Text1.setFocus();
+    std::vector<std::string> secondTickSaw;
+    w.Timer1.Tick = [&] {
+      if (sender == Sender::FirstTick) SendKeys(u"ab");
+      if (sender == Sender::QueuedEvent) world.rt.loop().post([] { SendKeys(u"ab"); });
+    };
+    w.Timer2.Tick = [&] { secondTickSaw.push_back(toUtf8(w.Text1.text())); };
+    world.rt.advance(0.499);
+    if (sender == Sender::TestStep) world.rt.sendKeys(u"ab");
+    world.rt.advance(0.001);
+    EXPECT_EQ(secondTickSaw, std::vector<std::string>{"ab"});
+  }
+}
+
+TEST_F(LoopTest, AdvanceDeliversEverythingQueuedAtItsLastInstant) {
+  auto& w = rt.form<Clocked>();
+  w.show();
+  w.Text1.setFocus();
+  // The tick at 1.0 sends keys; their change handler sends more. All of it is in place when
+  // advance returns, and nothing later has run.
+  w.Timer1.Tick = [&] { SendKeys(u"{END}x"); };
+  w.Text1.Change = [&] {
+    if (w.Text1.text() == u"x") SendKeys(u"y");
+  };
+  w.Timer1.setEnabled(true);
+  rt.advance(1.0);
+  EXPECT_EQ(w.Text1.text(), u"xy");
+  EXPECT_DOUBLE_EQ(now(), 1.0);
 }
 
 TEST_F(LoopTest, ATimerTicksInsideItsOwnHandlersWait) {
