@@ -50,6 +50,9 @@ Zwischablage::Zwischablage()
 void Zwischablage::Command1_Click() {
   Check1.setValue(0);
   if (isOpen<morse>()) form<morse>().Check8.setValue(0);
+  // Unticking clipboard Morse ends the monitor from inside this step; the rest has been done then,
+  // and going on would only create a new monitor.
+  if (discarded()) return;
   if (isOpen<morse>()) form<morse>().Check9.setValue(0);
   Text1.setText(u"");
   if (isOpen<morse>()) form<morse>().Command12.press();
