@@ -82,12 +82,15 @@ std::pair<int, int> selectionOf(const QLineEdit& editor) {
   return {editor.cursorPosition(), 0};
 }
 
-void setRange(QWidget& widget, int min, int max, int value) {
+void setRange(QWidget& widget, RangeControl& range) {
+  const int min = range.min(), max = range.max(), value = range.value();
   const bool inverted = min > max;
   if (auto* slider = qobject_cast<QAbstractSlider*>(&widget)) {
     slider->setRange(std::min(min, max), std::max(min, max));
     slider->setInvertedAppearance(inverted);
     slider->setInvertedControls(inverted);
+    slider->setSingleStep(range.smallChange());
+    slider->setPageStep(range.largeChange());
     slider->setValue(value);
   } else if (auto* bar = qobject_cast<QProgressBar*>(&widget)) {
     bar->setRange(std::min(min, max), std::max(min, max));
@@ -199,8 +202,7 @@ void Mirror::value(Control& control, QWidget& widget) {
     case ControlKind::ScrollBar:
     case ControlKind::Slider:
     case ControlKind::ProgressBar: {
-      auto& range = static_cast<RangeControl&>(control);
-      setRange(widget, range.min(), range.max(), range.value());
+      setRange(widget, static_cast<RangeControl&>(control));
       break;
     }
     default:
