@@ -20,6 +20,7 @@
 #include "view/look.h"
 #include "view/picture_files.h"
 #include "view/qt_text.h"
+#include "view/qt_window_system.h"
 #include "view/view_context.h"
 
 namespace qkv::view {
@@ -348,6 +349,8 @@ void Mirror::formVisible(Form& form, FormWindow& window) {
     centre(form, window);
   window.shownBefore = true;
   window.show();
+  // Where the platform frames the window at once; elsewhere the frame comes with a later move.
+  learnFrameMetrics(context_.rt, form, window, context_.units);
 }
 
 // A window that starts centred is placed at its first showing; the runtime learns the place.
