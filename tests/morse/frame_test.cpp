@@ -333,5 +333,21 @@ TEST_F(MorseFrameTest, FocusWritesTheSentenceAndColoursTheControl) {
   EXPECT_EQ(window().Label22.caption(), u"Übersetzung-Geschwindigkeit:");
 }
 
+// The view stacks a window's controls in the order the window holds them, the last in front.
+int stackPlace(morse& window, Control& control) {
+  const auto& controls = window.controls();
+  return static_cast<int>(std::find(controls.begin(), controls.end(), &control) - controls.begin());
+}
+
+TEST_F(MorseFrameTest, TheAudioPanelLiesOverTheKeyingPanelAndBeepsOffOverBeepsOn) {
+  morse& m = window();
+  // Every control placed on the window itself and of some size.
+  for (Control* control : m.controls())
+    if (control && control != &m.Frame8 && !control->container() && control->width() > 0)
+      EXPECT_LT(stackPlace(m, *control), stackPlace(m, m.Frame8)) << control->fullName();
+  EXPECT_LT(stackPlace(m, m.tonan), stackPlace(m, m.Tonaus));
+  EXPECT_LT(stackPlace(m, m.Command6), stackPlace(m, m.Command5));
+}
+
 }  // namespace
 }  // namespace qkv
