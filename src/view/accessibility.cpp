@@ -99,8 +99,11 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   void virtual_hook(int id, void* data) override { qt_->virtual_hook(id, data); }
 
   QAccessible::Role role() const override {
-    if (Control* control = this->control(); control && actsAsButton(*control))
-      return QAccessible::Button;
+    if (Control* control = this->control()) {
+      if (actsAsButton(*control)) return QAccessible::Button;
+      // Qt calls a radio button that does not deselect its group by itself a check box.
+      if (control->kind() == ControlKind::OptionButton) return QAccessible::RadioButton;
+    }
     return qt_->role();
   }
 
@@ -199,14 +202,17 @@ bool actsAsButton(Control& control) {
   }
 }
 
-bool liesInsideWindow(const QWidget& widget) {
+QRect seenPart(const QWidget& widget) {
   QRect area = widget.rect();
   for (const QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
     area.translate(w->pos());
     if (const QWidget* holder = w->parentWidget()) area &= holder->rect();
-    if (area.isEmpty()) return false;
   }
-  return true;
+  return area;
+}
+
+bool liesInsideWindow(const QWidget& widget) {
+  return !seenPart(widget).isEmpty();
 }
 
 }  // namespace qkv::view

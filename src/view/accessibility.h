@@ -7,6 +7,8 @@
 // picture that reacts to a click is a push button, and a control that lies wholly outside its
 // window (or its container) is not showing, though it keeps its focus and tab stop.
 
+#include <QRect>
+
 #include "runtime/text.h"
 
 class QString;
@@ -35,6 +37,9 @@ Control* controlNamedBy(Control& label);
 // Whether a label, picture or image reacts to a click as a button does.
 bool actsAsButton(Control& control);
 
+// The part of the widget that its window shows, in the window's coordinates: the window's client
+// area and the containers cut off what lies beyond their edges.
+QRect seenPart(const QWidget& widget);
 // Whether any part of the widget lies inside its window's client area and its containers.
 bool liesInsideWindow(const QWidget& widget);
 

@@ -1,39 +1,23 @@
 #include "view/focus_mark.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
-#include <QProxyStyle>
 
+#include "view/accessibility.h"
 #include "view/view_context.h"
 
 namespace qkv::view {
 
 namespace {
 
-constexpr int kRing = 3;  // pixels, outside the control and over its edge
-
-// The mark lies above the control, its ring partly outside it.
-class MarkStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* data) const override {
-    if (hint == SH_FocusFrame_AboveWidget) return 1;
-    return QProxyStyle::styleHint(hint, option, widget, data);
-  }
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) return kRing - 1;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
+constexpr int kRing = 3;  // pixels, the outer two outside the control
 
 }  // namespace
 
 FocusMark::FocusMark(ViewContext& context, QWidget& window)
     : QFocusFrame(&window), context_(context), window_(window) {
-  auto* style = new MarkStyle;
-  style->setParent(this);
-  setStyle(style);
+  hide();
   QObject::connect(qApp, &QApplication::focusChanged, this,
                    [this](QWidget*, QWidget* now) { follow(now); });
 }
@@ -42,7 +26,36 @@ void FocusMark::follow(QWidget* focused) {
   // The focus may lie inside a control's widget, as in the edit field of a combo box.
   const Target target = focused ? context_.bindings.targetOf(focused) : Target{};
   if (!target || target.widget->window() != &window_) return;
-  setWidget(target.control ? target.widget : nullptr);
+  if (control_) control_->removeEventFilter(this);
+  control_ = target.control ? target.widget : nullptr;
+  if (control_) control_->installEventFilter(this);
+  place();
+}
+
+bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == control_) switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::ParentChange:
+        place();
+        break;
+      default:
+        break;
+    }
+  return false;
+}
+
+void FocusMark::place() {
+  const QRect seen = control_ && control_->isVisible() ? seenPart(*control_) : QRect();
+  if (seen.isEmpty()) {
+    hide();
+    return;
+  }
+  setGeometry(seen.adjusted(1 - kRing, 1 - kRing, kRing - 1, kRing - 1));
+  raise();
+  show();
 }
 
 void FocusMark::paintEvent(QPaintEvent*) {

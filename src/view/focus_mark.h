@@ -1,9 +1,11 @@
 #pragma once
 // The mark that shows which control has the keyboard focus: a ring of black and white dashes
-// around it, seen on every back colour the windows use (yellow on black, black on yellow, white),
-// drawn over the control's edge and never in its colours.
+// around the part of the control that is seen, visible on every back colour the windows use
+// (yellow on black, black on yellow, white), drawn over the control's edge and never in its
+// colours. It is a focus frame to Qt, so that screen readers do not count it among the controls.
 
 #include <QFocusFrame>
+#include <QPointer>
 
 namespace qkv::view {
 
@@ -16,12 +18,15 @@ class FocusMark : public QFocusFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void follow(QWidget* focused);
+  void place();
 
   ViewContext& context_;
   QWidget& window_;
+  QPointer<QWidget> control_;
 };
 
 }  // namespace qkv::view

@@ -14,17 +14,27 @@
 
 namespace qkv::testing {
 
+// A program world in the real view, its folder holding the pictures that the build draws.
 struct ViewedProgram : ProgramWorld {
   View view{rt, programFolder};
-  ViewedProgram() { rt.setViewHooks(&view); }
+  ViewedProgram() {
+    std::filesystem::copy(std::filesystem::path(QKV_PROGRAM_DIR) / "bilder",
+                          programFolder / "bilder");
+    rt.setViewHooks(&view);
+  }
 };
 
-// Runs `check` on each window of the program, in a fresh program each.
-inline void forEveryWindow(const std::function<void(ViewedProgram&, Form&)>& check) {
+// Runs `check` on each window of the program, in a fresh program each; the window is shown when
+// `show` says so.
+inline void forEveryWindow(const std::function<void(ViewedProgram&, Form&)>& check,
+                           bool show = false) {
   auto one = [&]<class F>() {
     auto program = std::make_unique<ViewedProgram>();
     Form* form = nullptr;
-    program->rt.run([&] { form = &program->rt.form<F>(); });
+    program->rt.run([&] {
+      form = &program->rt.form<F>();
+      if (show) form->show();
+    });
     QCoreApplication::processEvents();
     if (form) check(*program, *form);
   };

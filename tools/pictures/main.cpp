@@ -15,6 +15,7 @@ namespace {
 
 const QColor kPanel(24, 28, 64);
 const QColor kYellow(255, 255, 0);
+constexpr int kLegendRoom = 8;  // pixels above a help window button, where its key is written
 
 QImage blank(int width, int height, const QColor& fill = Qt::black) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -137,15 +138,18 @@ QImage button(int width, int height, Glyph glyph) {
 }
 
 // A button of the help window: the symbol on a dark face with a yellow edge, so that it reads as
-// something to press.
+// something to press. Around the face the picture is see-through, so that the key legend above the
+// buttons stays readable.
 QImage faceButton(int width, int height, Glyph glyph) {
-  QImage image = blank(width, height);
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(kYellow, 1.5));
   p.setBrush(kPanel);
-  p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 6, 6);
-  drawGlyph(p, glyph, QRectF(0, 0, width, height).adjusted(8, 8, -8, -8));
+  const QRectF face(1, kLegendRoom, width - 2, height - kLegendRoom - 1);
+  p.drawRoundedRect(face, 6, 6);
+  drawGlyph(p, glyph, face.adjusted(6, 5, -6, -5));
   return image;
 }
 
