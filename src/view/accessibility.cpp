@@ -114,19 +114,29 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ActionInterface && pressable())
+    if (type == QAccessible::ActionInterface && (clickable() || qtActions()))
       return static_cast<QAccessibleActionInterface*>(this);
     return qt_->interface_cast(type);
   }
 
-  // The press of a label or picture that acts as a button: its click, as the user's.
-  QStringList actionNames() const override { return {pressAction()}; }
+  // Pressing or toggling a control is the user's click, which the runtime answers; Qt would tick
+  // a check box behind the runtime's back. A label or picture that acts as a button is pressed.
+  QStringList actionNames() const override {
+    Control* control = this->control();
+    if (control && actsAsButton(*control)) return {pressAction()};
+    return qtActions() ? qtActions()->actionNames() : QStringList{};
+  }
   void doAction(const QString& name) override {
     Control* control = this->control();
-    if (name != pressAction() || !control || !current) return;
-    current->rt.run([control] { control->userClick(); });
+    if (clickable() && (name == pressAction() || name == toggleAction())) {
+      current->rt.run([control] { control->userClick(); });
+      return;
+    }
+    if (qtActions()) qtActions()->doAction(name);
   }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    return qtActions() ? qtActions()->keyBindingsForAction(name) : QStringList{};
+  }
 
  private:
   Control* control() const {
@@ -134,10 +144,20 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
     const Target target = current->bindings.targetOf(widget_);
     return target.widget == widget_ ? target.control : nullptr;
   }
-  bool pressable() const {
+  // Whether the user's click on the control runs its click in the runtime.
+  bool clickable() const {
     Control* control = this->control();
-    return control && actsAsButton(*control);
+    if (!control || !current) return false;
+    switch (control->kind()) {
+      case ControlKind::Button:
+      case ControlKind::CheckBox:
+      case ControlKind::OptionButton:
+        return true;
+      default:
+        return actsAsButton(*control);
+    }
   }
+  QAccessibleActionInterface* qtActions() const { return qt_->actionInterface(); }
 
   QAccessibleInterface* qt_;
   QPointer<QWidget> widget_;
@@ -148,8 +168,9 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
   // Asked once per class from the most derived upwards: the first question decides.
   if (className != QLatin1String(object->metaObject()->className())) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  const Target target = current->bindings.targetOf(widget);
-  if (!target.control || target.widget != widget) return nullptr;
+  // Also the parts of a control, such as the viewport of a text box, which show no more than
+  // their control does.
+  if (!current->bindings.targetOf(widget).control) return nullptr;
   askingQt = true;
   QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
   askingQt = false;
