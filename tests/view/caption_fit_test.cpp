@@ -4,15 +4,16 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <map>
 
 #include "all_windows_fixture.h"
 #include "runtime/controls.h"
-#include "view/accessibility.h"
 #include "view/qt_text.h"
 
 namespace qkv::testing {
@@ -78,15 +79,18 @@ TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
     ++windows;
     for (Control* control : form.controls()) {
       QWidget* widget = control ? program.view.widgetOf(*control) : nullptr;
-      // Seen are the visible controls that have a size and lie inside their window.
+      // Seen are the visible controls that have a size and lie inside their container, or their
+      // window: a panel parked outside its window is seen when it slides in, a control placed
+      // outside the window never.
       if (!widget || !control->visible() || control->width() <= 0 || control->height() <= 0 ||
-          !view::liesInsideWindow(*widget))
+          !widget->geometry().intersects(widget->parentWidget()->rect()))
         continue;
       if (const int overflow = overflowOf(*control, *widget))
         overflows[nameOf(*control)] = overflow;
     }
   });
   ASSERT_GE(windows, 3) << "the start, help and settings windows at least";
+  ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96) << "measured at 96 dpi";
 
   for (const auto& [name, overflow] : overflows) {
     const auto exempt = kCutByDesign.find(name);
