@@ -17,7 +17,6 @@ namespace {
 constexpr Color kYellow = 0x0000FFFF;
 constexpr Color kRed = 0x000000FF;
 constexpr Color kGrey = 0x00C0C0C0;
-constexpr Color kPanel = 0x00401C18;  // the start picture's own colour, for see-through areas
 constexpr Color kDesktopBackdrop = 0x00808000;
 constexpr int kOutside = 8400;  // below the window's 7845 twips: never seen
 
@@ -163,7 +162,6 @@ Form1::Form1()
                .top = 360,
                .width = 735,
                .height = 375,
-               .backColor = kPanel,
                .transparent = true,
                .container = &Picture1}),
       Frame2(this, "Frame2", whiteOnBlack(u"Optionen", 10440, 120, 3255, 2895, &Picture1)),

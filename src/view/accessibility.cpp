@@ -44,16 +44,16 @@ bool showsCaption(ControlKind kind) {
   }
 }
 
-// The control declared right before or after this one in its window; nullptr at either end.
+// The control declared right before (step -1) or after (step 1) this one in its window; nullptr
+// at either end.
 Control* neighbour(Control& control, int step) {
   const std::vector<Control*>& all = control.owner().controls();
-  Control* found = nullptr;
-  for (size_t i = 0; i < all.size(); ++i)
-    if (all[i] == &control) {
-      for (size_t j = i + step; j < all.size() && !found; j += step) found = all[j];
-      break;
-    }
-  return found;
+  const int count = static_cast<int>(all.size());
+  int at = 0;
+  while (at < count && all[at] != &control) ++at;
+  for (int i = at + step; at < count && i >= 0 && i < count; i += step)
+    if (all[i]) return all[i];
+  return nullptr;
 }
 
 // The label declared right before the control in its window, which names it on screen.
@@ -62,8 +62,10 @@ Control* labelBefore(Control& control) {
   return before && before->kind() == ControlKind::Label ? before : nullptr;
 }
 
-// Qt's interface for the widget, with the view's rules in front of it. Qt's interface stays in
-// Qt's registry under an id that nothing hands out; it goes with this one.
+// Qt's interface for the widget, with the view's rules in front of it. Qt registers its own
+// interface for the widget when the view asks for it; the view's then takes the widget's place in
+// the registry, so every later question about the widget reaches it. Qt's interface keeps an id
+// that nobody learns, and goes with the view's.
 class ControlAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   ControlAccessible(QAccessibleInterface* qt, QWidget* widget) : qt_(qt), widget_(widget) {}
