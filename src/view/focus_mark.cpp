@@ -18,6 +18,7 @@ constexpr int kRing = 3;  // pixels, the outer two outside the control
 FocusMark::FocusMark(ViewContext& context, QWidget& window)
     : QFocusFrame(&window), context_(context), window_(window) {
   hide();
+  window.installEventFilter(this);
   QObject::connect(qApp, &QApplication::focusChanged, this,
                    [this](QWidget*, QWidget* now) { follow(now); });
 }
@@ -33,6 +34,10 @@ void FocusMark::follow(QWidget* focused) {
 }
 
 bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
+  // The focus is where the user types: only the active window shows its mark.
+  if (watched == &window_ &&
+      (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+    place();
   if (watched == control_) switch (event->type()) {
       case QEvent::Move:
       case QEvent::Resize:
@@ -48,7 +53,8 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FocusMark::place() {
-  const QRect seen = control_ && control_->isVisible() ? seenPart(*control_) : QRect();
+  const bool shown = control_ && control_->isVisible() && window_.isActiveWindow();
+  const QRect seen = shown ? seenPart(*control_) : QRect();
   if (seen.isEmpty()) {
     hide();
     return;

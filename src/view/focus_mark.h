@@ -1,8 +1,9 @@
 #pragma once
-// The mark that shows which control has the keyboard focus: a ring of black and white dashes
-// around the part of the control that is seen, visible on every back colour the windows use
-// (yellow on black, black on yellow, white), drawn over the control's edge and never in its
-// colours. It is a focus frame to Qt, so that screen readers do not count it among the controls.
+// The mark that shows which control of the active window has the keyboard focus: a ring of black
+// and white dashes around the part of the control that is seen, visible on every back colour the
+// windows use (yellow on black, black on yellow, white), drawn over the control's edge and never in
+// its colours. It is a focus frame to Qt, so that screen readers do not count it among the
+// controls.
 
 #include <QFocusFrame>
 #include <QPointer>

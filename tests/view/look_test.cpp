@@ -75,6 +75,34 @@ TEST_F(LookTest, TheFocusMarkFollowsTheFocusAndIsNoControlForScreenReaders) {
   EXPECT_FALSE(mark->isVisible());
 }
 
+struct Second : Form {
+  static constexpr const char* kName = "Second";
+  Second()
+      : Form(kName, {.left = 9000,
+                     .clientWidth = 3000,
+                     .clientHeight = 1500,
+                     .startPosition = StartPosition::Manual}) {}
+  Button Knopf{
+      this, "Knopf", {.caption = u"&Knopf", .left = 120, .top = 120, .width = 1200, .height = 375}};
+  std::vector<std::string> events;
+};
+
+TEST_F(LookTest, OnlyTheActiveWindowShowsItsFocusMark) {
+  auto& first = shown<Showcase>();
+  rt.run([&] { first.Save.setFocus(); });
+  settle();
+  auto* firstMark = window(first)->findChild<QFocusFrame*>();
+  ASSERT_TRUE(firstMark->isVisible());
+  auto& second = shown<Second>();
+  rt.run([&] { second.Knopf.setFocus(); });
+  settle();
+  EXPECT_TRUE(window(second)->findChild<QFocusFrame*>()->isVisible());
+  EXPECT_FALSE(firstMark->isVisible()) << "the window that lost the activation";
+  window(first)->activateWindow();
+  settle();
+  EXPECT_TRUE(firstMark->isVisible()) << "back with the activation";
+}
+
 TEST(GermanTest, QtsOwnDialogsSpeakGerman) {
   ASSERT_TRUE(view::speakGerman(*QCoreApplication::instance()))
       << "Qt's German translations are installed";
