@@ -123,6 +123,7 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
 
   // Pressing or toggling a control is the user's click, which the runtime answers; Qt would tick
   // a check box behind the runtime's back. A label or picture that acts as a button is pressed.
+  // Focusing a control is the runtime's focus.
   QStringList actionNames() const override {
     Control* control = this->control();
     if (control && actsAsButton(*control)) return {pressAction()};
@@ -132,6 +133,13 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
     Control* control = this->control();
     if (clickable() && (name == pressAction() || name == toggleAction())) {
       current->rt.run([control] { control->userClick(); });
+      return;
+    }
+    // The runtime owns the focus: it moves it, runs the focus events and activates the window.
+    if (control && current && name == setFocusAction()) {
+      current->rt.run([control] { control->setFocus(); });
+      // Where the control had the focus already, its window is brought to the user all the same.
+      if (widget_ && control->hasFocus()) widget_->window()->activateWindow();
       return;
     }
     if (qtActions()) qtActions()->doAction(name);

@@ -40,6 +40,15 @@ TEST_F(AccessibilityTest, ToggleAndPressAreTheUsersClick) {
   EXPECT_EQ(rt.form<Showcase>().Check1.value(), 0);
 }
 
+TEST_F(AccessibilityTest, FocusingAControlIsTheRuntimesFocus) {
+  auto& w = shown<Showcase>();
+  rt.run([&] { w.Save.setFocus(); });
+  w.events.clear();
+  actions(widget(w, "Memo"))->doAction(QAccessibleActionInterface::setFocusAction());
+  EXPECT_TRUE(w.Memo.hasFocus());
+  EXPECT_EQ(w.events, std::vector<std::string>{"Memo_GotFocus"});
+}
+
 TEST_F(AccessibilityTest, ALabelThatReactsIsAButtonAndAFocusedOneOutsideTheWindowIsNotShowing) {
   auto& w = shown<Showcase>();
   QAccessibleInterface* label = QAccessible::queryAccessibleInterface(widget(w, "Label1"));
