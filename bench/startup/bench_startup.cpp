@@ -2,7 +2,9 @@
 // the running X display, each time until a top-level window of its process is viewable, then ended
 // as the window system's session ends it. Prints each start and the median against the target.
 //
-// Run it on a display of its own, for example: xvfb-run -a build/bench/startup/bench_startup
+// Run it on a display of its own with a session bus, as a desktop has one:
+//   xvfb-run -a dbus-run-session build/bench/startup/bench_startup
+// Without a session bus every start launches one first, which is no start a user sees.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -91,6 +94,8 @@ int main() {
     std::fprintf(stderr, "no X display: run under xvfb-run -a\n");
     return 2;
   }
+  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+    std::fprintf(stderr, "no session bus: each start launches its own (use dbus-run-session)\n");
   std::vector<double> starts;
   for (int i = 0; i < kStarts; ++i) {
     const double seconds = oneStart(display);
