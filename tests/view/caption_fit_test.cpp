@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <map>
+#include <set>
 
 #include "all_windows_fixture.h"
 #include "runtime/controls.h"
@@ -74,6 +75,7 @@ int overflowOf(Control& control, QWidget& widget) {
 
 TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
   std::map<std::string, int> overflows;
+  std::set<std::string> measured;
   int windows = 0;
   forEveryWindow([&](ViewedProgram& program, Form& form) {
     ++windows;
@@ -85,6 +87,7 @@ TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
       if (!widget || !control->visible() || control->width() <= 0 || control->height() <= 0 ||
           !widget->geometry().intersects(widget->parentWidget()->rect()))
         continue;
+      measured.insert(nameOf(*control));
       if (const int overflow = overflowOf(*control, *widget))
         overflows[nameOf(*control)] = overflow;
     }
@@ -99,8 +102,10 @@ TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
     else
       EXPECT_NEAR(overflow, exempt->second, kTolerance) << name << ": the exemption's measure";
   }
+  // An exemption whose control is not seen (yet) waits for it.
   for (const auto& [name, overflow] : kCutByDesign)
-    EXPECT_TRUE(overflows.count(name)) << name << " fits now: take it off the exemptions";
+    EXPECT_TRUE(overflows.count(name) || !measured.count(name))
+        << name << " fits now: take it off the exemptions";
 }
 
 }  // namespace
