@@ -24,7 +24,7 @@ size_t firstSound(const std::vector<float>& frames) {
 class MixerPacerTest : public ::testing::Test {
  protected:
   Mixer mixer_;
-  MixerPacer pacer_{mixer_, {12ms, 2s}};
+  MixerPacer pacer_{mixer_, {12ms, 20ms, 2s}};
   std::vector<float> frames_;
 };
 
@@ -80,6 +80,27 @@ TEST_F(MixerPacerTest, SpeechKeepsTheRunGoingUntilItEnds) {
   // The last pull that still rendered speech was at 2.9 s.
   EXPECT_FALSE(pacer_.rest(kT0 + 4800ms));
   EXPECT_TRUE(pacer_.rest(kT0 + 4900ms));
+}
+
+// After the stream ran dry the lead grows by 3 ms, up to its most; every new run gives back 2 ms.
+TEST_F(MixerPacerTest, StreamThatRanDryGetsALongerLeadForAWhile) {
+  mixer_.queueSpeech(std::vector<float>(kMixRate, 0.1f));
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.pull(kT0, frames_);
+  pacer_.pull(kT0 + 100ms, frames_);
+  const auto dry = kT0 + 150ms;
+  pacer_.restart(dry);
+  pacer_.pull(dry, frames_);
+  EXPECT_EQ(frames_.size() / 2, 661u);  // 15 ms * 44.1
+  pacer_.restart(dry + 1ms);
+  pacer_.restart(dry + 2ms);
+  EXPECT_EQ(pacer_.lead(), 20ms) << "no more than its most";
+
+  pacer_.pull(kT0 + 2s, frames_);  // the speech is over
+  ASSERT_TRUE(pacer_.rest(kT0 + 5s));
+  mixer_.playCue(beep(10), kT0 + 10s);
+  ASSERT_TRUE(pacer_.wake(kT0 + 10s));
+  EXPECT_EQ(pacer_.lead(), 18ms);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/linux/mixer_audio_output.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -8,11 +10,25 @@
 #include "platform/linux/mixer_audio_pulse.h"
 
 namespace qkv {
+namespace {
+
+// The thread must come on time every few milliseconds, also while the machine is busy, or the
+// stream runs dry. Where the system allows it (a real-time limit for the user, as audio groups
+// grant) it gets a modest real-time priority; otherwise it stays as it is, and a longer lead
+// covers its delays.
+void askForRealTime() {
+  sched_param param{};
+  param.sched_priority = 10;
+  pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+}
+
+}  // namespace
 
 MixerAudioOutput::MixerAudioOutput(std::shared_ptr<Mixer> mixer)
     : mixer_(std::move(mixer)), wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
   mixer_->setWakeHandler([this] { wake(); });
   thread_ = std::thread([this] {
+    askForRealTime();
     MixerAudioPulse pulse(*mixer_, wakeFd_, quit_, audible_);
     pulse.run();
   });

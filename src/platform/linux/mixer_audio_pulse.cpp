@@ -11,18 +11,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A request sounds this long after it was made: enough for a pull every kTick, the server's own
-// short buffer and a late wake-up of this thread.
-constexpr auto kLead = 12ms;
+// A request sounds this long after it was made. It covers a pull every kTick, the little the
+// server takes ahead of playing (about 1.5 ms with the latency below) and a late wake-up of this
+// thread, and keeps a key's beep within 15 ms.
+constexpr auto kLead = 13ms;
+// Where a busy machine keeps holding this thread up: still within 30 ms of the key.
+constexpr auto kMaxLead = 25ms;
 // Morse signs and the words of a spoken text stay in one run; the stream rests after this.
 constexpr auto kLinger = 2s;
-constexpr pa_usec_t kTick = 2 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kTick = 5 * PA_USEC_PER_MSEC;
 // Without a server nobody listens: a coarse pace suffices to end cues and speech in time.
 constexpr pa_usec_t kSilentTick = 20 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kRetry = 3 * PA_USEC_PER_SEC;
-// What the server buffers for us: about half in the device, the rest in the stream's queue.
-constexpr pa_usec_t kServerLatency = 10 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t kServerRequest = 2 * PA_USEC_PER_MSEC;
+// The latency asked of the server, which it shares between the device and our queue. Small,
+// because the lead is what we keep buffered; and below what the queue holds, so the server does
+// not keep asking for more and waking this thread for nothing.
+constexpr pa_usec_t kServerLatency = 6 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kServerRequest = 1 * PA_USEC_PER_MSEC;
 
 const pa_sample_spec kSpec = {PA_SAMPLE_FLOAT32NE, kMixRate, kMixChannels};
 
@@ -35,7 +40,7 @@ void finish(pa_operation* operation) {
 MixerAudioPulse::MixerAudioPulse(Mixer& mixer, int wakeFd, const std::atomic<bool>& quit,
                                  std::atomic<bool>& audible)
     : mixer_(mixer),
-      pacer_(mixer, {kLead, kLinger}),
+      pacer_(mixer, {kLead, kMaxLead, kLinger}),
       wakeFd_(wakeFd),
       tickFd_(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
       quit_(quit),
@@ -100,7 +105,7 @@ void MixerAudioPulse::disconnect() {
 // The run goes on in silence, at the silent pace.
 void MixerAudioPulse::serverLost() {
   disconnect();
-  if (pacer_.running()) armTick(kSilentTick);
+  if (pacer_.running()) setTick(kSilentTick);
 }
 
 void MixerAudioPulse::onContextState() {
@@ -160,10 +165,13 @@ void MixerAudioPulse::onStreamState() {
 }
 
 // The server played faster than we fed it (a stalled thread, or a device clock running ahead of
-// ours): fill the lead up again.
+// ours). Without pre-buffering it went on reading past what we wrote, so what we write now would
+// land behind its reading place and be dropped: the next write goes where it reads, and the lead
+// is filled up again.
 void MixerAudioPulse::onUnderflow() {
   if (!pacer_.running() || streamCorked_) return;
   pacer_.restart(AudioClock::now());
+  realign_ = true;
   pump();
 }
 
@@ -188,19 +196,22 @@ void MixerAudioPulse::onTick() {
 
 void MixerAudioPulse::pump() {
   const auto now = AudioClock::now();
-  pacer_.wake(now);
-  if (!pacer_.running()) return armTick(0);
+  const bool started = pacer_.wake(now);
+  if (!pacer_.running()) return setTick(0);
+  // A stream that opened while the run went on in silence starts with a full lead as well.
+  if (!started && streamReady() && streamCorked_) pacer_.refill(now);
   pacer_.pull(now, frames_);
   if (streamReady() && !frames_.empty()) {
     pa_stream_write(stream_, frames_.data(), frames_.size() * sizeof(float), nullptr, 0,
-                    PA_SEEK_RELATIVE);
+                    realign_ ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
+    realign_ = false;
     if (streamCorked_) cork(false);
   }
   if (pacer_.rest(now)) {
     if (streamReady()) cork(true);
-    return armTick(0);
+    return setTick(0);
   }
-  armTick(streamReady() ? kTick : kSilentTick);
+  setTick(streamReady() ? kTick : kSilentTick);
 }
 
 // A rested stream drops what it still holds (silence), so the next run starts with an empty
@@ -211,11 +222,15 @@ void MixerAudioPulse::cork(bool corked) {
   if (corked) finish(pa_stream_flush(stream_, nullptr, nullptr));
 }
 
-// A monotonic one-shot timer; 0 disarms it, so a resting output has no timer at all.
-void MixerAudioPulse::armTick(pa_usec_t after) {
+// A monotonic periodic timer, set only when its period changes; 0 stops it, so a resting output
+// has no timer at all.
+void MixerAudioPulse::setTick(pa_usec_t period) {
+  if (period == tickPeriod_) return;
+  tickPeriod_ = period;
   itimerspec spec{};
-  spec.it_value.tv_sec = static_cast<time_t>(after / PA_USEC_PER_SEC);
-  spec.it_value.tv_nsec = static_cast<long>(after % PA_USEC_PER_SEC * 1000);
+  spec.it_value.tv_sec = static_cast<time_t>(period / PA_USEC_PER_SEC);
+  spec.it_value.tv_nsec = static_cast<long>(period % PA_USEC_PER_SEC * 1000);
+  spec.it_interval = spec.it_value;
   ::timerfd_settime(tickFd_, 0, &spec, nullptr);
 }
 

@@ -34,7 +34,7 @@ class MixerAudioPulse {
   void onTick();
   void pump();
   void cork(bool corked);
-  void armTick(pa_usec_t after);
+  void setTick(pa_usec_t period);
   bool streamReady() const;
 
   Mixer& mixer_;
@@ -50,7 +50,9 @@ class MixerAudioPulse {
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
   bool streamCorked_ = true;
+  bool realign_ = false;  // the next write goes where the server reads
   pa_usec_t lastAttempt_ = 0;
+  pa_usec_t tickPeriod_ = 0;
   std::vector<float> frames_;
 };
 

@@ -1,10 +1,21 @@
 #include "platform/linux/audio/mixer_pacer.h"
 
+#include <algorithm>
+
 namespace qkv {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr AudioClock::duration kLeadStep = 3ms;
+constexpr AudioClock::duration kLeadGiveBack = 2ms;
+
+}  // namespace
 
 bool MixerPacer::wake(AudioClock::time_point now) {
   if (running_ || !mixer_.sounding()) return false;
-  restart(now);
+  lead_ = std::max(timing_.lead, lead_ - kLeadGiveBack);
+  refill(now);
   running_ = true;
   lastSound_ = now;
   return true;
@@ -25,7 +36,12 @@ bool MixerPacer::rest(AudioClock::time_point now) {
 }
 
 void MixerPacer::restart(AudioClock::time_point now) {
-  mixer_.startClock(now - timing_.lead);
+  lead_ = std::min(timing_.maxLead, lead_ + kLeadStep);
+  refill(now);
+}
+
+void MixerPacer::refill(AudioClock::time_point now) {
+  mixer_.startClock(now - lead_);
 }
 
 }  // namespace qkv

@@ -5,6 +5,8 @@
 // clock has reached. The output keeps `lead` of sound buffered ahead of what is heard, so a cue
 // asked for now is still placed on its own frame. After `linger` without sound the run ends and
 // the output rests: no stream, no pulls, no wake-ups, until the next sound starts a new run.
+// A stream that ran dry (this thread was held up, on a busy machine) gets a longer lead, up to
+// `maxLead`; each new run then gives back some of it.
 
 #include <vector>
 
@@ -16,10 +18,11 @@ class MixerPacer {
  public:
   struct Timing {
     AudioClock::duration lead;
+    AudioClock::duration maxLead;
     AudioClock::duration linger;
   };
 
-  MixerPacer(Mixer& mixer, Timing timing) : mixer_(mixer), timing_(timing) {}
+  MixerPacer(Mixer& mixer, Timing timing) : mixer_(mixer), timing_(timing), lead_(timing.lead) {}
 
   // Starts a run if the output rests and something waits to sound; true when it did, and the
   // output must then start its stream.
@@ -30,12 +33,16 @@ class MixerPacer {
   // Ends the run once nothing has sounded for `linger`; true when it did, and the output must
   // then stop its stream.
   bool rest(AudioClock::time_point now);
-  // The stream ran dry: `lead` is due again from `now`, so the buffer fills up once more.
+  // The stream ran dry: a longer lead is due from `now`, so the buffer fills up once more.
   void restart(AudioClock::time_point now);
+  // The stream (re)opened during a run: the lead is due from `now` to fill its buffer.
+  void refill(AudioClock::time_point now);
+  AudioClock::duration lead() const { return lead_; }
 
  private:
   Mixer& mixer_;
   Timing timing_;
+  AudioClock::duration lead_;
   bool running_ = false;
   AudioClock::time_point lastSound_;
 };
