@@ -87,7 +87,7 @@ class Bench {
     dash_ = loadSign('-', "strich.wav");
   }
 
-  // Runs the named parts (sequences, gains, presses, processor), or all of them.
+  // Runs the named parts (sequences, gains, speech, presses, processor), or all of them.
   void run(const std::vector<std::string>& parts) {
     const auto wanted = [&](const char* part) {
       return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
@@ -100,6 +100,7 @@ class Bench {
             Speed{"slow", 250, 600, 150, 600}})
         sequence(speed);
     if (wanted("gains")) gains();
+    if (wanted("speech")) speech();
     if (wanted("presses")) presses();
     if (wanted("processor")) processor();
   }
@@ -182,19 +183,24 @@ class Bench {
     // Where each cue began: the tone's first loud frame less where the file's tone begins.
     std::vector<int64_t> starts;
     for (const Tone& t : tones) starts.push_back(t.onset - soundOf(t).tone.onset);
-    double worst = 0, worstLoop = 0, scheduled = 0;
+    double worst = 0, worstLoop = 0, worstPlacement = 0, scheduled = 0;
     std::printf("  onset-to-onset error (ms):");
     for (size_t i = 0; i + 1 < starts.size(); ++i) {
       const double error = framesMs(starts[i + 1] - starts[i]) - steps[i].wait * 1000;
       std::printf(" %+.1f", error);
       worst = std::max(worst, std::fabs(error));
-      worstLoop =
-          std::max(worstLoop, std::fabs(ms(requests[i + 1] - requests[i]) - steps[i].wait * 1000));
+      const double requested = ms(requests[i + 1] - requests[i]);
+      worstLoop = std::max(worstLoop, std::fabs(requested - steps[i].wait * 1000));
+      worstPlacement =
+          std::max(worstPlacement, std::fabs(framesMs(starts[i + 1] - starts[i]) - requested));
       scheduled += steps[i].wait;
     }
     std::printf("\n  worst interval error %.2f ms (target within ±3 ms)   %s\n", worst,
                 verdict(worst <= 3.0));
-    std::printf("    (the loop's own request intervals were off by up to %.2f ms)\n", worstLoop);
+    std::printf(
+        "    the loop's own request intervals were off by up to %.2f ms; the sounds' intervals\n"
+        "    differ from the request intervals by up to %.2f ms\n",
+        worstLoop, worstPlacement);
     const double ratio = framesMs(starts.back() - starts.front()) / (scheduled * 1000);
     std::printf("  measured / scheduled length %.4f (target 1.00 ± 0.01)   %s\n", ratio,
                 verdict(std::fabs(ratio - 1.0) <= 0.01));
@@ -238,6 +244,24 @@ class Bench {
     std::printf("\n");
   }
 
+  // Speech through the same mixer: heard, and over when it says so.
+  void speech() {
+    const int64_t from = recorder_.frames();
+    const auto start = Clock::now();
+    audio_.speech().speak({u"Guten Tag, hier spricht Quillet."}, "");
+    while (audio_.speech().speaking() && Clock::now() - start < std::chrono::seconds(20))
+      rt_.loop().pause(0.05);
+    const double spoken = ms(Clock::now() - start);
+    rt_.loop().pause(0.3);
+    const auto recorded = recorder_.samples(from, recorder_.frames());
+    int64_t loud = 0;
+    for (size_t f = 0; f < recorded.size() / 2; ++f)
+      if (std::fabs(recorded[2 * f]) >= 0.01f) ++loud;
+    const bool ok = loud > 0 && !audio_.speech().speaking();
+    std::printf("speech: %.0f ms until it was over, %.0f ms of it audible   %s\n\n", spoken,
+                framesMs(loud), verdict(ok));
+  }
+
   // 50 key presses, every fifth after the output has come to rest.
   void presses() {
     const double gaps[] = {0.30, 0.45, 0.25, 0.60, 2.6};
@@ -278,6 +302,7 @@ class Bench {
     rt_.loop().pause(2.5);  // the output comes to rest
     std::printf("processor time (recorder paused):\n");
     measure("idle, 5 s", 1.0, [&] { rt_.loop().pause(5.0); });
+    measure("idle, 5 s more", 1.0, [&] { rt_.loop().pause(5.0); });
     const auto steps = parisParis({"normal", 150, 400, 10, 400});
     measure("playing PARIS PARIS", 5.0, [&] {
       for (const Step& step : steps) {

@@ -2,7 +2,8 @@
 # Runs the cue timing benchmark on a private PulseAudio server whose only sink is a null sink
 # (no rewinds, like a plain device), then stops that server. Needs pulseaudio and
 # pulseaudio-utils (apt-get install pulseaudio pulseaudio-utils); the build must exist. Arguments
-# name the parts to run (sequences, gains, presses, processor); none runs all.
+# name the parts to run (sequences, gains, speech, presses, processor); none runs
+# all.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 bench="$root/build/bench/cue_timing/bench_cue_timing"

@@ -12,7 +12,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // A request sounds this long after it was made. It covers a pull every kTick, the little the
-// server takes ahead of playing (about 1.5 ms with the latency below) and a late wake-up of this
+// server takes ahead of playing (2 ms with the settings below) and a late wake-up of this
 // thread, and keeps a key's beep within 15 ms.
 constexpr auto kLead = 13ms;
 // Where a busy machine keeps holding this thread up: still within 30 ms of the key.
@@ -23,11 +23,12 @@ constexpr pa_usec_t kTick = 5 * PA_USEC_PER_MSEC;
 // Without a server nobody listens: a coarse pace suffices to end cues and speech in time.
 constexpr pa_usec_t kSilentTick = 20 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kRetry = 3 * PA_USEC_PER_SEC;
-// The latency asked of the server, which it shares between the device and our queue. Small,
-// because the lead is what we keep buffered; and below what the queue holds, so the server does
-// not keep asking for more and waking this thread for nothing.
-constexpr pa_usec_t kServerLatency = 6 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t kServerRequest = 1 * PA_USEC_PER_MSEC;
+// What we ask of the server. It gives the device half of what the target length leaves after two
+// requests, (44 - 2 * 20) / 2 = 2 ms, so it takes little ahead of playing. The queue never holds
+// the 44 ms asked for, so the server asks for more once a run rather than every millisecond,
+// each request a wake-up of this thread for nothing.
+constexpr pa_usec_t kServerLatency = 44 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kServerRequest = 20 * PA_USEC_PER_MSEC;
 
 const pa_sample_spec kSpec = {PA_SAMPLE_FLOAT32NE, kMixRate, kMixChannels};
 
