@@ -82,9 +82,9 @@ TEST_F(MixerPacerTest, SpeechKeepsTheRunGoingUntilItEnds) {
   EXPECT_TRUE(pacer_.rest(kT0 + 4900ms));
 }
 
-// After the stream ran dry the lead grows by 3 ms, up to its most; every new run gives back 2 ms.
+// A stream that ran dry gets 3 ms more lead, up to its most; every new run gives back 2 ms.
 TEST_F(MixerPacerTest, StreamThatRanDryGetsALongerLeadForAWhile) {
-  mixer_.queueSpeech(std::vector<float>(kMixRate, 0.1f));
+  mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
   ASSERT_TRUE(pacer_.wake(kT0));
   pacer_.pull(kT0, frames_);
   pacer_.pull(kT0 + 100ms, frames_);
@@ -92,15 +92,27 @@ TEST_F(MixerPacerTest, StreamThatRanDryGetsALongerLeadForAWhile) {
   pacer_.restart(dry);
   pacer_.pull(dry, frames_);
   EXPECT_EQ(frames_.size() / 2, 661u);  // 15 ms * 44.1
-  pacer_.restart(dry + 1ms);
-  pacer_.restart(dry + 2ms);
+  pacer_.restart(dry + 2s);
+  pacer_.restart(dry + 4s);
   EXPECT_EQ(pacer_.lead(), 20ms) << "no more than its most";
 
-  pacer_.pull(kT0 + 2s, frames_);  // the speech is over
-  ASSERT_TRUE(pacer_.rest(kT0 + 5s));
-  mixer_.playCue(beep(10), kT0 + 10s);
-  ASSERT_TRUE(pacer_.wake(kT0 + 10s));
+  mixer_.clearSpeech();
+  pacer_.pull(dry + 5s, frames_);
+  ASSERT_TRUE(pacer_.rest(dry + 8s));
+  mixer_.playCue(beep(10), dry + 10s);
+  ASSERT_TRUE(pacer_.wake(dry + 10s));
   EXPECT_EQ(pacer_.lead(), 18ms);
+}
+
+// Running dry again and again within a second: the device takes more at once than any few
+// milliseconds, so the lead grows by half each time, past the most a stall would get.
+TEST_F(MixerPacerTest, StreamThatKeepsRunningDryGrowsItsLeadByHalf) {
+  mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.restart(kT0 + 100ms);  // 15 ms
+  pacer_.restart(kT0 + 200ms);  // 22.5 ms
+  pacer_.restart(kT0 + 300ms);  // 33.75 ms
+  EXPECT_EQ(pacer_.lead(), 33750us);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ using namespace std::chrono_literals;
 
 constexpr AudioClock::duration kLeadStep = 3ms;
 constexpr AudioClock::duration kLeadGiveBack = 2ms;
+constexpr AudioClock::duration kRunsDryAgain = 1s;
+constexpr AudioClock::duration kLongestLead = 1s;
 
 }  // namespace
 
@@ -36,7 +38,11 @@ bool MixerPacer::rest(AudioClock::time_point now) {
 }
 
 void MixerPacer::restart(AudioClock::time_point now) {
-  lead_ = std::min(timing_.maxLead, lead_ + kLeadStep);
+  if (lastRestart_ && now - *lastRestart_ < kRunsDryAgain)
+    lead_ = std::min(kLongestLead, lead_ * 3 / 2);
+  else
+    lead_ = std::max(lead_, std::min(timing_.maxLead, lead_ + kLeadStep));
+  lastRestart_ = now;
   refill(now);
 }
 

@@ -5,9 +5,12 @@
 // clock has reached. The output keeps `lead` of sound buffered ahead of what is heard, so a cue
 // asked for now is still placed on its own frame. After `linger` without sound the run ends and
 // the output rests: no stream, no pulls, no wake-ups, until the next sound starts a new run.
-// A stream that ran dry (this thread was held up, on a busy machine) gets a longer lead, up to
-// `maxLead`; each new run then gives back some of it.
+// A stream that ran dry once (this thread was held up, on a busy machine) gets a few
+// milliseconds more lead, up to `maxLead`; one that runs dry again within a second has a device
+// that takes more at once than the lead holds (a fixed-latency sink), and its lead grows by half,
+// as far as it must. Each new run gives some of it back.
 
+#include <optional>
 #include <vector>
 
 #include "platform/linux/audio/mixer.h"
@@ -43,6 +46,7 @@ class MixerPacer {
   Mixer& mixer_;
   Timing timing_;
   AudioClock::duration lead_;
+  std::optional<AudioClock::time_point> lastRestart_;
   bool running_ = false;
   AudioClock::time_point lastSound_;
 };
