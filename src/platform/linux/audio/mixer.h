@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/linux/audio/audio_clip.h"
+#include "platform/linux/audio/inheriting_mutex.h"
 
 namespace qkv {
 
@@ -83,7 +84,7 @@ class Mixer {
   void renderSpeech(std::span<float> out);
   void wake();
 
-  mutable std::mutex mutex_;
+  mutable InheritingMutex mutex_;
   std::shared_ptr<const AudioClip> cue_;
   size_t cuePosition_ = 0;
   std::deque<WaitingCue> waiting_;
