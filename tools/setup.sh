@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev
-  libespeak-ng-dev espeak-ng-data libsndfile1-dev
+  qt6-base-dev
+  libespeak-ng-dev espeak-ng-data libsndfile1-dev libpulse-dev
   libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core

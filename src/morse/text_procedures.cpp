@@ -5,16 +5,21 @@
 
 namespace qkv {
 
+// Builds the result front to back: the search goes on in the original text behind each match,
+// which is what searching the result behind the inserted text amounts to, without moving the
+// rest of the text at every match.
 Text ZeichenErsetzen(TextView text, TextView pattern, TextView replacement) {
-  Text result(text);
-  if (pattern.empty()) return result;
+  if (pattern.empty()) return Text(text);
+  Text result;
+  result.reserve(text.size());
   size_t from = 0;
   for (;;) {
-    const size_t at = result.find(pattern, from);
-    if (at == Text::npos) return result;
-    result.replace(at, pattern.size(), replacement);
-    from = at + replacement.size();
+    const size_t at = text.find(pattern, from);
+    if (at == TextView::npos) break;
+    result.append(text.substr(from, at - from)).append(replacement);
+    from = at + pattern.size();
   }
+  return result.append(text.substr(from));
 }
 
 std::optional<std::vector<Text>> splitTokens(TextView text, char16_t separator) {

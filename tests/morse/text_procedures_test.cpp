@@ -18,7 +18,9 @@ TEST(ZeichenErsetzen, ReplacesForwardWithoutSearchingInsertedText) {
       {u"aaa", u"aa", u"b", u"ba"},
       {u"aabb", u"ab", u"", u"ab"},  // a join formed by the removal stays
       {u"ohne", u"x", u"y", u"ohne"},
-      {u"abc", u"", u"x", u"abc"},  // an empty pattern ends at once
+      {u"abc", u"", u"x", u"abc"},                         // an empty pattern ends at once
+      {u".-..", u".", u"punkt#", u"punkt#-punkt#punkt#"},  // every match, text between kept
+      {u"xaxax", u"x", u"", u"aa"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ZeichenErsetzen(c.text, c.pattern, c.replacement), c.result) << toUtf8(c.text);

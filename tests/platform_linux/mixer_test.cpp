@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qkv {
 namespace {
+
+using namespace std::chrono_literals;
+
+const AudioClock::time_point kT0{1000s};
 
 std::shared_ptr<const AudioClip> steadyClip(size_t frames, float left, float right) {
   AudioClip clip;
@@ -107,6 +113,158 @@ TEST(Mixer, LimitsTheSumToFullScale) {
   mixer.playCue(steadyClip(1, -0.9f, -0.9f));
   mixer.queueSpeech({-0.5f});
   expectFrames(mixer.render(1), 0, 1, -1.0f, -1.0f);
+}
+
+// The frames where sound begins after silence, in order.
+std::vector<size_t> onsets(const std::vector<float>& out) {
+  std::vector<size_t> found;
+  for (size_t f = 0; f < out.size() / 2; ++f) {
+    const bool sound = out[2 * f] != 0.0f;
+    const bool before = f > 0 && out[2 * f - 2] != 0.0f;
+    if (sound && !before) found.push_back(f);
+  }
+  return found;
+}
+
+// Renders as an output does, in blocks of `block` frames.
+std::vector<float> renderInBlocks(Mixer& mixer, size_t frames, size_t block) {
+  std::vector<float> out;
+  while (out.size() < frames * 2) {
+    const auto part = mixer.render(std::min(block, frames - out.size() / 2));
+    out.insert(out.end(), part.begin(), part.end());
+  }
+  return out;
+}
+
+TEST(MixerClock, CueLandsOnTheFrameItsRequestTimeCallsFor) {
+  struct Case {
+    std::chrono::nanoseconds at;
+    size_t block;
+    size_t frame;  // at * 44100, rounded down
+  };
+  const Case cases[] = {
+      {0ns, 64, 0},
+      {1ms, 64, 44},                // 44.1
+      {10ms, 441, 441},             // exactly on a frame
+      {10ms + 22'675ns, 100, 441},  // 441.99996: still the frame before
+      {10ms + 22'676ns, 100, 442},  // 442.00001
+      {93ms, 4096, 4101},           // 4101.3, within one large block
+      {1005ms, 512, 44320},         // 44320.5
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.count() << " ns in blocks of " << c.block);
+    Mixer mixer;
+    mixer.startClock(kT0);
+    mixer.playCue(steadyClip(50, 0.5f, 0.5f), kT0 + c.at);
+    EXPECT_EQ(onsets(renderInBlocks(mixer, c.frame + 100, c.block)), std::vector<size_t>{c.frame});
+  }
+}
+
+// Requests come while the output pulls in blocks of uneven size, each request before its frame
+// was written (the output writes only what the clock has reached); the sounds keep the
+// requests' rhythm to the frame.
+TEST(MixerClock, RequestsKeepTheirRhythmWhateverTheBlocks) {
+  const std::chrono::milliseconds requests[] = {0ms, 150ms, 300ms, 460ms, 860ms, 1260ms};
+  const size_t expected[] = {0, 6615, 13230, 20286, 37926, 55566};  // ms * 44.1
+  const size_t blocks[] = {4096, 2600, 6174, 17, 1, 3000};
+  Mixer mixer;
+  mixer.startClock(kT0);
+  std::vector<float> out;
+  size_t next = 0;
+  for (const auto at : requests) {
+    const size_t due = static_cast<size_t>(at.count()) * 441 / 10;
+    while (out.size() / 2 < due) {
+      const size_t frames = std::min(blocks[next++ % std::size(blocks)], due - out.size() / 2);
+      const auto part = mixer.render(frames);
+      out.insert(out.end(), part.begin(), part.end());
+    }
+    mixer.playCue(steadyClip(100, 0.5f, 0.5f), kT0 + at);
+  }
+  const auto tail = mixer.render(500);
+  out.insert(out.end(), tail.begin(), tail.end());
+  EXPECT_EQ(onsets(out), std::vector<size_t>(std::begin(expected), std::end(expected)));
+}
+
+TEST(MixerClock, TwoCuesInOneBlockBothSound) {
+  Mixer mixer;
+  mixer.startClock(kT0);
+  mixer.playCue(steadyClip(441, 0.5f, 0.5f), kT0 + 10ms);    // frame 441
+  mixer.playCue(steadyClip(441, 0.25f, 0.25f), kT0 + 15ms);  // frame 661
+  const auto out = mixer.render(4096);
+  expectFrames(out, 0, 441, 0, 0);
+  expectFrames(out, 441, 661, 0.5f, 0.5f);  // the first is cut where the second begins
+  expectFrames(out, 661, 1102, 0.25f, 0.25f);
+  expectFrames(out, 1102, 4096, 0, 0);
+}
+
+TEST(MixerClock, NewCueEndsThePlayingOneAtItsOwnFrame) {
+  Mixer mixer;
+  mixer.startClock(kT0);
+  mixer.playCue(steadyClip(1000, 0.5f, 0.5f), kT0);
+  mixer.render(100);
+  mixer.playCue(steadyClip(10, 0.25f, 0.25f), kT0 + 5ms);  // frame 220
+  const auto out = mixer.render(300);
+  expectFrames(out, 0, 120, 0.5f, 0.5f);
+  expectFrames(out, 120, 130, 0.25f, 0.25f);
+  expectFrames(out, 130, 300, 0, 0);
+}
+
+// Requests that come too late for their frames (the output stalled) start with the next frame
+// written; the later one keeps its distance, so the earlier is heard and not replaced unheard.
+TEST(MixerClock, LateRequestsStartAtOnceAndBothAreHeard) {
+  Mixer mixer;
+  mixer.startClock(kT0);
+  mixer.render(1000);
+  mixer.playCue(steadyClip(500, 0.5f, 0.5f), kT0 + 1ms);   // frame 44, already written
+  mixer.playCue(steadyClip(50, 0.25f, 0.25f), kT0 + 3ms);  // frame 132, already written
+  const auto out = mixer.render(200);
+  expectFrames(out, 0, 88, 0.5f, 0.5f);  // 132 - 44 frames after the first
+  expectFrames(out, 88, 138, 0.25f, 0.25f);
+  expectFrames(out, 138, 200, 0, 0);
+}
+
+TEST(MixerClock, ACueAskedForInSilenceIsPlacedOnTheClockThatStartsAfterIt) {
+  Mixer mixer;
+  mixer.playCue(steadyClip(10, 0.5f, 0.5f), kT0 + 2ms);
+  mixer.startClock(kT0);  // the output wakes and sets its clock only now
+  EXPECT_EQ(onsets(mixer.render(200)), std::vector<size_t>{88});
+}
+
+TEST(MixerClock, FramesDueFollowTheClock) {
+  Mixer mixer;
+  EXPECT_EQ(mixer.framesDue(kT0), 0u) << "no clock, nothing due";
+  mixer.startClock(kT0);
+  EXPECT_EQ(mixer.framesDue(kT0 - 1ms), 0u);
+  EXPECT_EQ(mixer.framesDue(kT0 + 10ms), 441u);
+  mixer.render(400);
+  EXPECT_EQ(mixer.framesDue(kT0 + 10ms), 41u);
+  mixer.render(100);
+  EXPECT_EQ(mixer.framesDue(kT0 + 10ms), 0u) << "ahead of the clock";
+}
+
+TEST(MixerClock, SoundingAndWakeUpsTellTheOutputWhenToRun) {
+  Mixer mixer;
+  int wakes = 0;
+  mixer.setWakeHandler([&] { ++wakes; });
+  EXPECT_FALSE(mixer.sounding());
+
+  mixer.playCue(nullptr, kT0);  // silence in silence: nothing to do
+  EXPECT_FALSE(mixer.sounding());
+  EXPECT_EQ(wakes, 0);
+
+  mixer.playCue(steadyClip(10, 0.5f, 0.5f), kT0);
+  EXPECT_TRUE(mixer.sounding());
+  EXPECT_EQ(wakes, 1);
+  mixer.render(20);
+  EXPECT_FALSE(mixer.sounding());
+
+  mixer.queueSpeech({0.1f, 0.2f});
+  EXPECT_EQ(wakes, 2);
+  mixer.setSpeechPaused(true);
+  EXPECT_FALSE(mixer.sounding()) << "paused speech is silence";
+  mixer.setSpeechPaused(false);
+  EXPECT_TRUE(mixer.sounding());
+  EXPECT_EQ(wakes, 3);
 }
 
 }  // namespace

@@ -1,45 +1,41 @@
 #pragma once
-// Carries the mixer's sound to the desktop's sound server through one long-lived QAudioSink in
-// pull mode. Without a sound device, or once the sink fails, the program stays silent and goes
-// on: a timer then pulls the mixer at the pace of real playback and drops the frames, so cues and
-// speech still end when they would have ended and speaking() still turns false. When the list of
-// devices changes, a silent output tries the default device again.
+// Carries the mixer's sound to the desktop's sound server with libpulse, on a thread of its own.
+// Qt's audio sink reads the mixer in large blocks at uneven times, which puts Morse signs tens of
+// milliseconds off and drops cues; here a short steady pull (see MixerPacer) keeps every cue on
+// its frame and a key's beep a few milliseconds behind the key. While nothing sounds the stream
+// is corked and the thread sleeps without a timer. Without a sound server, or once it fails, the
+// program stays silent and goes on: the thread then pulls the mixer at the pace of real playback
+// and drops the frames, so cues and speech still end when they would have ended. The next sound
+// after a few seconds tries the server again.
 
-#include <QElapsedTimer>
-#include <QObject>
-#include <QTimer>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "platform/linux/audio/mixer.h"
 
-class QAudioSink;
-class QMediaDevices;
-
 namespace qkv {
 
-class MixerAudioDevice;
-
-class MixerAudioOutput : public QObject {
+class MixerAudioOutput {
  public:
-  // Needs a QCoreApplication; opens the default output device at once if there is one.
+  // Connects to the sound server in the background and returns at once.
   explicit MixerAudioOutput(std::shared_ptr<Mixer> mixer);
-  ~MixerAudioOutput() override;
+  // Stops the thread; the mixer is pulled no more after that.
+  ~MixerAudioOutput();
+  MixerAudioOutput(const MixerAudioOutput&) = delete;
+  MixerAudioOutput& operator=(const MixerAudioOutput&) = delete;
 
-  bool audible() const { return sink_ != nullptr; }
+  // True while a stream to the sound server is open.
+  bool audible() const { return audible_; }
 
  private:
-  void openDefaultDevice();
-  void closeSink();
-  void fallBackToSilence();
-  void drainSilently();
+  void wake();
 
   std::shared_ptr<Mixer> mixer_;
-  MixerAudioDevice* device_;
-  QMediaDevices* devices_;
-  QAudioSink* sink_ = nullptr;
-  QTimer silentClock_;
-  QElapsedTimer silentElapsed_;
-  qint64 silentFramesDone_ = 0;
+  int wakeFd_ = -1;
+  std::atomic<bool> quit_{false};
+  std::atomic<bool> audible_{false};
+  std::thread thread_;
 };
 
 }  // namespace qkv

@@ -3,23 +3,53 @@
 #include <algorithm>
 
 namespace qkv {
+namespace {
+
+// floor(a / b) for b > 0, also where a is negative.
+int64_t floorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+}  // namespace
+
+void Mixer::playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested) {
+  enqueueCue(std::move(clip), requested);
+}
 
 void Mixer::playCue(std::shared_ptr<const AudioClip> clip) {
-  std::lock_guard lock(mutex_);
-  cue_ = std::move(clip);
-  cuePosition_ = 0;
+  enqueueCue(std::move(clip), std::nullopt);
+}
+
+void Mixer::enqueueCue(std::shared_ptr<const AudioClip> clip,
+                       std::optional<AudioClock::time_point> requested) {
+  std::shared_ptr<const std::function<void()>> wake;
+  {
+    std::lock_guard lock(mutex_);
+    // Silence asked for while nothing sounds changes nothing, and must not start the output.
+    if (!clip && !cue_ && waiting_.empty()) return;
+    waiting_.push_back({std::move(clip), requested, std::nullopt, std::nullopt});
+    wake = wake_;
+  }
+  if (wake) (*wake)();
 }
 
 bool Mixer::cuePlaying() const {
   std::lock_guard lock(mutex_);
-  return cue_ && cuePosition_ < cue_->frames();
+  return (cue_ && cuePosition_ < cue_->frames()) ||
+         std::any_of(waiting_.begin(), waiting_.end(), [](const auto& c) { return c.clip; });
 }
 
 void Mixer::queueSpeech(std::vector<float> mono) {
   if (mono.empty()) return;
-  std::lock_guard lock(mutex_);
-  speechQueued_ += mono.size();
-  speech_.push_back(std::move(mono));
+  std::shared_ptr<const std::function<void()>> wake;
+  {
+    std::lock_guard lock(mutex_);
+    speechQueued_ += mono.size();
+    speech_.push_back(std::move(mono));
+    wake = wake_;
+  }
+  if (wake) (*wake)();
 }
 
 void Mixer::clearSpeech() {
@@ -30,8 +60,13 @@ void Mixer::clearSpeech() {
 }
 
 void Mixer::setSpeechPaused(bool paused) {
-  std::lock_guard lock(mutex_);
-  speechPaused_ = paused;
+  std::shared_ptr<const std::function<void()>> wake;
+  {
+    std::lock_guard lock(mutex_);
+    speechPaused_ = paused;
+    if (!paused && speechQueued_ > 0) wake = wake_;
+  }
+  if (wake) (*wake)();
 }
 
 size_t Mixer::speechFramesQueued() const {
@@ -45,19 +80,88 @@ void Mixer::setGains(double left, double right) {
   rightGain_ = static_cast<float>(std::clamp(right, 0.0, 1.0));
 }
 
-void Mixer::render(std::span<float> out) {
-  std::fill(out.begin(), out.end(), 0.0f);
-  const size_t frames = out.size() / kMixChannels;
+void Mixer::startClock(AudioClock::time_point due) {
   std::lock_guard lock(mutex_);
-
-  if (cue_) {
-    const size_t count = std::min(frames, cue_->frames() - cuePosition_);
-    std::copy_n(cue_->samples.begin() + static_cast<std::ptrdiff_t>(cuePosition_ * kMixChannels),
-                count * kMixChannels, out.begin());
-    cuePosition_ += count;
-    if (cuePosition_ >= cue_->frames()) cue_.reset();
+  clockTime_ = due;
+  clockFrame_ = rendered_;
+  for (auto& cue : waiting_) {
+    cue.target.reset();
+    cue.start.reset();
   }
+}
 
+size_t Mixer::framesDue(AudioClock::time_point now) const {
+  std::lock_guard lock(mutex_);
+  if (!clockTime_) return 0;
+  return static_cast<size_t>(std::max<int64_t>(0, frameFor(now) - rendered_));
+}
+
+bool Mixer::sounding() const {
+  std::lock_guard lock(mutex_);
+  return (cue_ && cuePosition_ < cue_->frames()) || !waiting_.empty() ||
+         (!speechPaused_ && speechQueued_ > 0);
+}
+
+void Mixer::setWakeHandler(std::function<void()> wake) {
+  std::lock_guard lock(mutex_);
+  wake_ = wake ? std::make_shared<const std::function<void()>>(std::move(wake)) : nullptr;
+}
+
+// In whole nanoseconds, split into seconds and the rest, so that the product never overflows and
+// a request exactly on a frame's moment lands on that frame.
+int64_t Mixer::frameFor(AudioClock::time_point t) const {
+  const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t - *clockTime_).count();
+  constexpr int64_t kNanos = 1'000'000'000;
+  const int64_t seconds = floorDiv(ns, kNanos);
+  const int64_t rest = ns - seconds * kNanos;
+  return clockFrame_ + seconds * kMixRate + rest * kMixRate / kNanos;
+}
+
+// A cue is placed when render() first sees it, so that one asked for while the output rested is
+// placed on the clock the output starts with. A cue behind the frames already written starts
+// with the next one; a cue behind one that is still waiting follows that one at the distance of
+// their requests, so it never takes the earlier one's place before that was heard.
+void Mixer::placeWaitingCues() {
+  const WaitingCue* previous = nullptr;
+  for (auto& cue : waiting_) {
+    if (!cue.start) {
+      cue.target = (cue.requested && clockTime_) ? frameFor(*cue.requested) : rendered_;
+      int64_t start = std::max(*cue.target, rendered_);
+      if (previous)
+        start = std::max(start,
+                         *previous->start + std::max<int64_t>(0, *cue.target - *previous->target));
+      cue.start = start;
+    }
+    previous = &cue;
+  }
+}
+
+void Mixer::renderCue(std::span<float> out) {
+  const auto frames = static_cast<int64_t>(out.size() / kMixChannels);
+  placeWaitingCues();
+  int64_t frame = 0;
+  for (;;) {
+    int64_t until = frames;
+    const bool next = !waiting_.empty() && *waiting_.front().start - rendered_ < frames;
+    if (next) until = std::max(frame, *waiting_.front().start - rendered_);
+    if (cue_) {
+      const auto count =
+          std::min<int64_t>(until - frame, static_cast<int64_t>(cue_->frames() - cuePosition_));
+      std::copy_n(cue_->samples.begin() + static_cast<std::ptrdiff_t>(cuePosition_ * kMixChannels),
+                  count * kMixChannels, out.begin() + frame * kMixChannels);
+      cuePosition_ += static_cast<size_t>(count);
+      if (cuePosition_ >= cue_->frames()) cue_.reset();
+    }
+    frame = until;
+    if (!next) return;
+    cue_ = std::move(waiting_.front().clip);
+    cuePosition_ = 0;
+    waiting_.pop_front();
+  }
+}
+
+void Mixer::renderSpeech(std::span<float> out) {
+  const size_t frames = out.size() / kMixChannels;
   for (size_t frame = 0; !speechPaused_ && frame < frames && !speech_.empty();) {
     const auto& block = speech_.front();
     const size_t count = std::min(frames - frame, block.size() - speechPosition_);
@@ -74,11 +178,19 @@ void Mixer::render(std::span<float> out) {
       speechPosition_ = 0;
     }
   }
+}
 
+void Mixer::render(std::span<float> out) {
+  std::fill(out.begin(), out.end(), 0.0f);
+  const size_t frames = out.size() / kMixChannels;
+  std::lock_guard lock(mutex_);
+  renderCue(out);
+  renderSpeech(out);
   for (size_t frame = 0; frame < frames; ++frame) {
     out[frame * 2] = std::clamp(out[frame * 2] * leftGain_, -1.0f, 1.0f);
     out[frame * 2 + 1] = std::clamp(out[frame * 2 + 1] * rightGain_, -1.0f, 1.0f);
   }
+  rendered_ += static_cast<int64_t>(frames);
 }
 
 std::vector<float> Mixer::render(size_t frames) {

@@ -3,21 +3,39 @@
 // that govern both. It knows nothing of devices: the output pulls frames with render(), and
 // tests do the same. Thread-safe, because speech is synthesised on a worker thread while the
 // output pulls on another.
+//
+// Timing: the frames render() writes are numbered from 0, and the stream clock (set by the output
+// with startClock) says at which moment each frame is due. A cue asked for at moment t starts at
+// the frame the clock gives for t, so a rhythm of requests comes out with the same rhythm,
+// however the output cuts the stream into blocks. The output renders only what the clock has
+// reached, so that frame is still ahead when the request comes.
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/linux/audio/audio_clip.h"
+#include "platform/linux/audio/inheriting_mutex.h"
 
 namespace qkv {
 
+using AudioClock = std::chrono::steady_clock;
+
 class Mixer {
  public:
-  // Starts `clip` from its beginning in place of the cue that plays; null ends that cue.
+  // Starts `clip` at the frame the stream clock gives for `requested`, or with the next frame
+  // rendered when that frame is already out; null is a cue of silence. The new cue ends the cue
+  // playing then, but never one that has not started: a cue still waiting for its frame keeps
+  // its place, and the new one follows it at their requests' distance.
+  void playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested);
+  // The same for the very next frame rendered, whatever the clock.
   void playCue(std::shared_ptr<const AudioClip> clip);
   bool cuePlaying() const;
 
@@ -33,21 +51,53 @@ class Mixer {
   // Clamped to 0..1; they scale the left and the right channel of everything.
   void setGains(double left, double right);
 
+  // The next frame rendered is due at `due`, and each later one 1/kMixRate after it. Cues that
+  // wait for their frame are placed again on the new clock.
+  void startClock(AudioClock::time_point due);
+  // How many frames the clock has reached by `now` that render() has not written yet.
+  size_t framesDue(AudioClock::time_point now) const;
+  // Something sounds or waits to sound: a cue, or speech that is not paused.
+  bool sounding() const;
+  // Called, outside the mixer's lock, whenever something is handed over to sound, so that an
+  // output resting in silence starts again. Set it before sound is handed over.
+  void setWakeHandler(std::function<void()> wake);
+
   // Writes out.size() / 2 interleaved stereo frames: cue plus speech, times the gains, limited to
   // -1..1, silence where nothing plays.
   void render(std::span<float> out);
   std::vector<float> render(size_t frames);
 
  private:
-  mutable std::mutex mutex_;
+  struct WaitingCue {
+    std::shared_ptr<const AudioClip> clip;
+    std::optional<AudioClock::time_point> requested;  // none: the next frame rendered
+    std::optional<int64_t> target;                    // the frame its request calls for
+    std::optional<int64_t> start;                     // where it starts, once placed
+  };
+
+  void enqueueCue(std::shared_ptr<const AudioClip> clip,
+                  std::optional<AudioClock::time_point> requested);
+  // Called with mutex_ held.
+  int64_t frameFor(AudioClock::time_point t) const;
+  void placeWaitingCues();
+  void renderCue(std::span<float> out);
+  void renderSpeech(std::span<float> out);
+  void wake();
+
+  mutable InheritingMutex mutex_;
   std::shared_ptr<const AudioClip> cue_;
   size_t cuePosition_ = 0;
+  std::deque<WaitingCue> waiting_;
+  int64_t rendered_ = 0;  // frames written by render() so far
+  std::optional<AudioClock::time_point> clockTime_;
+  int64_t clockFrame_ = 0;  // the frame due at *clockTime_
   std::deque<std::vector<float>> speech_;
   size_t speechPosition_ = 0;  // within speech_.front()
   size_t speechQueued_ = 0;
   bool speechPaused_ = false;
   float leftGain_ = 1.0f;
   float rightGain_ = 1.0f;
+  std::shared_ptr<const std::function<void()>> wake_;
 };
 
 }  // namespace qkv

@@ -2,8 +2,11 @@
 
 namespace qkv {
 
+// The moment of the request is taken first: reading a file that is not cached yet must not move
+// the cue later in the rhythm.
 void MixerSoundService::playCue(const std::filesystem::path& wavFile) {
-  mixer_->playCue(clips_.get(wavFile));
+  const auto requested = AudioClock::now();
+  mixer_->playCue(clips_.get(wavFile), requested);
 }
 
 void MixerSoundService::setChannelVolumes(double left, double right) {

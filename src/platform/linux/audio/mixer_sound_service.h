@@ -1,6 +1,7 @@
 #pragma once
-// Sound cues and channel volumes played through the mixer. Where the mixer's frames go (the
-// sound server, or nowhere) is the output's business, not this one's.
+// Sound cues and channel volumes played through the mixer. Each cue is placed on the stream clock
+// at the moment it was asked for. Where the mixer's frames go (the sound server, or nowhere) is
+// the output's business, not this one's.
 
 #include <memory>
 

@@ -1,0 +1,242 @@
+#include "platform/linux/mixer_audio_pulse.h"
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+
+namespace qkv {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A request sounds this long after it was made. It covers a pull every kTick, the little the
+// server takes ahead of playing (2 ms with the settings below) and a late wake-up of this
+// thread, and keeps a key's beep within 15 ms.
+constexpr auto kLead = 13ms;
+// Where a busy machine keeps holding this thread up: still within 30 ms of the key.
+constexpr auto kMaxLead = 25ms;
+// Morse signs and the words of a spoken text stay in one run; the stream rests after this.
+constexpr auto kLinger = 2s;
+constexpr pa_usec_t kTick = 5 * PA_USEC_PER_MSEC;
+// Without a server nobody listens: a coarse pace suffices to end cues and speech in time.
+constexpr pa_usec_t kSilentTick = 20 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kRetry = 3 * PA_USEC_PER_SEC;
+// What we ask of the server. It gives the device half of what the target length leaves after two
+// requests, (44 - 2 * 20) / 2 = 2 ms, so it takes little ahead of playing. The queue never holds
+// the 44 ms asked for, so the server asks for more once a run rather than every millisecond,
+// each request a wake-up of this thread for nothing.
+constexpr pa_usec_t kServerLatency = 44 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kServerRequest = 20 * PA_USEC_PER_MSEC;
+
+const pa_sample_spec kSpec = {PA_SAMPLE_FLOAT32NE, kMixRate, kMixChannels};
+
+void finish(pa_operation* operation) {
+  if (operation) pa_operation_unref(operation);
+}
+
+}  // namespace
+
+MixerAudioPulse::MixerAudioPulse(Mixer& mixer, int wakeFd, const std::atomic<bool>& quit,
+                                 std::atomic<bool>& audible)
+    : mixer_(mixer),
+      pacer_(mixer, {kLead, kMaxLead, kLinger}),
+      wakeFd_(wakeFd),
+      tickFd_(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
+      quit_(quit),
+      audible_(audible),
+      loop_(pa_mainloop_new()),
+      api_(pa_mainloop_get_api(loop_)) {
+  wakeEvent_ = api_->io_new(
+      api_, wakeFd_, PA_IO_EVENT_INPUT,
+      [](pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* self) {
+        static_cast<MixerAudioPulse*>(self)->onWake();
+      },
+      this);
+  tickEvent_ = api_->io_new(
+      api_, tickFd_, PA_IO_EVENT_INPUT,
+      [](pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* self) {
+        static_cast<MixerAudioPulse*>(self)->onTick();
+      },
+      this);
+  connect();
+}
+
+MixerAudioPulse::~MixerAudioPulse() {
+  disconnect();
+  api_->io_free(tickEvent_);
+  api_->io_free(wakeEvent_);
+  pa_mainloop_free(loop_);
+  ::close(tickFd_);
+}
+
+void MixerAudioPulse::run() {
+  pa_mainloop_run(loop_, nullptr);
+}
+
+// Never starts a server of its own: a desktop without one stays silent.
+void MixerAudioPulse::connect() {
+  lastAttempt_ = pa_rtclock_now();
+  context_ = pa_context_new(api_, "Quillet-KV");
+  if (!context_) return;
+  pa_context_set_state_callback(
+      context_,
+      [](pa_context*, void* self) { static_cast<MixerAudioPulse*>(self)->onContextState(); }, this);
+  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) disconnect();
+}
+
+void MixerAudioPulse::disconnect() {
+  audible_ = false;
+  if (stream_) {
+    pa_stream_set_state_callback(stream_, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+    pa_stream_disconnect(stream_);
+    pa_stream_unref(stream_);
+    stream_ = nullptr;
+  }
+  if (context_) {
+    pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+    context_ = nullptr;
+  }
+}
+
+// The run goes on in silence, at the silent pace.
+void MixerAudioPulse::serverLost() {
+  disconnect();
+  if (pacer_.running()) setTick(kSilentTick);
+}
+
+void MixerAudioPulse::onContextState() {
+  switch (pa_context_get_state(context_)) {
+    case PA_CONTEXT_READY:
+      openStream();
+      break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+      serverLost();
+      break;
+    default:
+      break;
+  }
+}
+
+// Corked until there is sound, and no pre-buffering: what is written before the uncork plays at
+// once, and a stream that runs dry keeps its clock instead of waiting to fill up again.
+void MixerAudioPulse::openStream() {
+  pa_proplist* props = pa_proplist_new();
+  pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "event");
+  stream_ = pa_stream_new_with_proplist(context_, "Quillet-KV", &kSpec, nullptr, props);
+  pa_proplist_free(props);
+  if (!stream_) return disconnect();
+  pa_stream_set_state_callback(
+      stream_, [](pa_stream*, void* self) { static_cast<MixerAudioPulse*>(self)->onStreamState(); },
+      this);
+  pa_stream_set_underflow_callback(
+      stream_, [](pa_stream*, void* self) { static_cast<MixerAudioPulse*>(self)->onUnderflow(); },
+      this);
+  pa_buffer_attr attr{};
+  attr.maxlength = static_cast<uint32_t>(-1);
+  attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kServerLatency, &kSpec));
+  attr.prebuf = 0;
+  attr.minreq = static_cast<uint32_t>(pa_usec_to_bytes(kServerRequest, &kSpec));
+  attr.fragsize = static_cast<uint32_t>(-1);
+  streamCorked_ = true;
+  const auto flags =
+      static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+  if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
+    disconnect();
+}
+
+void MixerAudioPulse::onStreamState() {
+  switch (pa_stream_get_state(stream_)) {
+    case PA_STREAM_READY:
+      audible_ = true;
+      pump();
+      break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+      serverLost();
+      break;
+    default:
+      break;
+  }
+}
+
+// The server played faster than we fed it (a stalled thread, or a device clock running ahead of
+// ours). Without pre-buffering it went on reading past what we wrote, so what we write now would
+// land behind its reading place and be dropped: the next write goes where it reads, and the lead
+// is filled up again.
+void MixerAudioPulse::onUnderflow() {
+  if (!pacer_.running() || streamCorked_) return;
+  pacer_.restart(AudioClock::now());
+  realign_ = true;
+  pump();
+}
+
+void MixerAudioPulse::onWake() {
+  uint64_t count = 0;
+  [[maybe_unused]] const auto got = ::read(wakeFd_, &count, sizeof count);
+  if (quit_) {
+    pa_mainloop_quit(loop_, 0);
+    return;
+  }
+  if (!context_ && !pacer_.running() && mixer_.sounding() &&
+      pa_rtclock_now() - lastAttempt_ >= kRetry)
+    connect();
+  pump();
+}
+
+void MixerAudioPulse::onTick() {
+  uint64_t expirations = 0;
+  [[maybe_unused]] const auto got = ::read(tickFd_, &expirations, sizeof expirations);
+  pump();
+}
+
+void MixerAudioPulse::pump() {
+  const auto now = AudioClock::now();
+  const bool started = pacer_.wake(now);
+  if (!pacer_.running()) return setTick(0);
+  // A stream that opened while the run went on in silence starts with a full lead as well.
+  if (!started && streamReady() && streamCorked_) pacer_.refill(now);
+  pacer_.pull(now, frames_);
+  if (streamReady() && !frames_.empty()) {
+    pa_stream_write(stream_, frames_.data(), frames_.size() * sizeof(float), nullptr, 0,
+                    realign_ ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
+    realign_ = false;
+    if (streamCorked_) cork(false);
+  }
+  if (pacer_.rest(now)) {
+    if (streamReady()) cork(true);
+    return setTick(0);
+  }
+  setTick(streamReady() ? kTick : kSilentTick);
+}
+
+// A rested stream drops what it still holds (silence), so the next run starts with an empty
+// buffer and its lead is exactly what the pacer writes first.
+void MixerAudioPulse::cork(bool corked) {
+  streamCorked_ = corked;
+  finish(pa_stream_cork(stream_, corked ? 1 : 0, nullptr, nullptr));
+  if (corked) finish(pa_stream_flush(stream_, nullptr, nullptr));
+}
+
+// A monotonic periodic timer, set only when its period changes; 0 stops it, so a resting output
+// has no timer at all.
+void MixerAudioPulse::setTick(pa_usec_t period) {
+  if (period == tickPeriod_) return;
+  tickPeriod_ = period;
+  itimerspec spec{};
+  spec.it_value.tv_sec = static_cast<time_t>(period / PA_USEC_PER_SEC);
+  spec.it_value.tv_nsec = static_cast<long>(period % PA_USEC_PER_SEC * 1000);
+  spec.it_interval = spec.it_value;
+  ::timerfd_settime(tickFd_, 0, &spec, nullptr);
+}
+
+bool MixerAudioPulse::streamReady() const {
+  return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY;
+}
+
+}  // namespace qkv

@@ -1,0 +1,59 @@
+#pragma once
+// The sound server end of MixerAudioOutput: one libpulse main loop, context and playback stream,
+// all living on the output's thread. run() returns when `quit` is set and the wake descriptor
+// is signalled.
+
+#include <pulse/pulseaudio.h>
+
+#include <atomic>
+#include <vector>
+
+#include "platform/linux/audio/mixer_pacer.h"
+
+namespace qkv {
+
+class MixerAudioPulse {
+ public:
+  MixerAudioPulse(Mixer& mixer, int wakeFd, const std::atomic<bool>& quit,
+                  std::atomic<bool>& audible);
+  ~MixerAudioPulse();
+  MixerAudioPulse(const MixerAudioPulse&) = delete;
+  MixerAudioPulse& operator=(const MixerAudioPulse&) = delete;
+
+  void run();
+
+ private:
+  void connect();
+  void disconnect();
+  void serverLost();
+  void openStream();
+  void onContextState();
+  void onStreamState();
+  void onUnderflow();
+  void onWake();
+  void onTick();
+  void pump();
+  void cork(bool corked);
+  void setTick(pa_usec_t period);
+  bool streamReady() const;
+
+  Mixer& mixer_;
+  MixerPacer pacer_;
+  int wakeFd_;
+  int tickFd_;
+  const std::atomic<bool>& quit_;
+  std::atomic<bool>& audible_;
+  pa_mainloop* loop_ = nullptr;
+  pa_mainloop_api* api_ = nullptr;
+  pa_io_event* wakeEvent_ = nullptr;
+  pa_io_event* tickEvent_ = nullptr;
+  pa_context* context_ = nullptr;
+  pa_stream* stream_ = nullptr;
+  bool streamCorked_ = true;
+  bool realign_ = false;  // the next write goes where the server reads
+  pa_usec_t lastAttempt_ = 0;
+  pa_usec_t tickPeriod_ = 0;
+  std::vector<float> frames_;
+};
+
+}  // namespace qkv

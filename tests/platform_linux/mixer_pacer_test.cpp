@@ -1,0 +1,119 @@
+// The output's pace without a device: when a run starts and ends, what each pull renders, and
+// that a cue sounds the lead after its request also when it wakes the output from silence.
+
+#include "platform/linux/audio/mixer_pacer.h"
+
+#include <gtest/gtest.h>
+
+namespace qkv {
+namespace {
+
+using namespace std::chrono_literals;
+
+const AudioClock::time_point kT0{500s};
+
+std::shared_ptr<const AudioClip> beep(size_t frames) {
+  return std::make_shared<const AudioClip>(AudioClip{std::vector<float>(frames * 2, 0.5f)});
+}
+
+size_t firstSound(const std::vector<float>& frames) {
+  const auto at = std::find_if(frames.begin(), frames.end(), [](float s) { return s != 0.0f; });
+  return static_cast<size_t>(at - frames.begin()) / 2;
+}
+
+class MixerPacerTest : public ::testing::Test {
+ protected:
+  Mixer mixer_;
+  MixerPacer pacer_{mixer_, {12ms, 20ms, 2s}};
+  std::vector<float> frames_;
+};
+
+TEST_F(MixerPacerTest, SilenceStartsNoRunAndPullsNothing) {
+  EXPECT_FALSE(pacer_.wake(kT0));
+  pacer_.pull(kT0 + 1s, frames_);
+  EXPECT_TRUE(frames_.empty());
+  EXPECT_FALSE(pacer_.rest(kT0 + 1s));
+}
+
+// The first pull of a run writes the whole lead at once: the sound server starts playing it at
+// the wake, so a frame sounds the lead after the moment it belongs to.
+TEST_F(MixerPacerTest, CueThatWakesTheOutputSoundsTheLeadAfterItsRequest) {
+  mixer_.playCue(beep(100), kT0);
+  const auto woke = kT0 + 300us;
+  ASSERT_TRUE(pacer_.wake(woke));
+  pacer_.pull(woke, frames_);
+  EXPECT_EQ(frames_.size() / 2, 529u);   // 12 ms * 44.1, rounded down
+  EXPECT_EQ(firstSound(frames_), 515u);  // (12 - 0.3) ms * 44.1: heard at kT0 + 12 ms
+
+  pacer_.pull(woke + 2ms, frames_);
+  EXPECT_EQ(frames_.size() / 2, 88u);  // 617 due by 14 ms, 529 written
+  EXPECT_FALSE(pacer_.wake(woke + 2ms)) << "a running output starts no second run";
+}
+
+TEST_F(MixerPacerTest, RunEndsAfterTheLingerAndTheNextSoundStartsAnother) {
+  mixer_.playCue(beep(100), kT0);
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.pull(kT0 + 10ms, frames_);  // the beep is over
+  pacer_.pull(kT0 + 20ms, frames_);
+  EXPECT_FALSE(pacer_.rest(kT0 + 20ms));
+  EXPECT_FALSE(pacer_.rest(kT0 + 2s - 1ms));
+  EXPECT_TRUE(pacer_.rest(kT0 + 2s + 10ms));
+  EXPECT_FALSE(pacer_.running());
+
+  pacer_.pull(kT0 + 5s, frames_);
+  EXPECT_TRUE(frames_.empty()) << "a resting output pulls nothing";
+
+  const auto later = kT0 + 60s;
+  mixer_.playCue(beep(100), later);
+  ASSERT_TRUE(pacer_.wake(later));
+  pacer_.pull(later, frames_);
+  EXPECT_EQ(firstSound(frames_), 529u) << "the same lead as the first run";
+}
+
+TEST_F(MixerPacerTest, SpeechKeepsTheRunGoingUntilItEnds) {
+  mixer_.queueSpeech(std::vector<float>(kMixRate * 3, 0.1f));  // 3 s
+  ASSERT_TRUE(pacer_.wake(kT0));
+  for (auto t = kT0; t < kT0 + 4s; t += 100ms) {
+    pacer_.pull(t, frames_);
+    ASSERT_FALSE(pacer_.rest(t)) << (t - kT0).count();
+  }
+  // The last pull that still rendered speech was at 2.9 s.
+  EXPECT_FALSE(pacer_.rest(kT0 + 4800ms));
+  EXPECT_TRUE(pacer_.rest(kT0 + 4900ms));
+}
+
+// A stream that ran dry gets 3 ms more lead, up to its most; every new run gives back 2 ms.
+TEST_F(MixerPacerTest, StreamThatRanDryGetsALongerLeadForAWhile) {
+  mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.pull(kT0, frames_);
+  pacer_.pull(kT0 + 100ms, frames_);
+  const auto dry = kT0 + 150ms;
+  pacer_.restart(dry);
+  pacer_.pull(dry, frames_);
+  EXPECT_EQ(frames_.size() / 2, 661u);  // 15 ms * 44.1
+  pacer_.restart(dry + 2s);
+  pacer_.restart(dry + 4s);
+  EXPECT_EQ(pacer_.lead(), 20ms) << "no more than its most";
+
+  mixer_.clearSpeech();
+  pacer_.pull(dry + 5s, frames_);
+  ASSERT_TRUE(pacer_.rest(dry + 8s));
+  mixer_.playCue(beep(10), dry + 10s);
+  ASSERT_TRUE(pacer_.wake(dry + 10s));
+  EXPECT_EQ(pacer_.lead(), 18ms);
+}
+
+// Running dry again and again within a second: the device takes more at once than any few
+// milliseconds, so the lead grows by half each time, past the most a stall would get.
+TEST_F(MixerPacerTest, StreamThatKeepsRunningDryGrowsItsLeadByHalf) {
+  mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.restart(kT0 + 100ms);  // 15 ms
+  pacer_.restart(kT0 + 200ms);  // 22.5 ms
+  pacer_.restart(kT0 + 300ms);  // 33.75 ms
+  EXPECT_EQ(pacer_.lead(), 33750us);
+}
+
+}  // namespace
+}  // namespace qkv
