@@ -1,6 +1,8 @@
 #include "view/control_widgets.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace qkv::view {
@@ -12,6 +14,22 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   shown.remove(QChar(u'\r'));
   painter.drawText(contentsRect(),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, shown);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  QString caption = option.text;
+  caption.remove(QChar(u'\r'));
+  option.text.clear();  // the style draws the face and its pressed and default states only
+  painter.drawControl(QStyle::CE_PushButton, option);
+  QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  if (isDown() || isChecked())
+    room.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                   style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  painter.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                       isEnabled(), caption, QPalette::ButtonText);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {

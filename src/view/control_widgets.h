@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace qkv::view {
@@ -11,6 +12,16 @@ namespace qkv::view {
 class CaptionLabel : public QLabel {
  public:
   using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A push button whose caption, when it is wider than the button, breaks over lines at the blanks,
+// each line centred and the block centred in the button, as the windows' buttons were designed.
+class CaptionButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

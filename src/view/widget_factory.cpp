@@ -47,7 +47,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
       return label;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(parent);
+      auto* button = new CaptionButton(parent);
       button->setAutoDefault(true);  // Enter presses the focused button
       return button;
     }
