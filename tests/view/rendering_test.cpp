@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,38 @@ TEST_F(RenderingTest, LookCarriesColoursFontAndTooltipIntoTheWidget) {
   EXPECT_EQ(widget(w, "Save")->palette().color(QPalette::Button), QColor(255, 255, 0));
   w.Outside.setBackColor(kYellow);
   EXPECT_NE(widget(w, "Outside")->palette().color(QPalette::Button), QColor(255, 255, 0));
+}
+
+// Rows of the image holding ink darker than `threshold`, grouped into bands of adjacent rows,
+// within `inner`.
+std::vector<std::pair<int, int>> inkBands(const QImage& image, const QRect& inner, int threshold) {
+  std::vector<std::pair<int, int>> bands;
+  for (int y = inner.top(); y <= inner.bottom(); ++y) {
+    bool ink = false;
+    for (int x = inner.left(); x <= inner.right() && !ink; ++x)
+      ink = image.pixelColor(x, y).lightness() < threshold;
+    if (!ink) continue;
+    if (!bands.empty() && bands.back().second == y - 1)
+      bands.back().second = y;
+    else
+      bands.emplace_back(y, y);
+  }
+  return bands;
+}
+
+TEST_F(RenderingTest, AButtonCaptionWiderThanTheButtonBreaksOverCentredLines) {
+  auto& w = shown<Showcase>();
+  w.Save.setCaption(u"Maus Links . Rechts -");
+  w.Save.setHeight(1215);
+  QWidget* button = widget(w, "Save");
+  ASSERT_GT(QFontMetrics(button->font()).horizontalAdvance("Maus Links . Rechts -"),
+            button->width())
+      << "the caption does not fit on one line";
+  const QImage image = button->grab().toImage();
+  const auto bands = inkBands(image, button->rect().adjusted(4, 4, -4, -4), 96);
+  ASSERT_EQ(bands.size(), 2u) << "two lines of black on yellow";
+  const int middle = (bands.front().first + bands.back().second) / 2;
+  EXPECT_NEAR(middle, button->height() / 2, 2) << "the block stands in the middle";
 }
 
 }  // namespace
