@@ -32,6 +32,26 @@ void CaptionButton::paintEvent(QPaintEvent*) {
                        isEnabled(), caption, QPalette::ButtonText);
 }
 
+void FrameBox::paintEvent(QPaintEvent*) {
+  constexpr int kCaptionIndent = 8;  // pixels from the left edge to the caption
+  QPainter painter(this);
+  const QFontMetrics metrics = fontMetrics();
+  const QRect edge = rect().adjusted(0, metrics.height() / 2, -2, -2);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(edge);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(edge.translated(1, 1));
+  const QString caption = title();
+  if (caption.isEmpty()) return;
+  const QRect room(kCaptionIndent, 0, width() - kCaptionIndent, metrics.height());
+  QRect shown = style()->itemTextRect(
+      metrics, room, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, isEnabled(), caption);
+  shown = shown.intersected(room).adjusted(-1, 0, 1, 0);
+  painter.fillRect(shown, palette().color(QPalette::Window));
+  style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                        palette(), isEnabled(), caption, QPalette::WindowText);
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,7 @@
 // The few Qt widgets that need to behave as the windows' controls do rather than as Qt's own.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,17 @@ class CaptionLabel : public QLabel {
 class CaptionButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A frame drawn as the windows' frames are: an etched edge in the frame's own back colour, its
+// caption on the top edge; the style's tinted panel would set the frame apart from the controls
+// that lie in it.
+class FrameBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

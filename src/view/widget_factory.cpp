@@ -1,7 +1,6 @@
 #include "view/widget_factory.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -76,7 +75,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
     case ControlKind::Image:
       return createPicture(control, parent);
     case ControlKind::Frame: {
-      auto* frame = new QGroupBox(parent);
+      auto* frame = new FrameBox(parent);
       frame->setAutoFillBackground(true);
       return frame;
     }

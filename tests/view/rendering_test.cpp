@@ -170,5 +170,17 @@ TEST_F(RenderingTest, AButtonCaptionWiderThanTheButtonBreaksOverCentredLines) {
   EXPECT_NEAR(middle, button->height() / 2, 2) << "the block stands in the middle";
 }
 
+TEST_F(RenderingTest, AFrameIsDrawnInItsBackColourLikeTheControlsInIt) {
+  auto& w = shown<Showcase>();
+  QWidget* frame = widget(w, "Frame1");
+  const QImage image = frame->grab().toImage();
+  const QColor back = frame->palette().color(QPalette::Window);
+  // Right of the option buttons, inside the edge.
+  EXPECT_EQ(image.pixelColor(frame->width() - 5, frame->height() / 2), back);
+  EXPECT_EQ(image.pixelColor(frame->width() - 5, frame->height() - 6), back);
+  QWidget* option = widget(w, "Option7(1)");
+  EXPECT_EQ(option->grab().toImage().pixelColor(option->width() - 2, option->height() / 2), back);
+}
+
 }  // namespace
 }  // namespace qkv::testing
