@@ -34,6 +34,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
 
 void FrameBox::paintEvent(QPaintEvent*) {
   constexpr int kCaptionIndent = 8;  // pixels from the left edge to the caption
+  if (borderless_) return;           // the back colour is filled already
   QPainter painter(this);
   const QFontMetrics metrics = fontMetrics();
   const QRect edge = rect().adjusted(0, metrics.height() / 2, -2, -2);

@@ -30,13 +30,16 @@ class CaptionButton : public QPushButton {
 
 // A frame drawn as the windows' frames are: an etched edge in the frame's own back colour, its
 // caption on the top edge; the style's tinted panel would set the frame apart from the controls
-// that lie in it.
+// that lie in it. A borderless frame is the plain area only.
 class FrameBox : public QGroupBox {
  public:
-  using QGroupBox::QGroupBox;
+  FrameBox(QWidget* parent, bool borderless) : QGroupBox(parent), borderless_(borderless) {}
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool borderless_;
 };
 
 // A check box whose state only the runtime sets: a click reports itself but does not tick. The

@@ -1,5 +1,6 @@
 #include "view/widget_factory.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +39,11 @@ QWidget* createPicture(Control& control, QWidget* parent) {
   return picture;
 }
 
+// A caption left of its box: the box goes to the right end, the caption before it.
+void placeCaption(QAbstractButton& button, Control& control) {
+  if (control.captionLeft()) button.setLayoutDirection(Qt::RightToLeft);
+}
+
 QWidget* createByKind(Control& control, QWidget* parent) {
   switch (control.kind()) {
     case ControlKind::Label: {
@@ -52,6 +58,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
     }
     case ControlKind::CheckBox: {
       auto* box = new RuntimeCheckBox(parent);
+      placeCaption(*box, control);
       box->setTristate(true);
       box->setAutoFillBackground(true);
       box->setBackgroundRole(QPalette::Window);  // buttons fill with the button colour otherwise
@@ -59,6 +66,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
     }
     case ControlKind::OptionButton: {
       auto* option = new RuntimeOptionButton(parent);
+      placeCaption(*option, control);
       option->setAutoFillBackground(true);
       option->setBackgroundRole(QPalette::Window);
       return option;
@@ -75,7 +83,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
     case ControlKind::Image:
       return createPicture(control, parent);
     case ControlKind::Frame: {
-      auto* frame = new FrameBox(parent);
+      auto* frame = new FrameBox(parent, control.borderless());
       frame->setAutoFillBackground(true);
       return frame;
     }

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "view/look.h"
 #include "view_fixture.h"
@@ -180,6 +182,45 @@ TEST_F(RenderingTest, AFrameIsDrawnInItsBackColourLikeTheControlsInIt) {
   EXPECT_EQ(image.pixelColor(frame->width() - 5, frame->height() - 6), back);
   QWidget* option = widget(w, "Option7(1)");
   EXPECT_EQ(option->grab().toImage().pixelColor(option->width() - 2, option->height() / 2), back);
+}
+
+// A borderless panel and a check box with its caption before the box.
+struct Bare : Form {
+  static constexpr const char* kName = "Bare";
+  Bare() : Form(kName, {.clientWidth = 3000, .clientHeight = 2000}) {}
+  Frame Panel{this,
+              "Panel",
+              {.caption = u"Rahmen",
+               .left = 120,
+               .top = 120,
+               .width = 1500,
+               .height = 900,
+               .backColor = 0x00C0C0FF,
+               .borderless = true}};
+  CheckBox Front{this,
+                 "Front",
+                 {.caption = u"Vordergrund",
+                  .left = 120,
+                  .top = 1200,
+                  .width = 2400,
+                  .height = 255,
+                  .captionLeft = true}};
+  std::vector<std::string> events;
+};
+
+TEST_F(RenderingTest, ABorderlessFrameIsAPlainAreaAndACaptionCanStandBeforeItsBox) {
+  auto& w = shown<Bare>();
+  QWidget* panel = widget(w, "Panel");
+  const QImage image = panel->grab().toImage();
+  for (QPoint at : {QPoint(0, panel->height() / 2), QPoint(panel->width() / 2, 0), QPoint(12, 6),
+                    QPoint(panel->width() - 1, panel->height() - 1)})
+    EXPECT_EQ(image.pixelColor(at), QColor(0xFF, 0xC0, 0xC0))
+        << "no edge, no caption at " << at.x() << "," << at.y();
+  auto* box = widget<QCheckBox>(w, "Front");
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+  EXPECT_GT(indicator.left(), box->width() / 2) << "the box at the right end";
 }
 
 }  // namespace
