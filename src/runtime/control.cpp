@@ -27,6 +27,8 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       container_(design.container),
       style_(design.style),
       transparent_(design.transparent),
+      borderless_(design.borderless),
+      captionLeft_(design.captionLeft),
       accessibleName_(design.accessibleName) {
   slot_ = owner_->addControl(this);
   if (tabIndex_ < 0) tabIndex_ = slot_;

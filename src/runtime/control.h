@@ -101,6 +101,8 @@ class Control {
   int style() const { return style_; }
   // Design values the view draws and names the control by; the same in every instance.
   bool transparent() const { return transparent_; }
+  bool borderless() const { return borderless_; }
+  bool captionLeft() const { return captionLeft_; }
   const Text& accessibleName() const { return accessibleName_; }
 
   // The letter after a single "&" of the caption, upper case; 0 when there is none.
@@ -161,6 +163,8 @@ class Control {
   Control* container_;
   int style_;
   bool transparent_;
+  bool borderless_;
+  bool captionLeft_;
   Text accessibleName_;
 };
 

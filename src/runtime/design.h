@@ -47,6 +47,10 @@ struct Design {
   Text accessibleName;
   // The back style: no background of its own, so that what lies behind shows through.
   bool transparent = false;
+  // A frame without its edge and caption: a plain area in its back colour.
+  bool borderless = false;
+  // A check box or option button whose caption stands left of its box.
+  bool captionLeft = false;
   Control* container = nullptr;  // a frame or picture box that holds it; none: the window
   bool multiLine = false;
   bool locked = false;

@@ -99,7 +99,7 @@ void Form::setVisible(bool visible) {
     self.shownOnce_ = true;
     self.runtime_.fire(self.Resize);
   }
-  if (!visible && self.runtime_.activeForm_ == &self) self.runtime_.activeForm_ = nullptr;
+  if (!visible) self.runtime_.deactivate(self);
   if (!visible) self.runtime_.formHidden(self);
 }
 

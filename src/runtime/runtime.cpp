@@ -124,30 +124,44 @@ std::vector<Control*> Runtime::tabOrder(Form& form) const {
   return order;
 }
 
+// The focus is the program's, not each window's: one control holds it, in the active window. Each
+// window remembers the control that held it last and gives it back when it is activated again.
+// So a window that stops being active takes the focus away from its control (its lost-focus
+// runs), and giving the focus to a control of an inactive window activates that window and takes
+// the focus from wherever it was.
 void Runtime::activate(Form& form) {
   if (form.discarded_ || !form.visible_) return;
-  if (activeForm_ != &form) {
-    activeForm_ = &form;
-    fire(form.Activate);
-  }
-  if (activeForm_ == &form && !form.activeControl_) {
+  Control* remembered = form.activeControl_;
+  if (remembered && !(remembered->enabled_ && remembered->shown())) remembered = nullptr;
+  if (activeForm_ == &form && remembered) return;
+  if (!remembered) {
     auto order = tabOrder(form);
-    if (!order.empty()) focus(*order.front());
+    if (!order.empty()) remembered = order.front();
   }
+  moveFocus(form, remembered);
 }
 
 void Runtime::focus(Control& control) {
-  Form& form = control.owner();
+  if (focused() == &control) return;
+  moveFocus(control.owner(), &control);
+}
+
+void Runtime::moveFocus(Form& form, Control* control) {
   Control* previous = focused();
-  if (previous == &control) return;
-  form.activeControl_ = &control;
-  if (activeForm_ != &form) {
-    activeForm_ = &form;
-    fire(form.Activate);
-  }
-  hooks_->focusChanged(&control);
+  const bool activating = activeForm_ != &form;
+  activeForm_ = &form;
+  form.activeControl_ = control;
+  if (control) hooks_->focusChanged(control);
+  if (previous && previous != control) fire(previous->LostFocus);
+  if (activating) fire(form.Activate);
+  if (control && control != previous) fire(control->GotFocus);
+}
+
+void Runtime::deactivate(Form& form) {
+  if (activeForm_ != &form) return;
+  Control* previous = form.activeControl_;  // the window may already count as hidden
+  activeForm_ = nullptr;
   if (previous) fire(previous->LostFocus);
-  fire(control.GotFocus);
 }
 
 void Runtime::tab(int direction) {

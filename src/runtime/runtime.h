@@ -136,6 +136,11 @@ class Runtime {
   bool deliverKey(const KeyStroke& key, bool sent);
   std::vector<Control*> tabOrder(Form& form) const;
   void formHidden(Form& form);
+  // Makes `form` the active window and `control` (may be none) the focus, running lost-focus,
+  // activate and got-focus in that order for what changed.
+  void moveFocus(Form& form, Control* control);
+  // The active window stops showing: its control loses the focus, no window is active.
+  void deactivate(Form& form);
   void enter() { ++depth_; }
   void leave();
 

@@ -1,6 +1,8 @@
 #include "view/control_widgets.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace qkv::view {
@@ -12,6 +14,43 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   shown.remove(QChar(u'\r'));
   painter.drawText(contentsRect(),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, shown);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  QString caption = option.text;
+  caption.remove(QChar(u'\r'));
+  option.text.clear();  // the style draws the face and its pressed and default states only
+  painter.drawControl(QStyle::CE_PushButton, option);
+  QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  if (isDown() || isChecked())
+    room.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                   style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  painter.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                       isEnabled(), caption, QPalette::ButtonText);
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  constexpr int kCaptionIndent = 8;  // pixels from the left edge to the caption
+  if (borderless_) return;           // the back colour is filled already
+  QPainter painter(this);
+  const QFontMetrics metrics = fontMetrics();
+  const QRect edge = rect().adjusted(0, metrics.height() / 2, -2, -2);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(edge);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(edge.translated(1, 1));
+  const QString caption = title();
+  if (caption.isEmpty()) return;
+  const QRect room(kCaptionIndent, 0, width() - kCaptionIndent, metrics.height());
+  QRect shown = style()->itemTextRect(
+      metrics, room, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, isEnabled(), caption);
+  shown = shown.intersected(room).adjusted(-1, 0, 1, 0);
+  painter.fillRect(shown, palette().color(QPalette::Window));
+  style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                        palette(), isEnabled(), caption, QPalette::WindowText);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {

@@ -2,7 +2,9 @@
 // The few Qt widgets that need to behave as the windows' controls do rather than as Qt's own.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace qkv::view {
@@ -14,6 +16,30 @@ class CaptionLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// A push button whose caption, when it is wider than the button, breaks over lines at the blanks,
+// each line centred and the block centred in the button, as the windows' buttons were designed.
+class CaptionButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A frame drawn as the windows' frames are: an etched edge in the frame's own back colour, its
+// caption on the top edge; the style's tinted panel would set the frame apart from the controls
+// that lie in it. A borderless frame is the plain area only.
+class FrameBox : public QGroupBox {
+ public:
+  FrameBox(QWidget* parent, bool borderless) : QGroupBox(parent), borderless_(borderless) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool borderless_;
 };
 
 // A check box whose state only the runtime sets: a click reports itself but does not tick. The

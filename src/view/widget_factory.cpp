@@ -1,7 +1,7 @@
 #include "view/widget_factory.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -39,6 +39,11 @@ QWidget* createPicture(Control& control, QWidget* parent) {
   return picture;
 }
 
+// A caption left of its box: the box goes to the right end, the caption before it.
+void placeCaption(QAbstractButton& button, Control& control) {
+  if (control.captionLeft()) button.setLayoutDirection(Qt::RightToLeft);
+}
+
 QWidget* createByKind(Control& control, QWidget* parent) {
   switch (control.kind()) {
     case ControlKind::Label: {
@@ -47,12 +52,13 @@ QWidget* createByKind(Control& control, QWidget* parent) {
       return label;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(parent);
+      auto* button = new CaptionButton(parent);
       button->setAutoDefault(true);  // Enter presses the focused button
       return button;
     }
     case ControlKind::CheckBox: {
       auto* box = new RuntimeCheckBox(parent);
+      placeCaption(*box, control);
       box->setTristate(true);
       box->setAutoFillBackground(true);
       box->setBackgroundRole(QPalette::Window);  // buttons fill with the button colour otherwise
@@ -60,6 +66,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
     }
     case ControlKind::OptionButton: {
       auto* option = new RuntimeOptionButton(parent);
+      placeCaption(*option, control);
       option->setAutoFillBackground(true);
       option->setBackgroundRole(QPalette::Window);
       return option;
@@ -76,7 +83,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
     case ControlKind::Image:
       return createPicture(control, parent);
     case ControlKind::Frame: {
-      auto* frame = new QGroupBox(parent);
+      auto* frame = new FrameBox(parent, control.borderless());
       frame->setAutoFillBackground(true);
       return frame;
     }

@@ -279,6 +279,20 @@ TEST_F(MorseFixture, TheLetterGapReachesTheLineWhileTheSettingsWindowIsInFront) 
   EXPECT_EQ(rt.form<Form2>().Text1.text(), section) << "the settings window got no key";
 }
 
+// The save prompt raises the settings window, then the Morse line takes the focus back: the
+// mouse key loses its focus colour on the way, as it does when the user tabs away.
+TEST_F(MorseFixture, TheMouseKeyLosesItsFocusColourWhenKeyingMovesTheFocus) {
+  rt.run([&] { window().mausLR.setFocus(); });
+  EXPECT_EQ(window().mausLR.backColor(), Color(0x0080FFFF));
+  pressAt(0, L);
+  at(0.001);
+  EXPECT_TRUE(rt.form<Form2>().visible());
+  EXPECT_EQ(window().mausLR.backColor(), Color(0x00FFFFFF)) << "white again";
+  at(0.01);
+  EXPECT_TRUE(window().Text1.hasFocus());
+  EXPECT_EQ(window().mausLR.backColor(), Color(0x00FFFFFF));
+}
+
 TEST_F(MorseFixture, KeyingGoesOnWhileTheWindowIsHidden) {
   rt.run([&] { window().hide(); });
   pressAt(0, R);

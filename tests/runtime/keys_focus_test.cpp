@@ -72,6 +72,48 @@ TEST_F(KeysTest, FocusFailsQuietlyOnHiddenWindowsAndInvisibleOrDisabledControls)
   EXPECT_EQ(quietFailures().size(), 3u);
 }
 
+// A second window, as a settings window raised by a handler of the first.
+struct Raised : Form {
+  static constexpr const char* kName = "Raised";
+  Raised() : Form(kName, {}) {}
+  Button Ok{this, "Ok", {.caption = u"OK"}};
+};
+
+// The focus is the program's: a window that stops being active takes it from its control, and a
+// control of an inactive window that takes the focus takes it from the active window's control.
+TEST_F(KeysTest, TheFocusLeavesAWindowThatIsDeactivatedHiddenOrFocusedFromOutside) {
+  auto& w = shown();
+  auto& other = rt.form<Raised>();
+  other.Activate = [&] { w.events.push_back("Raised_Activate"); };
+  other.Ok.GotFocus = [&] { w.events.push_back("Ok_GotFocus"); };
+  other.Ok.LostFocus = [&] { w.events.push_back("Ok_LostFocus"); };
+  w.Activate = [&] { w.events.push_back("Keyed_Activate"); };
+  w.Text2.LostFocus = [&] { w.events.push_back("Text2_LostFocus"); };
+
+  other.show();
+  EXPECT_EQ(w.events,
+            (std::vector<std::string>{"Text1_LostFocus", "Raised_Activate", "Ok_GotFocus"}));
+
+  w.events.clear();
+  w.Text2.setFocus();  // a timer of the inactive window moves its focus
+  EXPECT_EQ(w.events,
+            (std::vector<std::string>{"Ok_LostFocus", "Keyed_Activate", "Text2_GotFocus"}))
+      << "Text1 lost the focus already; it must not lose it twice or keep it";
+  EXPECT_EQ(focusName(), "Text2");
+
+  w.events.clear();
+  rt.activate(other);  // the user clicks the other window, then comes back
+  rt.activate(w);
+  EXPECT_EQ(w.events,
+            (std::vector<std::string>{"Text2_LostFocus", "Raised_Activate", "Ok_GotFocus",
+                                      "Ok_LostFocus", "Keyed_Activate", "Text2_GotFocus"}));
+
+  w.events.clear();
+  w.hide();
+  EXPECT_EQ(w.events, std::vector<std::string>{"Text2_LostFocus"});
+  EXPECT_EQ(focusName(), "none");
+}
+
 TEST_F(KeysTest, TabFollowsTheTabOrderIncludingControlsOutsideTheWindow) {
   shown();
   std::vector<std::string> visited;

@@ -1,6 +1,6 @@
 // Every caption of every window fits its control in the face that stands for the design's font:
-// a label's words within its box, wrapped at its width; a button's, check box's, option button's
-// and frame's caption on one line within the room the style leaves it.
+// a label's and a button's words within the room they have, wrapped at its width; a check box's,
+// option button's and frame's caption on one line within the room the style leaves it.
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -24,12 +24,21 @@ namespace {
 // they lack. A window that joins the program adds its own here by name.
 const std::map<std::string, int> kCutByDesign = {
     {"hilfe1.Label3", 3},  // "[+]" in Tahoma 18 is 36 px wide, its label 33
-    // "Maus Links . Rechts -" in 13.5 point bold on the tall mouse key, which the design breaks
-    // over lines; one line needs 81 px more than the key is wide.
-    {"morse.mausLR", 81},
+    // "zu" on the help-option panel's button, 195 twips (13 px) high: its line is 2 px taller than
+    // the room inside the button's edge.
+    {"morse.hilfeoptionfensterzu", 2},
 };
 
 constexpr int kTolerance = 1;  // pixels: the faces are metric-compatible, not identical
+
+// How many pixels the caption, broken over lines at the room's width, lacks across or down.
+int wrappedOverflow(const QFontMetrics& metrics, const QRect& room, QString caption) {
+  caption.remove(QChar(u'\r'));
+  const QRect needed = metrics.boundingRect(
+      QRect(0, 0, room.width(), 100000),
+      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+  return std::max({0, needed.width() - room.width(), needed.height() - room.height()});
+}
 
 // How many pixels the caption lacks in its control; 0 when it fits or shows no caption.
 int overflowOf(Control& control, QWidget& widget) {
@@ -39,25 +48,23 @@ int overflowOf(Control& control, QWidget& widget) {
   const int oneLine = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
   QStyle& style = *widget.style();
   switch (control.kind()) {
-    case ControlKind::Label: {
-      QString shown = caption;
-      shown.remove(QChar(u'\r'));
-      const QRect room = widget.contentsRect();
-      const QRect needed = metrics.boundingRect(
-          QRect(0, 0, room.width(), 100000),
-          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, shown);
-      return std::max({0, needed.width() - room.width(), needed.height() - room.height()});
+    case ControlKind::Label:
+      return wrappedOverflow(metrics, widget.contentsRect(), caption);
+    case ControlKind::Button: {
+      QStyleOptionButton option;
+      option.initFrom(&widget);
+      option.text = caption;
+      return wrappedOverflow(
+          metrics, style.subElementRect(QStyle::SE_PushButtonContents, &option, &widget), caption);
     }
-    case ControlKind::Button:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton: {
       QStyleOptionButton option;
       option.initFrom(&widget);
       option.text = caption;
-      const QStyle::SubElement contents =
-          control.kind() == ControlKind::Button     ? QStyle::SE_PushButtonContents
-          : control.kind() == ControlKind::CheckBox ? QStyle::SE_CheckBoxContents
-                                                    : QStyle::SE_RadioButtonContents;
+      const QStyle::SubElement contents = control.kind() == ControlKind::CheckBox
+                                              ? QStyle::SE_CheckBoxContents
+                                              : QStyle::SE_RadioButtonContents;
       const QRect room = style.subElementRect(contents, &option, &widget);
       return std::max(0, metrics.boundingRect(room, oneLine, caption).width() - room.width());
     }

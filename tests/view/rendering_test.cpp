@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "view/look.h"
 #include "view_fixture.h"
@@ -135,6 +138,89 @@ TEST_F(RenderingTest, LookCarriesColoursFontAndTooltipIntoTheWidget) {
   EXPECT_EQ(widget(w, "Save")->palette().color(QPalette::Button), QColor(255, 255, 0));
   w.Outside.setBackColor(kYellow);
   EXPECT_NE(widget(w, "Outside")->palette().color(QPalette::Button), QColor(255, 255, 0));
+}
+
+// Rows of the image holding ink darker than `threshold`, grouped into bands of adjacent rows,
+// within `inner`.
+std::vector<std::pair<int, int>> inkBands(const QImage& image, const QRect& inner, int threshold) {
+  std::vector<std::pair<int, int>> bands;
+  for (int y = inner.top(); y <= inner.bottom(); ++y) {
+    bool ink = false;
+    for (int x = inner.left(); x <= inner.right() && !ink; ++x)
+      ink = image.pixelColor(x, y).lightness() < threshold;
+    if (!ink) continue;
+    if (!bands.empty() && bands.back().second == y - 1)
+      bands.back().second = y;
+    else
+      bands.emplace_back(y, y);
+  }
+  return bands;
+}
+
+TEST_F(RenderingTest, AButtonCaptionWiderThanTheButtonBreaksOverCentredLines) {
+  auto& w = shown<Showcase>();
+  w.Save.setCaption(u"Maus Links . Rechts -");
+  w.Save.setHeight(1215);
+  QWidget* button = widget(w, "Save");
+  ASSERT_GT(QFontMetrics(button->font()).horizontalAdvance("Maus Links . Rechts -"),
+            button->width())
+      << "the caption does not fit on one line";
+  const QImage image = button->grab().toImage();
+  const auto bands = inkBands(image, button->rect().adjusted(4, 4, -4, -4), 96);
+  ASSERT_EQ(bands.size(), 2u) << "two lines of black on yellow";
+  const int middle = (bands.front().first + bands.back().second) / 2;
+  EXPECT_NEAR(middle, button->height() / 2, 2) << "the block stands in the middle";
+}
+
+TEST_F(RenderingTest, AFrameIsDrawnInItsBackColourLikeTheControlsInIt) {
+  auto& w = shown<Showcase>();
+  QWidget* frame = widget(w, "Frame1");
+  const QImage image = frame->grab().toImage();
+  const QColor back = frame->palette().color(QPalette::Window);
+  // Right of the option buttons, inside the edge.
+  EXPECT_EQ(image.pixelColor(frame->width() - 5, frame->height() / 2), back);
+  EXPECT_EQ(image.pixelColor(frame->width() - 5, frame->height() - 6), back);
+  QWidget* option = widget(w, "Option7(1)");
+  EXPECT_EQ(option->grab().toImage().pixelColor(option->width() - 2, option->height() / 2), back);
+}
+
+// A borderless panel and a check box with its caption before the box.
+struct Bare : Form {
+  static constexpr const char* kName = "Bare";
+  Bare() : Form(kName, {.clientWidth = 3000, .clientHeight = 2000}) {}
+  Frame Panel{this,
+              "Panel",
+              {.caption = u"Rahmen",
+               .left = 120,
+               .top = 120,
+               .width = 1500,
+               .height = 900,
+               .backColor = 0x00C0C0FF,
+               .borderless = true}};
+  CheckBox Front{this,
+                 "Front",
+                 {.caption = u"Vordergrund",
+                  .left = 120,
+                  .top = 1200,
+                  .width = 2400,
+                  .height = 255,
+                  .captionLeft = true}};
+  std::vector<std::string> events;
+};
+
+TEST_F(RenderingTest, ABorderlessFrameIsAPlainAreaAndACaptionCanStandBeforeItsBox) {
+  auto& w = shown<Bare>();
+  QWidget* panel = widget(w, "Panel");
+  const QImage image = panel->grab().toImage();
+  for (QPoint at : {QPoint(0, panel->height() / 2), QPoint(panel->width() / 2, 0), QPoint(12, 6),
+                    QPoint(panel->width() - 1, panel->height() - 1)})
+    EXPECT_EQ(image.pixelColor(at), QColor(0xFF, 0xC0, 0xC0))
+        << "no edge, no caption at " << at.x() << "," << at.y();
+  auto* box = widget<QCheckBox>(w, "Front");
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+  EXPECT_GT(indicator.left(), box->width() / 2) << "the box at the right end";
 }
 
 }  // namespace
