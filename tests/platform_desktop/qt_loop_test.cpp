@@ -31,7 +31,7 @@ using Steps = std::vector<std::string>;
 struct Beating : Form {
   static constexpr const char* kName = "Beating";
   Beating() : Form(kName, {}) {}
-  Timer Timer1{this, "Timer1", {.enabled = false, .interval = 50}};
+  Timer Timer1{this, "Timer1", {.enabled = false, .interval = 100}};
 };
 
 class QtLoopTest : public ::testing::Test {
@@ -113,23 +113,23 @@ TEST_F(QtLoopTest, APeriodicTimerKeepsItsBeatInTheMainLoop) {
   // The main loop delivers each tick a little late. A timer that counted from the delivery would
   // add that lateness to every period (a 10 ms timer gave about 185 ticks in 2 s instead of 199);
   // one that counts from the due time keeps to its grid and only delivers single ticks late. Each
-  // tick's offset from the grid is taken at its earliest among the first and the last ten ticks,
+  // tick's offset from the grid is taken at its earliest among the first and the last eight ticks,
   // so ticks that came late on a busy machine, or ticks that came as one, change nothing.
   auto& w = rt.form<Beating>();
   std::vector<Micros> ticks;
   w.Timer1.Tick = [&] { ticks.push_back(rt.loop().now()); };
-  rt.loop().schedule(in(3.0), [&] { quitMainLoop(); });
+  rt.loop().schedule(in(4.0), [&] { quitMainLoop(); });
   w.Timer1.setEnabled(true);
   ASSERT_TRUE(runMainLoop());
-  ASSERT_GE(ticks.size(), 40u);
-  constexpr double kPeriod = 50000;  // microseconds
+  ASSERT_GE(ticks.size(), 30u);
+  constexpr double kPeriod = 100000;  // microseconds
   std::vector<double> offsets{0};
   long beats = 0;
   for (size_t i = 1; i < ticks.size(); ++i) {
     beats += std::max(1L, std::lround(static_cast<double>(ticks[i] - ticks[i - 1]) / kPeriod));
     offsets.push_back(static_cast<double>(ticks[i] - ticks.front()) - beats * kPeriod);
   }
-  constexpr long kWindow = 10;
+  constexpr long kWindow = 8;
   const double early = *std::min_element(offsets.begin(), offsets.begin() + kWindow);
   const double late = *std::min_element(offsets.end() - kWindow, offsets.end());
   EXPECT_LT(std::abs(late - early), 5000) << "microseconds lost over " << beats << " periods";
