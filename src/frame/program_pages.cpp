@@ -1,6 +1,7 @@
 #include "frame/program_pages.h"
 
 #include "frame/speech_page.h"
+#include "morse/morse_code_page.h"
 #include "pages/local_page.h"
 
 namespace qkv {
@@ -20,6 +21,7 @@ class HelpWindowPage : public LocalPage {
 void registerProgramPages(PageRegistry& registry) {
   registry.add<SpeechPage>(u"sp");
   registry.add<HelpWindowPage>(u"blank.htm");
+  registry.add<MorseCodePage>(u"mco");
 }
 
 }  // namespace qkv
