@@ -23,11 +23,7 @@ constexpr int kMaxNestedEchoes = 16;
 }  // namespace
 
 void morse::wireKeyEcho() {
-  // The key lands in the box at once and runs its change; the echo follows from the loop.
-  Text14.KeyDown = [this](int& keyCode, int shift) {
-    const int code = keyCode;
-    queueCall([this, code, shift] { echoKey(code, shift); });
-  };
+  Text14.KeyDown = [this](int& keyCode, int shift) { Text14_KeyDown(keyCode, shift); };
   Check5.Click = [this] { Check5_Click(); };
   Text13.MouseMove = hover([this] {
     Label22.setCaption(
@@ -38,6 +34,12 @@ void morse::wireKeyEcho() {
                            ? u"Bei Tasteneingabe Audio-Morse-Code erzeugen. Ist aktiv!"
                            : u"Bei Tasteneingabe Audio-Morse-Code erzeugen. Ist nicht aktiv!");
   });
+}
+
+// The key is not consumed: it lands in the box at once and runs its change; the echo follows
+// from the loop.
+void morse::Text14_KeyDown(int keyCode, int shift) {
+  queueCall([this, keyCode, shift] { echoKey(keyCode, shift); });
 }
 
 void morse::echoKey(int keyCode, int shift) {

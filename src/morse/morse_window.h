@@ -142,6 +142,7 @@ class morse : public Form {
   void Check11_MouseMove();
   void indicator_Click(Label& light);
   // Key echo.
+  void Text14_KeyDown(int keyCode, int shift);
   void echoKey(int keyCode, int shift);
   std::optional<KeyMorse> showEcho(int keyCode, int shift);
   void Check5_Click();
