@@ -2,6 +2,7 @@
 // lights and the help of the style controls.
 #include "morse/sound_styles.h"
 
+#include <charconv>
 #include <string>
 
 #include "frame/settings_window.h"
@@ -39,7 +40,10 @@ std::optional<double> gapSeconds(TextView caption) {
     }
   }
   if (!digit) return std::nullopt;
-  return std::stod(number);
+  // from_chars reads a point whatever the locale, which a desktop session may set to German.
+  double seconds = 0;
+  std::from_chars(number.data(), number.data() + number.size(), seconds);
+  return seconds;
 }
 
 namespace {
