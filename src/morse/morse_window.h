@@ -83,9 +83,9 @@ class morse : public Form {
   TextBox Text13;   // the last echoed key and its pattern
   CheckBox Check5;  // "Bei Tasteneingabe Audio-Morse-Code erzeugen."
 
-  // A text written into the playback box next came from another user (a chat line): it plays
-  // like any text but never reaches the command field.
-  void markReceivedText() { receivedPending_ = true; }
+  // Writes a text that came from another user (a chat line) into the playback box, where it
+  // plays like any text but never reaches the command field.
+  void writeReceivedText(TextView text);
   // Text to Morse and Morse to text through the Morse page; nothing while the page is not
   // loaded or lacks an element.
   std::optional<Text> MorsePageCall(TextView text);
@@ -149,9 +149,9 @@ class morse : public Form {
 
   // Every step, new walk and stop counts on; a step advances only while it is still the latest.
   unsigned stepSerial_ = 0;
-  // Set while Start inserts its blank: the box keeps its origin.
+  // Set while Start inserts its blank or a received text is written: the box's origin.
   bool startingBlank_ = false;
-  bool receivedPending_ = false;
+  bool writingReceived_ = false;
   bool receivedText_ = false;
   // Echoes running inside one another.
   int echoDepth_ = 0;

@@ -109,8 +109,7 @@ void morse::insertStartBlank() {
 // Every playback text also reaches the command field, except another user's chat line: a
 // received text must not run the user's commands. Start's blank keeps the text's origin.
 void morse::Text14_Change() {
-  receivedText_ = receivedPending_ || (startingBlank_ && receivedText_);
-  receivedPending_ = false;
+  receivedText_ = writingReceived_ || (startingBlank_ && receivedText_);
   const bool received = receivedText_;
   const Text text = Text14.text();
   if (!received) {
@@ -123,6 +122,13 @@ void morse::Text14_Change() {
   if (closed() || Check6.value() != 1) return;
   Text14.setFocus();
   Command13.press();
+}
+
+void morse::writeReceivedText(TextView text) {
+  writingReceived_ = true;
+  Text14.setText(text);
+  writingReceived_ = false;
+  receivedText_ = true;  // also when the box held this text already
 }
 
 void morse::Text14_DblClick() {

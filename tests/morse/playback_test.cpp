@@ -210,8 +210,8 @@ TEST_F(PlaybackTest, EveryPlaybackTextReachesTheCommandField) {
 }
 
 TEST_F(PlaybackTest, AReceivedChatLinePlaysWithoutReachingTheCommandField) {
-  player().markReceivedText();
-  typeText(u"xzux");
+  player().writeReceivedText(u"xzux");
+  player().Text14.setSelStart(4);
   const double t0 = start();
   rt.advance(8.0);
   EXPECT_EQ(player().Text1Be.text(), u"Befehle");
