@@ -182,9 +182,11 @@ void morse::Command23_Click() {
   queueNextStep();
 }
 
-// The token list keeps the focus while the user is in this window; the walk itself needs none.
+// The walk itself needs no focus. The token list takes it only while the user is in this window
+// and not typing into the playback box: dictation software types there key by key, and no key
+// may land in the list instead.
 void morse::focusTokenList() {
-  if (visible() && runtime().activeForm() == this) List6.setFocus();
+  if (visible() && runtime().activeForm() == this && !Text14.hasFocus()) List6.setFocus();
 }
 
 void morse::queueNextStep() {

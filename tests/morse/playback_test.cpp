@@ -162,6 +162,23 @@ TEST_F(PlaybackTest, DictationPlaysEveryChangeAndEndsWithTwoEndTones) {
   EXPECT_EQ(player().Text14.text(), u"");
 }
 
+TEST_F(PlaybackTest, DictationTypedKeyByKeyKeepsEveryCharacterInTheBox) {
+  player().Check6.setValue(1);
+  player().Text14.setFocus();
+  rt.run([&] { rt.sendKeys(u"Hallo Welt"); });
+  rt.advance(0.5);
+  EXPECT_EQ(player().Text14.text(), u"Hallo Welt");
+  EXPECT_TRUE(player().Text14.hasFocus());
+}
+
+TEST_F(PlaybackTest, StartByTheMouseGivesTheTokenListTheFocus) {
+  typeText(u"E");
+  player().Command19.setFocus();
+  start();
+  rt.advance(0.1);
+  EXPECT_TRUE(player().List6.hasFocus());
+}
+
 TEST_F(PlaybackTest, DictationWithoutTheEndToneOnlyEmptiesTheBox) {
   player().Check6.setValue(1);
   player().Check7.setValue(0);
