@@ -13,6 +13,7 @@ using namespace morse_look;
 namespace {
 
 constexpr int kOutside = 10320;  // left of the working controls
+constexpr Color kDarkGrey = 0x00404040;
 
 Design place(int left, int top, int width, int height, Control* container = nullptr) {
   return {.left = left, .top = top, .width = width, .height = height, .container = container};
@@ -80,6 +81,26 @@ Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip
           .toolTip = toolTip,
           .container = panel,
           .style = 1};
+}
+
+// The letter and word gaps as seconds, shown beside the controls that set them.
+Design gapCaption(const char16_t* seconds, int top, Control* panel) {
+  return bold(captioned(seconds, 8280, top, 375, 255, panel), 8.25);
+}
+
+// An indicator light of the panel that an opto-electronic pick-up reads: white while it plays.
+Design light(int left, int top, int width, int height, const char16_t* toolTip, Control* panel) {
+  Design design = withTip(place(left, top, width, height, panel), toolTip);
+  design.backColor = kWhite;
+  return design;
+}
+
+Design styleButton(const char16_t* caption, int left, int top, int width, int height,
+                   bool boldCaption, const char16_t* toolTip, Control* panel,
+                   double points = 9.75) {
+  Design design = withTip(captioned(caption, left, top, width, height, panel), toolTip);
+  design.font = {.points = points, .bold = boldCaption};
+  return design;
 }
 
 }  // namespace
@@ -197,14 +218,7 @@ morse::morse()
                            captioned(u"zu", 2160, 600, 375, 195, &FrameH)),
       Label6(this, "Label6", captioned(u"1500", 6000, 8640, 735, 255)),
       Label7(this, "Label7", captioned(u"3000", 6960, 8640, 1455, 255)),
-      // ---- Playback ----
-      Check5(this, "Check5", {.caption = u"Bei Tasteneingabe Audio-Morse-Code erzeugen."}),
-      Check10(this, "Check10", {.caption = u"Stereo Morsen", .value = 1}),
-      Check11(this, "Check11", {.caption = u"T", .value = 1}),
-      Option7(this, "Option7"),
-      Label19(this, "Label19", {.caption = u"0.1"}),
-      Label20(this, "Label20", {.caption = u"0.01"}),
-      Command12(this, "Command12", {.caption = u"X"}),
+      // ---- Playback, sound styles, indicators and key echo ----
       Text14(this, "Text14",
              {.left = 120,
               .top = 720,
@@ -217,12 +231,82 @@ morse::morse()
               .multiLine = true}),
       Command19(this, "Command19", playbackButton(u"Start-[F5]", 120, u"", &Frame8)),
       Command18(this, "Command18", playbackButton(u"Stop [F3]", 2520, u"Stoppt Start", &Frame8)),
-      // ---- Playback controls that the frame reaches ----
-      List6(this, "List6", place(13200, 600, 1215, 1095)),
+      Command12(
+          this, "Command12",
+          withTip(bold(graphical(u"X", 9360, 2880, 300, 300, kWhite, &Frame8), 8.25), u"Beenden")),
+      Text15(this, "Text15",
+             [this] {
+               Design d = bold(captioned(u"Code", 1320, 180, 1095, 285, &Frame8), 8.25);
+               d.locked = true;
+               return d;
+             }()),
+      List6(this, "List6",
+            [this] {
+              Design d = bold(place(8760, 720, 975, 1620, &Frame8), 8.25);
+              d.foreColor = kYellow;
+              d.backColor = kBlack;
+              return d;
+            }()),
+      Text10(this, "Text10", place(kOutside, 6800, 1215, 285)),
+      Command13(this, "Command13", workingButton(u"manuell", kOutside, 7600)),
+      Command23(this, "Command23", workingButton(u"{down}", kOutside, 8000)),
+      Timer8(this, "Timer8", {.enabled = false, .interval = 2000}),
+      Timer10(this, "Timer10", {.enabled = false, .interval = 3000}),
+      Timer9(this, "Timer9"),
       VScroll1(this, "VScroll1", range(place(13200, 1800, 255, 1215), -32768, 32767, 10000)),
       VScroll2(this, "VScroll2", range(place(13560, 1800, 255, 1215), -32768, 32767, 10000)),
-      Timer8(this, "Timer8"),
-      Timer9(this, "Timer9"),
+      Option7(this, "Option7"),
+      Check10(this, "Check10", ticked(captioned(u"Stereo Morsen", 6600, 120, 1455, 255, &Frame8))),
+      Check11(this, "Check11", ticked(captioned(u"T", 7080, 480, 255, 195, &Frame8))),
+      Label19(this, "Label19", gapCaption(u"0.1", 2550, &Frame8)),
+      Label20(this, "Label20", gapCaption(u"0.01", 2280, &Frame8)),
+      Label15(this, "Label15",
+              withTip(captioned(u"Zwischen-A-B-C...:", 6960, 2550, 1215, 255, &Frame8),
+                      u"Pause zwischen den Buchstaben:")),
+      Label21(this, "Label21",
+              withTip(captioned(u"Worte:", 6960, 2280, 495, 255, &Frame8),
+                      u"Pause zwischen den Worte")),
+      Combo1(this, "Combo1",
+             [this] {
+               Design d = bold(captioned(u"Zeit [,]", 8760, 2450, 975, 315, &Frame8), 8.25);
+               d.foreColor = kYellow;
+               d.backColor = kDarkGrey;
+               d.items = {u"0.00", u"0.01", u"0.02", u"0.03", u"0.04", u"0.05", u"0.06",
+                          u"0.07", u"0.08", u"0.09", u"0.1",  u"0.12", u"0.15", u"0.2",
+                          u"0.22", u"0.25", u"0.3",  u"0.32", u"0.35", u"0.4",  u"0.42",
+                          u"0.45", u"0.5",  u"0.55", u"0.60"};
+               return d;
+             }()),
+      Slider2(this, "Slider2",
+              range(withTip(place(7440, 2280, 855, 240, &Frame8), u"Pause zwischen den Worte"), 0,
+                    9, 0)),
+      Command22(this, "Command22", workingButton(u"25+", kOutside, 9200)),
+      Command26(this, "Command26", workingButton(u"50+", kOutside, 9600)),
+      Command27(this, "Command27", workingButton(u"100+", kOutside, 10000)),
+      Command28(this, "Command28", workingButton(u"150+", kOutside, 10400)),
+      Command29(this, "Command29", workingButton(u"Trommel", kOutside, 10800)),
+      Command30(this, "Command30", workingButton(u"normal", kOutside, 11200)),
+      Command31(this, "Command31", workingButton(u"Extra L+R", kOutside, 11600)),
+      Command32(this, "Command32", workingButton(u"Extra2", kOutside, 12000)),
+      Command11(this, "Command11", workingButton(u"Leer pause", kOutside, 12400)),
+      Command16(this, "Command16", workingButton(u"ABC", kOutside, 12800)),
+      Command17(this, "Command17", workingButton(u"hilfetext", kOutside, 13200)),
+      Text13(this, "Text13",
+             [this] {
+               Design d = captioned(u"abc .- -... -.-. ", 120, 2280, 1815, 495, &Frame8);
+               d.foreColor = kYellow;
+               d.backColor = kBlack;
+               d.font = {.points = 16.5};
+               return d;
+             }()),
+      Check5(this, "Check5",
+             [this] {
+               Design d = withTip(captioned(u"Bei Tasteneingabe Audio-Morse-Code erzeugen.", 2040,
+                                            2550, 4785, 240, &Frame8),
+                                  u"Bei Tasteneingabe Audio-Morse-Code erzeugen.");
+               d.font = {.points = 9.75};
+               return d;
+             }()),
       // ---- The audio panel's lower rows ----
       Check8(this, "Check8",
              withTip(captioned(u"Zwischenablage morsen", 2040, 2280, 2415, 195, &Frame8),
@@ -257,6 +341,10 @@ morse::morse()
                  d.backColor = kBlack;
                  return d;
                }()),
+      Label17(this, "Label17", light(0, 0, 255, 435, u"Neuer Buchstaben", &Picture1)),
+      Label12(this, "Label12", light(360, 0, 375, 225, u"Punkt", &Picture1)),
+      Label16(this, "Label16", light(360, 240, 855, 225, u"Strich", &Picture1)),
+      Label18(this, "Label18", light(1200, 0, 255, 495, u"Neues Wort Leerzeichen", &Picture1)),
       // ---- Working controls ----
       leer2(this, "leer2", workingButton(u"Leerzeichen", 11160, 2760)),
       Command1(this, "Command1", workingButton(u"Start", kOutside, 600)),
@@ -287,9 +375,17 @@ morse::morse()
   Option3.add(1, captioned(u"Brief schreiben", 1680, 660, 1935, 255, &Frame3));
   Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 1935, 195, &FrameH)));
   Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 1935, 195, &FrameH));
-  const char16_t* styles[] = {u"S1.",     u"S2",         u"100.",  u"150.",
-                              u"Trommel", u"Extra L+R.", u"Extra", u"Normal."};
-  for (int i = 0; i < 8; ++i) Option7.add(i, {.caption = styles[i], .value = i == 7});
+  // The sound styles; "Normal." is chosen.
+  Option7.add(0, styleButton(u"S1.", 5280, 120, 735, 240, true, u"Stufe 1", &Frame8));
+  Option7.add(1, styleButton(u"S2", 5880, 120, 735, 240, true, u"Stufe 2", &Frame8));
+  Option7.add(2, styleButton(u"100.", 5280, 480, 735, 240, false, u"Ja", &Frame8));
+  Option7.add(3, styleButton(u"150.", 6000, 480, 855, 240, true, u"Geschwindigkeit Einstellung  ",
+                             &Frame8));
+  Option7.add(4, styleButton(u"Trommel", 7320, 480, 1095, 240, false, u"Ja", &Frame8, 8.25));
+  Option7.add(5, styleButton(u"Extra L+R.", 3840, 480, 1215, 240, false, u"Ja", &Frame8));
+  Option7.add(6, styleButton(u"Extra", 4200, 120, 855, 225, false,
+                             u"Optionsfelder geschwindichkeit und Ton!", &Frame8));
+  Option7.add(7, ticked(styleButton(u"Normal.", 1275, 500, 1215, 240, true, u"Ja", &Frame8)));
 
   // A new window's caret stands behind the design text of the Morse line.
   Text1.setSelStart(static_cast<int>(Text1.text().size()));
@@ -298,6 +394,9 @@ morse::morse()
   wireKeying();
   wireDecoding();
   wireTools();
+  wirePlayback();
+  wireSoundStyles();
+  wireKeyEcho();
 }
 
 }  // namespace qkv
