@@ -180,6 +180,8 @@ void morse::framauf_Click() {
   Frame2.setVisible(true);
   for (Control* control : std::initializer_list<Control*>{&Frame3, &Command6, &Command5, &Frame6})
     control->setVisible(false);
+  // Once the blank is in, the keypad box takes the focus: only there are the keypad's keys read.
+  queueCall([this] { TextM.setFocus(); });
 }
 
 // The compact window: the Morse line and the mouse key alone. A double click delivers a click

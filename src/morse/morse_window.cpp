@@ -40,6 +40,11 @@ Design bold(Design design, double points) {
   return design;
 }
 
+Design withBack(Design design, Color back) {
+  design.backColor = back;
+  return design;
+}
+
 Design ticked(Design design) {
   design.value = 1;
   return design;
@@ -90,9 +95,7 @@ Design gapCaption(const char16_t* seconds, int top, Control* panel) {
 
 // An indicator light of the panel that an opto-electronic pick-up reads: white while it plays.
 Design light(int left, int top, int width, int height, const char16_t* toolTip, Control* panel) {
-  Design design = withTip(place(left, top, width, height, panel), toolTip);
-  design.backColor = kWhite;
-  return design;
+  return withBack(withTip(place(left, top, width, height, panel), toolTip), kWhite);
 }
 
 Design styleButton(const char16_t* caption, int left, int top, int width, int height,
@@ -131,6 +134,12 @@ morse::morse()
       Text1Be(this, "Text1Be", captioned(u"Befehle", 0, 2520, 2655, 375)),
       Command6(this, "Command6", hidden(graphical(u"zu", 1440, 2880, 1095, 375, kPink))),
       Command5(this, "Command5", graphical(u"3-Tasten", 1320, 2880, 1335, 375, kWhite)),
+      Label11(this, "Label11",
+              withBack(bold(captioned(u"     [ - ]", 0, 2880, 1335, 375), 13.5), kRed)),
+      eintasteAUS(this, "eintasteAUS",
+                  bold(graphical(u"Strich [ - ]", 0, 2880, 1335, 375, kOrange), 8.25)),
+      eintaste(this, "eintaste",
+               bold(graphical(u"1-Taste [ . ]", 0, 2880, 1335, 375, kWhite), 8.25)),
       Label4(this, "Label4",
              [] {
                Design d = bold(place(0, 3240, 2775, 855), 8.25);
@@ -182,8 +191,15 @@ morse::morse()
       Frame3(this, "Frame3",
              captioned(u"Manuelle Eingabe über die Tastatur oder über Drei Tasten Maus !", 0, 4440,
                        9735, 975)),
-      Text6(this, "Text6", place(120, 240, 2655, 375, &Frame3)),
-      Text9(this, "Text9", place(3720, 240, 5895, 375, &Frame3)),
+      Picture1M(this, "Picture1M", withBack(place(2880, 240, 830, 550, &Frame3), kPink)),
+      dreitastmaus(this, "dreitastmaus",
+                   withTip(bold(graphical(u"3-Maus", 0, 0, 735, 495, kWhite, &Picture1M), 8.25),
+                           u"3 Tasten Maus !Zeichen Rückgängig machen  3 Sekunden linke "
+                           u"Maustaste gedrückt halten!")),
+      Text6(this, "Text6", withBack(bold(place(3720, 240, 5895, 555, &Frame3), 18), kFocus)),
+      Text9(this, "Text9",
+            withTip(bold(place(120, 360, 2655, 345, &Frame3), 12), u"xdruck Brief ausdrucken!")),
+      dreimauszu(this, "dreimauszu", captioned(u"dreimauszu", 5040, 360, 615, 195, &Frame3)),
       Option3(this, "Option3"),
       Label8(this, "Label8",
              [this] {
@@ -195,7 +211,10 @@ morse::morse()
              captioned(u"Eingabe über Numerische Tastatur:  Strich = [Einfg], Punkt = [Entf],  "
                        u"Leerzeichen = [ 3 ] , Rückgängig =[ 1 ], Lesen = [ Enter ] !",
                        0, 5520, 9735, 855)),
-      TextMM(this, "TextMM", place(1920, 360, 7695, 375, &Frame2)),
+      TextM(this, "TextM", withBack(bold(place(2640, 360, 375, 405, &Frame2), 8.25), 0x008080FF)),
+      TextMM(this, "TextMM",
+             withBack(bold(captioned(u" ", 3360, 240, 6255, 540, &Frame2), 24), 0x00C0FFFF)),
+      eintasteLeer(this, "eintasteLeer", captioned(u"leer", 1800, 0, 855, 615, &Frame2)),
       framauf(this, "framauf", captioned(u"Manuell Num", 480, 360, 1335, 375, &Frame2)),
       zu1(this, "zu1", captioned(u"zu", -240, 240, 1335, 375, &Frame2)),
       Label2(this, "Label2",
@@ -367,6 +386,17 @@ morse::morse()
       Timer2(this, "Timer2"),
       Timer25(this, "Timer25"),
       Timer28(this, "Timer28"),
+      versch(this, "versch", captioned(u"verschib", 0, 6840, 735, 255)),
+      Command4(this, "Command4", captioned(u"Command4", 0, 6600, 1095, 255)),
+      ruck(this, "ruck", hidden(captioned(u"ruck", 9240, 9120, 1095, 375))),
+      Timer21(this, "Timer21"),
+      Timer24(this, "Timer24"),
+      Timer6(this, "Timer6"),
+      Timer1m(this, "Timer1m"),
+      TimerF2(this, "TimerF2"),
+      Timer29(this, "Timer29"),
+      Timer30(this, "Timer30"),
+      Timer31(this, "Timer31"),
       Frame8(this, "Frame8",
              captioned(u"Buchstaben in Audio-Morse-Signale abspielen:", 0, 0, 9735, 3735)) {
   Option1.add(0, ticked(captioned(u"Automatisch vorlesen:", 120, 240, 2775, 195, &Frame1)));
@@ -397,6 +427,7 @@ morse::morse()
   wirePlayback();
   wireSoundStyles();
   wireKeyEcho();
+  wireOtherInputs();
 }
 
 }  // namespace qkv

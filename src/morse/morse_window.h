@@ -32,7 +32,11 @@ class morse : public Form {
   TextBox Text1Be;  // the command field
   Button Command6;  // "zu" of the three-button-mouse panel, behind "3-Tasten"
   Button Command5;  // "3-Tasten"
-  Label Label4;     // the collected list as one text
+  // The one key, in front of its dash button, in front of the dash label.
+  Label Label11;       // "     [ - ]": seen only while both buttons are hidden
+  Button eintasteAUS;  // "Strich [ - ]": turns the dot just keyed into a dash
+  Button eintaste;     // "1-Taste [ . ]": keys a dot
+  Label Label4;        // the collected list as one text
   // Marker shapes under the controls they mark: where the pointer aids put the pointer.
   Shape Shape1;  // under the mouse key
   Shape Shape5;  // under "3-Maus"
@@ -68,12 +72,17 @@ class morse : public Form {
 
   // ---- Panels below the keying panel ----
   Frame Frame3;                        // three-button mouse and manual input
+  PictureBox Picture1M;                // the pink box around "3-Maus"
+  Button dreitastmaus;                 // "3-Maus": left dot, right dash, middle letter gap
   TextBox Text6;                       // the three-button mouse's sign line
-  TextBox Text9;                       // the manual input's plain text
+  TextBox Text9;                       // its decoded text; typing here shows its Morse in Text6
+  Button dreimauszu;                   // behind Text6: passes the focus on to Text9
   ControlArray<OptionButton> Option3;  // the route of the morsed text
   Label Label8;                        // the text last handed over to the letter
   Frame Frame2;                        // keypad input
-  TextBox TextMM;                      // the keypad line
+  TextBox TextM;                       // receives the keypad's keys
+  TextBox TextMM;                      // the keypad line, mirrored into the Morse line
+  Button eintasteLeer;                 // "leer": the last sign of the keypad line becomes a blank
   Button framauf;                      // "Manuell Num"
   Button zu1;                          // "zu" of the keypad panel
   Label Label2;                        // the last decoded text
@@ -158,6 +167,17 @@ class morse : public Form {
   Timer Timer2;             // the translation
   Timer Timer25;            // brings the window back in front of the small help window
   Timer Timer28;            // the one-key mode's repeat
+  Button versch;            // the keypad's Enter: hands the keypad line to the translation
+  Button Command4;          // the focus onto the keypad box
+  Button ruck;              // the keypad's undo
+  Timer Timer21;            // 2 s after the middle button: the three-button text is spoken
+  Timer Timer24;            // while the left button is held on "3-Maus": undo every 3 s
+  Timer Timer6;             // the keypad's letter gap
+  Timer Timer1m;            // 10 ms after a keypad sign: the signs into the keypad line
+  Timer TimerF2;            // 2.5 s after the keypad's Enter: the focus back to the keypad box
+  Timer Timer29;            // after a one-key dash: the one key hidden...
+  Timer Timer30;            // ...and shown again with its confirmation, in this order
+  Timer Timer31;            // the first one-key dot sets the delays for the one key
 
   // The audio panel, declared last so that it lies over the keying panel while visible.
   Frame Frame8;
@@ -181,6 +201,7 @@ class morse : public Form {
   void wirePlayback();
   void wireSoundStyles();
   void wireKeyEcho();
+  void wireOtherInputs();
 
   // ---- Frame ----
   void Form_Load();
@@ -314,7 +335,39 @@ class morse : public Form {
   std::optional<KeyMorse> showEcho(int keyCode, int shift);
   void Check5_Click();
 
-  Text keyedSigns_;  // signs keyed since Timer1 last put them into the Morse line
+  // ---- Other keying inputs: the three-button mouse, the keypad, the one key ----
+  void dreitastmaus_MouseDown(MouseButton button);
+  void Text6_KeyDown(int keyCode);
+  void Timer21_Timer();
+  void Timer24_Timer();
+  // Keys for the sign line reach it, its key handler first, at the next pass of the loop.
+  void sendToSignLine(std::initializer_list<KeyStroke> keys);
+  void TextM_KeyDown(int& keyCode);
+  void TextM_Change();
+  void TextMM_Change();
+  void keypadSign(char16_t sign);
+  void Timer1m_Timer();
+  void Timer6_Timer();
+  void ruck_Click();
+  void versch_Click();
+  void eintasteLeer_Click();
+  void Command4_Click();
+  void Label11_DblClick();
+  // The keypad line is edited at its end; the keypad box then reads the next key.
+  void editKeypadLine(const std::vector<KeyStroke>& keys);
+  void emptyKeypadLine();
+  void eintaste_Click();
+  void eintaste_GotFocus();
+  void eintasteAUS_Click();
+  void Timer28_Timer();
+  void Timer29_Timer();
+  void Timer30_Timer();
+  void Timer31_Timer();
+
+  Text keyedSigns_;               // signs keyed since Timer1 last put them into the Morse line
+  Text keypadSigns_;              // keypad signs since Timer1m last put them into the keypad line
+  bool keypadLineQuiet_ = false;  // the keypad line is emptied without touching the Morse line
+  bool resettingKeypadBox_ = false;
   // Every step, new walk and stop counts on; a step advances only while it is still the latest.
   unsigned stepSerial_ = 0;
   // Set while Start inserts its blank or a received text is written: the box's origin.
