@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
 
   qkv::QtLoopBackend backend;
   qkv::Runtime rt(backend);
+  rt.log().keepNothing();  // the log is for tests; the program runs for days
   qkv::driveRuntime(backend, rt);
   qkv::connectProgramEnd(rt, app);
 

@@ -55,12 +55,12 @@ void ConfineMouseToMorseKey() {
     const auto [sx, sy] = services.windows.clientToScreen(window, left, top);
     const int width = nearest(window.PictureM.width() / twipsPerPixel);
     const int height = nearest(window.PictureM.height() / twipsPerPixel);
-    services.pointer.confine({sx, sy, sx + width, sy + height});
+    services.pointer.confine({sx, sy, sx + width, sy + height}, morse::kName);
   });
 }
 
 void ReleaseMouseConfinement() {
-  guard([] { platform().pointer.release(); });
+  guard([] { platform().pointer.release(morse::kName); });
 }
 
 // ---- The Morse window's handlers of the pointer aids ----

@@ -11,9 +11,10 @@ void SetMouseToShape(Shape& shape);
 // The pointer onto the mouse Morse key.
 void SetMouseToMorseKey();
 // Holds the pointer inside the pink box around the mouse key, where the box lies on the screen
-// now; the place stays when the window moves afterwards.
+// now; the place stays when the window moves afterwards. The confinement is the Morse window's:
+// it ends when that window is hidden or closed.
 void ConfineMouseToMorseKey();
-// Frees the pointer from the Morse window's confinement.
+// Frees the pointer from the Morse window's confinement; one that another window set stays.
 void ReleaseMouseConfinement();
 
 }  // namespace qkv

@@ -1,6 +1,8 @@
 #pragma once
 // The mouse pointer: placing it, holding it within a rectangle, and its busy shape.
 
+#include <string_view>
+
 namespace qkv {
 
 struct ScreenRect {
@@ -12,8 +14,14 @@ class Pointer {
  public:
   virtual ~Pointer() = default;
   virtual void moveTo(int x, int y) = 0;  // screen pixels
-  virtual void confine(const ScreenRect& rect) = 0;
-  virtual void release() = 0;
+  // Holds the pointer within `rect`, fixed on the screen as it is now, for the window named
+  // `owner`. One confinement at a time: a new one replaces the one before, whoever set it.
+  virtual void confine(const ScreenRect& rect, std::string_view owner) = 0;
+  // Ends the confinement, but only when `owner` set it: a window never frees a pointer that
+  // another window holds.
+  virtual void release(std::string_view owner) = 0;
+  // Ends any confinement: the end of the program.
+  virtual void releaseAll() = 0;
   virtual void setBusy(bool busy) = 0;
 };
 

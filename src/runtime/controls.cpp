@@ -447,6 +447,46 @@ void RangeControl::setRange(int min, int max) {
   if (clamped != self.value_) self.setValue(clamped);
 }
 
+int RangeControl::smallChange() {
+  return live<RangeControl>().smallChange_;
+}
+int RangeControl::largeChange() {
+  return live<RangeControl>().largeChange_;
+}
+bool RangeControl::applyKey(const KeyStroke& key) {
+  auto& self = live<RangeControl>();
+  if (self.kind() == ControlKind::ProgressBar || (key.shift & (shift::Ctrl | shift::Alt)))
+    return false;
+  const int towardsMax = self.max_ >= self.min_ ? 1 : -1;
+  int target = self.value_;
+  switch (key.code) {
+    case key::Left:
+    case key::Up:
+      target -= towardsMax * self.smallChange_;
+      break;
+    case key::Right:
+    case key::Down:
+      target += towardsMax * self.smallChange_;
+      break;
+    case key::PageUp:
+      target -= towardsMax * self.largeChange_;
+      break;
+    case key::PageDown:
+      target += towardsMax * self.largeChange_;
+      break;
+    case key::Home:
+      target = self.min_;
+      break;
+    case key::End:
+      target = self.max_;
+      break;
+    default:
+      return false;
+  }
+  self.setValue(std::clamp(target, std::min(self.min_, self.max_), std::max(self.min_, self.max_)));
+  return true;
+}
+
 // ---- Timer ----
 
 Timer::Timer(Form* owner, std::string name, const Design& design, int index)

@@ -176,11 +176,16 @@ class Shape : public Control {
   bool canTakeFocus() const override { return false; }
 };
 
-// Scroll bars, sliders and progress bars: a value within min..max.
+// Scroll bars, sliders and progress bars: a value within min..max. A scroll bar's Change comes
+// once per step: an arrow, a click on the track, a key, or the end of a drag of its thumb.
 class RangeControl : public Control {
  public:
   RangeControl(Form* owner, ControlKind kind, std::string name, const Design& design, int index)
-      : Control(owner, kind, std::move(name), index, design), min_(design.min), max_(design.max) {
+      : Control(owner, kind, std::move(name), index, design),
+        min_(design.min),
+        max_(design.max),
+        smallChange_(design.smallChange),
+        largeChange_(design.largeChange) {
     value_ = design.value;
   }
   int value();
@@ -189,10 +194,15 @@ class RangeControl : public Control {
   int min();
   int max();
   void setRange(int min, int max);
+  int smallChange();
+  int largeChange();
   bool canTakeFocus() const override { return kind() != ControlKind::ProgressBar; }
+  // The arrow keys step by the small change, Page Up and Down by the large one, Home and End go
+  // to min and max; Right, Down and Page Down step towards max.
+  bool applyKey(const KeyStroke& key) override;
 
  private:
-  int min_, max_;
+  int min_, max_, smallChange_, largeChange_;
 };
 
 class ScrollBar : public RangeControl {

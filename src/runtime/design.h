@@ -47,9 +47,11 @@ struct Design {
   bool locked = false;
   int min = 0;
   int max = 32767;
-  int interval = 0;  // timers, in milliseconds
-  int style = 0;     // kind-specific look (a graphical button, a drop-down list, a shape's form)
-  Text picture;      // a picture file of the program folder
+  int smallChange = 1;  // scroll bars and sliders: the step of an arrow or an arrow key
+  int largeChange = 1;  // the step of a click on the track or Page Up/Down
+  int interval = 0;     // timers, in milliseconds
+  int style = 0;        // kind-specific look (a graphical button, a drop-down list, a shape's form)
+  Text picture;         // a picture file of the program folder
   std::vector<Text> items;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // One ordered record of what the program did to the outside world (sounds, speech, opened files,
 // pointer moves) and of every statement that failed quietly, each stamped with the time of the
-// program's clock. Tests assert on the exact sequence; the running program keeps no log.
+// program's clock. Tests assert on the exact sequence. The running program keeps nothing: a
+// program that runs for days would otherwise hold every quiet failure it ever had.
 
 #include <functional>
 #include <string>
@@ -22,7 +23,13 @@ class EventLog {
   explicit EventLog(std::function<double()> clock) : clock_(std::move(clock)) {}
 
   void record(std::string channel, Text detail) {
+    if (!keeping_) return;
     entries_.push_back({clock_ ? clock_() : 0.0, std::move(channel), std::move(detail)});
+  }
+  // From now on nothing is kept; what was kept is dropped.
+  void keepNothing() {
+    keeping_ = false;
+    entries_ = {};
   }
   const std::vector<LogEntry>& entries() const { return entries_; }
   // The entries of one channel, in order.
@@ -37,6 +44,7 @@ class EventLog {
  private:
   std::function<double()> clock_;
   std::vector<LogEntry> entries_;
+  bool keeping_ = true;
 };
 
 }  // namespace qkv

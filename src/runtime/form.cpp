@@ -100,6 +100,7 @@ void Form::setVisible(bool visible) {
     self.runtime_.fire(self.Resize);
   }
   if (!visible && self.runtime_.activeForm_ == &self) self.runtime_.activeForm_ = nullptr;
+  if (!visible) self.runtime_.formHidden(self);
 }
 
 bool Form::unload(UnloadMode mode) {

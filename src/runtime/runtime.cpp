@@ -70,6 +70,17 @@ void Runtime::discard(Form& form) {
   hooks_->formDiscarded(form);
   discarded_.push_back(std::move(it->second));
   open_.erase(it);
+  formHidden(form);
+}
+
+void Runtime::formHidden(Form& form) {
+  if (!onFormHidden_) return;
+  // Outside services only: a failure there must not stop the hide or the unload.
+  try {
+    onFormHidden_(form);
+  } catch (const std::exception& error) {
+    quietFailure(std::string("giving back what ") + form.name() + " held failed: " + error.what());
+  }
 }
 
 void Runtime::collectDiscarded() {

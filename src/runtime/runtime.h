@@ -102,6 +102,10 @@ class Runtime {
   PageHost* pageHost() const { return pageHost_; }
   void setPageHost(PageHost* host) { pageHost_ = host; }
   void setViewHooks(ViewHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
+  // Told when a window stops showing: hidden, unloaded, or destroyed at the end of the program.
+  // What a window holds only while it shows (the pointer's confinement) is given back here, so
+  // that no window's code has to remember it.
+  void setOnFormHidden(std::function<void(Form&)> onHidden) { onFormHidden_ = std::move(onHidden); }
   ViewHooks& hooks() { return *hooks_; }
   FrameMetrics frameMetrics(BorderStyle border) const;
   // The screen's size in twips, for windows centred on it.
@@ -131,6 +135,7 @@ class Runtime {
   void collectDiscarded();
   bool deliverKey(const KeyStroke& key, bool sent);
   std::vector<Control*> tabOrder(Form& form) const;
+  void formHidden(Form& form);
   void enter() { ++depth_; }
   void leave();
 
@@ -144,6 +149,7 @@ class Runtime {
   int depth_ = 0;
   bool ended_ = false;
   std::function<void()> onEnd_;
+  std::function<void(Form&)> onFormHidden_;
   MessageBoxHost* messageBoxes_ = nullptr;
   MemoryClipboard ownClipboard_;
   TextClipboard* clipboard_ = &ownClipboard_;

@@ -18,6 +18,7 @@
 #include "view/form_window.h"
 #include "view/key_translation.h"
 #include "view/qt_text.h"
+#include "view/qt_window_system.h"
 #include "view/view_context.h"
 
 namespace qkv::view {
@@ -254,7 +255,11 @@ void Input::windowClosing(FormWindow& window) {
 
 void Input::windowMoved(FormWindow& window) {
   const Target target = context_.bindings.targetOf(&window);
-  if (!target || context_.writingWidgets()) return;
+  if (!target) return;
+  // The window system frames a window when it shows it: the frame's real extents arrive with the
+  // move that places the client area within it.
+  learnFrameMetrics(context_.rt, *target.form, window, context_.units);
+  if (context_.writingWidgets()) return;
   Form& form = *target.form;
   const Units& units = context_.units;
   const QPoint frame = window.frameGeometry().topLeft();

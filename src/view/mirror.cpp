@@ -20,6 +20,7 @@
 #include "view/look.h"
 #include "view/picture_files.h"
 #include "view/qt_text.h"
+#include "view/qt_window_system.h"
 #include "view/view_context.h"
 
 namespace qkv::view {
@@ -82,12 +83,15 @@ std::pair<int, int> selectionOf(const QLineEdit& editor) {
   return {editor.cursorPosition(), 0};
 }
 
-void setRange(QWidget& widget, int min, int max, int value) {
+void setRange(QWidget& widget, RangeControl& range) {
+  const int min = range.min(), max = range.max(), value = range.value();
   const bool inverted = min > max;
   if (auto* slider = qobject_cast<QAbstractSlider*>(&widget)) {
     slider->setRange(std::min(min, max), std::max(min, max));
     slider->setInvertedAppearance(inverted);
     slider->setInvertedControls(inverted);
+    slider->setSingleStep(range.smallChange());
+    slider->setPageStep(range.largeChange());
     slider->setValue(value);
   } else if (auto* bar = qobject_cast<QProgressBar*>(&widget)) {
     bar->setRange(std::min(min, max), std::max(min, max));
@@ -199,8 +203,7 @@ void Mirror::value(Control& control, QWidget& widget) {
     case ControlKind::ScrollBar:
     case ControlKind::Slider:
     case ControlKind::ProgressBar: {
-      auto& range = static_cast<RangeControl&>(control);
-      setRange(widget, range.min(), range.max(), range.value());
+      setRange(widget, static_cast<RangeControl&>(control));
       break;
     }
     default:
@@ -346,6 +349,8 @@ void Mirror::formVisible(Form& form, FormWindow& window) {
     centre(form, window);
   window.shownBefore = true;
   window.show();
+  // Where the platform frames the window at once; elsewhere the frame comes with a later move.
+  learnFrameMetrics(context_.rt, form, window, context_.units);
 }
 
 // A window that starts centred is placed at its first showing; the runtime learns the place.

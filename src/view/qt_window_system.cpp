@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "view/units.h"
 #include "view/view.h"
 
 namespace qkv {
@@ -59,6 +60,20 @@ std::pair<int, int> QtWindowSystem::clientToScreen(Form& form, int xTwips, int y
   QWidget* window = view_.windowOf(form);
   const QPoint screen = window ? window->mapToGlobal(client) : client;
   return {screen.x(), screen.y()};
+}
+
+FrameMetrics frameMetricsOf(const QMargins& margins, const view::Units& units) {
+  const int border = std::max(0, margins.left());
+  return {units.twipsOf(border), units.twipsOf(std::max(0, margins.top() - border))};
+}
+
+void learnFrameMetrics(Runtime& rt, Form& form, const QWidget& window, const view::Units& units) {
+  const QWindow* handle = window.windowHandle();
+  if (!handle || !window.isVisible()) return;
+  const FrameMetrics real = frameMetricsOf(handle->frameMargins(), units);
+  const FrameMetrics known = rt.frameMetrics(form.borderStyle());
+  if (real.border != known.border || real.caption != known.caption)
+    rt.setFrameMetrics(form.borderStyle(), real);
 }
 
 QRegion toQRegion(const Region& region) {

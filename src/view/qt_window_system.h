@@ -2,8 +2,11 @@
 // The window system's services for the program's own windows, on the view's Qt windows.
 
 #include "platform/window_system.h"
+#include "runtime/runtime.h"
 
+class QMargins;
 class QRegion;
+class QWidget;
 
 namespace qkv {
 
@@ -24,6 +27,18 @@ class QtWindowSystem : public WindowSystem {
  private:
   View& view_;
 };
+
+namespace view {
+class Units;
+}
+
+// The frame that the window system drew around a window, as the runtime's frame metrics: the left
+// edge's width for every side, and what the top edge has beyond it as the caption.
+FrameMetrics frameMetricsOf(const QMargins& margins, const view::Units& units);
+// Once the window system has framed a shown window, its real frame extents become the runtime's
+// frame metrics for windows of that border style, so Left, Top, Width and Height of every such
+// window are the places and sizes on the screen.
+void learnFrameMetrics(Runtime& rt, Form& form, const QWidget& window, const view::Units& units);
 
 // The region as Qt's: the runs as one-pixel-high rectangles.
 QRegion toQRegion(const Region& region);

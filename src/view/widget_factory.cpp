@@ -85,8 +85,13 @@ QWidget* createByKind(Control& control, QWidget* parent) {
       shape->setAttribute(Qt::WA_TransparentForMouseEvents);  // a shape is only drawn
       return shape;
     }
-    case ControlKind::ScrollBar:
-      return new QScrollBar(parent);
+    case ControlKind::ScrollBar: {
+      // The value moves with the thumb only when the drag ends, so Change comes once for a drag,
+      // as it does for each arrow, click on the track or key.
+      auto* bar = new QScrollBar(parent);
+      bar->setTracking(false);
+      return bar;
+    }
     case ControlKind::Slider:
       return new QSlider(parent);
     case ControlKind::ProgressBar: {

@@ -3,6 +3,7 @@
 #include "frame/help_window.h"
 #include "frame/settings_window.h"
 #include "morse/morse_fixture.h"
+#include "platform/platform.h"
 
 namespace qkv {
 namespace {
@@ -117,10 +118,26 @@ TEST_F(MorseFrameTest, ThePointerKeys) {
   key(key::F(7));
   key(key::F(11));
   key(key::F(12));
-  key(key::F(12));
+  key(key::F(12));  // nothing left to release
   // The pink box: 2760 + 120 and 2520 + 120 twips into the client area, 1695 x 1275 twips.
-  EXPECT_EQ(logged("pointer"), (Lines{"move 245 209", "move 245 209", "confine 192 176 305 261",
-                                      "release", "release"}));
+  EXPECT_EQ(logged("pointer"), (Lines{"move 245 209", "move 245 209",
+                                      "confine 192 176 305 261 morse", "release morse"}));
+}
+
+TEST_F(MorseFrameTest, HidingOrClosingTheWindowEndsItsConfinement) {
+  key(key::F(11));
+  rt.run([&] { window().hide(); });
+  key(key::F(11));
+  rt.run([&] { window().unload(); });
+  EXPECT_EQ(logged("pointer"),
+            (Lines{"move 245 209", "confine 192 176 305 261 morse", "release morse", "move 245 209",
+                   "confine 192 176 305 261 morse", "release morse"}));
+}
+
+TEST_F(MorseFrameTest, F12LeavesAnotherWindowsConfinementAlone) {
+  platform().pointer.confine({0, 0, 10, 10}, "chatkv");
+  key(key::F(12));
+  EXPECT_EQ(logged("pointer"), Lines{"confine 0 0 10 10 chatkv"});
 }
 
 TEST_F(MorseFrameTest, F6PlaysTheBoxAndThenEmptiesIt) {

@@ -46,9 +46,9 @@ TEST_F(PointerAidsTest, AConfinementStaysWhereTheBoxWasWhenTheWindowMoves) {
     ConfineMouseToMorseKey();
     window().move(1500, 1500);
   });
-  EXPECT_EQ(logged("pointer"), (Lines{"confine 192 176 305 261"}));
+  EXPECT_EQ(logged("pointer"), (Lines{"confine 192 176 305 261 morse"}));
   rt.run([&] { ConfineMouseToMorseKey(); });
-  EXPECT_EQ(logged("pointer").back(), "confine 292 276 405 361") << "a new one replaces it";
+  EXPECT_EQ(logged("pointer").back(), "confine 292 276 405 361 morse") << "a new one replaces it";
 }
 
 TEST_F(PointerAidsTest, TheReturnButtonTakesFocusAndPointerToTheKey) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,17 +109,25 @@ TEST_F(QtLoopTest, AfterAPauseTheMainLoopStillRunsTheLaterTasks) {
 }
 
 TEST_F(QtLoopTest, ATenMillisecondTimerKeepsItsBeatInTheMainLoop) {
-  // The main loop delivers each tick a little late; a timer that counted from the delivery would
-  // drift to about 185 ticks in 2 s. A few ticks may come as one on a busy machine.
+  // The main loop delivers each tick a little late. A timer that counted from the delivery would
+  // add that lateness to every period (about 185 ticks in 2 s instead of 199); one that counts
+  // from the due time only shifts single ticks. The drift per period is measured over the beats
+  // between the first and the last tick, so a tick that came late on a busy machine, or ticks
+  // that came as one, change nothing.
   auto& w = rt.form<Beating>();
-  int ticks = 0;
-  w.Timer1.Tick = [&] { ++ticks; };
-  const Micros end = in(2.0);
-  rt.loop().schedule(end, [&] { quitMainLoop(); });
+  std::vector<Micros> ticks;
+  w.Timer1.Tick = [&] { ticks.push_back(rt.loop().now()); };
+  rt.loop().schedule(in(2.0), [&] { quitMainLoop(); });
   w.Timer1.setEnabled(true);
   ASSERT_TRUE(runMainLoop());
-  EXPECT_GE(ticks, 195);
-  EXPECT_LE(ticks, 200);
+  ASSERT_GE(ticks.size(), 100u);
+  constexpr double kPeriod = 10000;  // microseconds
+  long beats = 0;
+  for (size_t i = 1; i < ticks.size(); ++i)
+    beats += std::lround(static_cast<double>(ticks[i] - ticks[i - 1]) / kPeriod);
+  const double drift = static_cast<double>(ticks.back() - ticks.front()) / beats - kPeriod;
+  EXPECT_LT(std::abs(drift), 100) << "microseconds per period, over " << beats << " periods";
+  EXPECT_GE(ticks.size(), 150u) << "most ticks come one by one";
 }
 
 TEST_F(QtLoopTest, APauseLastsItsTimeAndHandlesWhatArrivesMeanwhile) {

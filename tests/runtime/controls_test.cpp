@@ -40,6 +40,12 @@ struct Panel : Form {
   std::vector<std::string> events;
 };
 
+struct Scrolling : Form {
+  static constexpr const char* kName = "Scrolling";
+  Scrolling() : Form(kName, {}) {}
+  ScrollBar VScroll1{this, "VScroll1", {.smallChange = 2, .largeChange = 10}};
+};
+
 using ControlsTest = testing::RuntimeFixture;
 
 TEST_F(ControlsTest, WritingTheHeldValueRunsNothingAndAChangeRunsTheHandlerOnce) {
@@ -157,6 +163,40 @@ TEST_F(ControlsTest, OutOfRangeValuesAreRefusedQuietly) {
   EXPECT_EQ(panel.HScroll1.value(), 5);
   EXPECT_TRUE(panel.events.empty());
   EXPECT_EQ(quietFailures().size(), 1u);
+}
+
+TEST_F(ControlsTest, EachKeyOnAScrollBarStepsItOnceWithItsChange) {
+  struct Case {
+    int min, max, value;
+    const char16_t* keys;
+    int result;
+    size_t changes;
+  };
+  const Case cases[] = {
+      {0, 100, 50, u"{RIGHT}{DOWN}", 54, 2},     // small change 2
+      {0, 100, 50, u"{LEFT}{UP}{PGUP}", 36, 3},  // large change 10
+      {0, 100, 50, u"{PGDN}{PGDN}", 70, 2},
+      {0, 100, 99, u"{RIGHT}{RIGHT}", 100, 1},  // stops at max; the last key changes nothing
+      {0, 100, 5, u"{PGUP}{HOME}", 0, 1},
+      {0, 100, 5, u"{END}", 100, 1},
+      {100, 0, 50, u"{RIGHT}{PGDN}", 38, 2},  // min above max: Right steps towards max
+      {0, 100, 50, u"x{TAB}", 50, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(toUtf8(c.keys));
+    testing::RuntimeWorld world;
+    auto& w = world.rt.form<Scrolling>();
+    size_t changes = 0;
+    w.VScroll1.setRange(c.min, c.max);
+    w.VScroll1.setValue(c.value);
+    w.VScroll1.Change = [&] { ++changes; };
+    w.show();
+    w.VScroll1.setFocus();
+    world.rt.sendKeys(c.keys);
+    world.rt.advance(0);
+    EXPECT_EQ(w.VScroll1.value(), c.result);
+    EXPECT_EQ(changes, c.changes);
+  }
 }
 
 }  // namespace

@@ -42,6 +42,20 @@ struct Main : Form {
   Main() : Form(kName, {.border = BorderStyle::None}) {}
 };
 
+// A start-up that reaches its own window by name, as window code reaches any window.
+struct Reaching : Form {
+  static constexpr const char* kName = "Reaching";
+  Reaching() : Form(kName, {}) {
+    journal.push_back("Reaching created");
+    Load = [this] {
+      form<Reaching>().Text1.setText(u"eins");
+      journal.push_back(&form<Reaching>() == this ? "reached itself" : "reached another");
+      static_cast<Reaching&>(Runtime::current().formNamed(kName)).Text1.setText(u"zwei");
+    };
+  }
+  TextBox Text1{this, "Text1"};
+};
+
 struct FormsTest : testing::RuntimeFixture {
   FormsTest() { journal.clear(); }
 };
@@ -53,6 +67,13 @@ TEST_F(FormsTest, TouchingAClosedWindowCreatesItHiddenAndRunsItsStartUpFirst) {
                                                "Check1_Click 1", "Settings_Load end"}));
   EXPECT_TRUE(rt.isOpen<Settings>());
   EXPECT_FALSE(rt.form<Settings>().visible());
+}
+
+TEST_F(FormsTest, AStartUpThatReachesItsOwnWindowByNameDoesNotCreateItTwice) {
+  auto& w = rt.form<Reaching>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Reaching created", "reached itself"}));
+  EXPECT_EQ(w.Text1.text(), u"zwei");
+  EXPECT_EQ(rt.openForms().size(), 1u);
 }
 
 TEST_F(FormsTest, TheOpenQueryNeverCreates) {

@@ -234,5 +234,15 @@ TEST_F(LoopTest, AFailingHandlerIsRecordedAndTheNextEventRuns) {
   EXPECT_TRUE(guard([] {}));
 }
 
+TEST_F(LoopTest, TheRunningProgramKeepsNoLogOfQuietFailures) {
+  // Tests see every quiet failure; the program, which runs for days, keeps none of them.
+  for (int i = 0; i < 3; ++i) rt.quietFailure("Fokus auf verstecktem Feld");
+  EXPECT_EQ(quietFailures().size(), 3u);
+  rt.log().keepNothing();
+  EXPECT_TRUE(rt.log().entries().empty());
+  for (int i = 0; i < 100000; ++i) rt.quietFailure("Fokus auf verstecktem Feld");
+  EXPECT_TRUE(rt.log().entries().empty());
+}
+
 }  // namespace
 }  // namespace qkv

@@ -9,6 +9,7 @@
 
 #include "frame/program_pages.h"
 #include "pages/program_page_host.h"
+#include "platform/confinement.h"
 #include "platform/fakes/fake_platform.h"
 #include "support/runtime_fixture.h"
 
@@ -20,6 +21,7 @@ struct ProgramWorld : RuntimeWorld {
     for (const char* page : {"sp", "blank.htm"}) std::ofstream(programFolder / page) << "<html>";
     registerProgramPages(pages.localPages());
     rt.setPageHost(&pages);
+    tieConfinementToWindows(rt, fakes.pointer);
   }
   ~ProgramWorld() {
     std::error_code ignored;

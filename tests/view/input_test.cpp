@@ -1,5 +1,7 @@
 // The user's input on the widgets reaches the runtime: clicks, mouse buttons, typing, choices in
 // lists, scroll bars, focus by the mouse and the window's close button.
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -130,6 +132,49 @@ TEST_F(InputTest, ChoicesInListsAndMovesOfScrollBarsReachTheRuntime) {
   widget<QScrollBar>(w, "HScroll1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(w.events, (Events{"List1_Click 1", "Combo1_Click rot", "Combo1_Change rotx",
                               "HScroll1_Change 11"}));
+}
+
+TEST_F(InputTest, AScrollBarsChangeComesOnceADragEndsAndOncePerArrowTrackClickOrKey) {
+  auto& w = shown<Showcase>();
+  auto* bar = widget<QScrollBar>(w, "HScroll1");
+  struct Case {
+    const char* name;
+    std::function<void()> step;
+    Events events;
+  };
+  const Case cases[] = {
+      {"drag",
+       [&] {
+         bar->setSliderDown(true);  // what pressing the thumb does
+         for (int position : {20, 30, 40}) bar->setSliderPosition(position);
+         bar->setSliderDown(false);
+       },
+       {"HScroll1_Change 40"}},
+      {"two arrows",
+       [&] {
+         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+       },
+       {"HScroll1_Change 11", "HScroll1_Change 12"}},
+      {"track click",  // by the design's large change, 1
+       [&] { bar->triggerAction(QAbstractSlider::SliderPageStepSub); },
+       {"HScroll1_Change 9"}},
+      {"keys",
+       [&] {
+         rt.run([&] { w.HScroll1.setFocus(); });
+         press(w, Qt::Key_Right);
+         press(w, Qt::Key_End);
+       },
+       {"HScroll1_Change 11", "HScroll1_Change 100"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt.run([&] { w.HScroll1.setValue(10); });
+    w.events.clear();
+    c.step();
+    EXPECT_EQ(w.events, c.events);
+    EXPECT_EQ(bar->value(), w.HScroll1.value());
+  }
 }
 
 TEST_F(InputTest, FocusByTheMouseIsTheRuntimesFocus) {

@@ -3,6 +3,7 @@
 #include <QWindow>
 
 #include "view/qt_window_system.h"
+#include "view/units.h"
 #include "view_fixture.h"
 
 namespace qkv::testing {
@@ -69,6 +70,41 @@ TEST_F(WindowSystemTest, ClientPointsInTwipsBecomeScreenPixels) {
   const QPoint expected = window(w)->mapToGlobal(QPoint(245, 209));
   EXPECT_EQ(windows.clientToScreen(w, 3668, 3128), std::make_pair(expected.x(), expected.y()));
   windows.beginDrag(w);  // the offscreen platform cannot move windows: nothing happens
+}
+
+TEST_F(WindowSystemTest, TheRealFrameSetsTheOuterGeometryOfTheWindows) {
+  auto& w = shown<Showcase>();
+  const QWidget* shownWindow = window(w);
+  const QMargins margins = shownWindow->windowHandle()->frameMargins();
+  ASSERT_NE(margins.left(), 4) << "the platform must draw another frame than the defaults";
+  const view::Units& units = view.units();
+  const QRect frame = shownWindow->frameGeometry();
+  EXPECT_EQ(units.pixels(w.width()), frame.width());
+  EXPECT_EQ(units.pixels(w.height()), frame.height());
+  EXPECT_EQ(units.pixels(w.left()), frame.left());
+  EXPECT_EQ(units.pixels(w.top()), frame.top());
+  // A client area placed at a screen point lands there.
+  const FormDesign placed = withClientAt({.border = BorderStyle::Sizable}, 3000, 1500);
+  EXPECT_EQ(units.pixels(placed.left) + margins.left(), units.pixels(3000));
+  EXPECT_EQ(units.pixels(placed.top) + margins.top(), units.pixels(1500));
+}
+
+TEST(FrameMetrics, TheLeftEdgeIsEverySideAndTheTopHasTheCaptionBeyondIt) {
+  const view::Units units(15.0);
+  struct Case {
+    QMargins margins;
+    FrameMetrics metrics;  // at 15 twips a pixel
+  };
+  const Case cases[] = {
+      {{4, 22, 4, 4}, {60, 270}},
+      {{2, 2, 2, 2}, {30, 0}},
+      {{0, 0, 0, 0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    const FrameMetrics metrics = frameMetricsOf(c.margins, units);
+    EXPECT_EQ(metrics.border, c.metrics.border) << c.margins.top();
+    EXPECT_EQ(metrics.caption, c.metrics.caption) << c.margins.top();
+  }
 }
 
 TEST_F(WindowSystemTest, ADiscardedWindowsWidgetsAreGoneAndItsFreshInstanceHasNew) {

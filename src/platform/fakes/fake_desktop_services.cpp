@@ -59,12 +59,19 @@ void FakeDesktop::offerBackdropColor() {
 void FakePointer::moveTo(int x, int y) {
   log_.record("pointer", u"move " + number(x) + u" " + number(y));
 }
-void FakePointer::confine(const ScreenRect& r) {
+void FakePointer::confine(const ScreenRect& r, std::string_view owner) {
+  owner_ = std::string(owner);
   log_.record("pointer", u"confine " + number(r.left) + u" " + number(r.top) + u" " +
-                             number(r.right) + u" " + number(r.bottom));
+                             number(r.right) + u" " + number(r.bottom) + u" " + fromUtf8(owner));
 }
-void FakePointer::release() {
-  log_.record("pointer", u"release");
+void FakePointer::release(std::string_view owner) {
+  if (owner_.empty() || owner_ != owner) return;
+  releaseAll();
+}
+void FakePointer::releaseAll() {
+  if (owner_.empty()) return;
+  log_.record("pointer", u"release " + fromUtf8(owner_));
+  owner_.clear();
 }
 void FakePointer::setBusy(bool busy) {
   log_.record("pointer", busy ? u"busy" : u"normal");

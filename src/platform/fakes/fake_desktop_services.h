@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <string>
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -63,17 +64,22 @@ class FakeDesktop : public Desktop {
   bool hidden_ = false;
 };
 
-// "pointer": "move x y", "confine l t r b", "release", "busy", "normal".
+// "pointer": "move x y", "confine l t r b <owner>", "release <owner>", "busy", "normal". A
+// release is logged only when it ends a confinement: the owner's own release, or `releaseAll`.
 class FakePointer : public Pointer {
  public:
   explicit FakePointer(EventLog& log) : log_(log) {}
   void moveTo(int x, int y) override;
-  void confine(const ScreenRect& rect) override;
-  void release() override;
+  void confine(const ScreenRect& rect, std::string_view owner) override;
+  void release(std::string_view owner) override;
+  void releaseAll() override;
   void setBusy(bool busy) override;
+  // The window whose confinement holds the pointer; empty when it is free.
+  const std::string& confinedBy() const { return owner_; }
 
  private:
   EventLog& log_;
+  std::string owner_;
 };
 
 // "clipboard": "set <text>"; a test changes the content as another program would with `copy`.

@@ -6,6 +6,7 @@
 namespace qkv {
 
 QtPointer::~QtPointer() {
+  releaseAll();
   setBusy(false);
 }
 
@@ -13,9 +14,19 @@ void QtPointer::moveTo(int x, int y) {
   QCursor::setPos(x, y);
 }
 
-void QtPointer::confine(const ScreenRect&) {}
+void QtPointer::confine(const ScreenRect& rect, std::string_view owner) {
+  // One confinement at a time: the new one takes the pointer over, whoever held it.
+  owner_ = grab_.grab(rect) ? std::string(owner) : std::string();
+}
 
-void QtPointer::release() {}
+void QtPointer::release(std::string_view owner) {
+  if (!owner_.empty() && owner_ == owner) releaseAll();
+}
+
+void QtPointer::releaseAll() {
+  grab_.ungrab();
+  owner_.clear();
+}
 
 void QtPointer::setBusy(bool busy) {
   if (busy == busy_) return;
