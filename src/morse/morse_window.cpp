@@ -196,10 +196,10 @@ morse::morse()
                    withTip(bold(graphical(u"3-Maus", 0, 0, 735, 495, kWhite, &Picture1M), 8.25),
                            u"3 Tasten Maus !Zeichen Rückgängig machen  3 Sekunden linke "
                            u"Maustaste gedrückt halten!")),
+      dreimauszu(this, "dreimauszu", captioned(u"dreimauszu", 5040, 360, 615, 195, &Frame3)),
       Text6(this, "Text6", withBack(bold(place(3720, 240, 5895, 555, &Frame3), 18), kFocus)),
       Text9(this, "Text9",
             withTip(bold(place(120, 360, 2655, 345, &Frame3), 12), u"xdruck Brief ausdrucken!")),
-      dreimauszu(this, "dreimauszu", captioned(u"dreimauszu", 5040, 360, 615, 195, &Frame3)),
       Option3(this, "Option3"),
       Label8(this, "Label8",
              [this] {

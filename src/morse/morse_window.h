@@ -74,9 +74,9 @@ class morse : public Form {
   Frame Frame3;                        // three-button mouse and manual input
   PictureBox Picture1M;                // the pink box around "3-Maus"
   Button dreitastmaus;                 // "3-Maus": left dot, right dash, middle letter gap
+  Button dreimauszu;                   // behind Text6: passes the focus on to Text9
   TextBox Text6;                       // the three-button mouse's sign line
   TextBox Text9;                       // its decoded text; typing here shows its Morse in Text6
-  Button dreimauszu;                   // behind Text6: passes the focus on to Text9
   ControlArray<OptionButton> Option3;  // the route of the morsed text
   Label Label8;                        // the text last handed over to the letter
   Frame Frame2;                        // keypad input
