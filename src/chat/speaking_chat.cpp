@@ -90,6 +90,7 @@ vergleich::vergleich()
              .height = 855,
              .backColor = kYellow,
              .font = {.points = 9.75, .bold = true},
+             .accessibleName = u"Nachricht",
              .multiLine = true}),
       Command25(this, "Command25", {.top = 6000, .visible = false}) {
   Option1.add(0, {.caption = u"Chat &1 ",

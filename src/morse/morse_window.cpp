@@ -88,6 +88,14 @@ Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip
           .style = 1};
 }
 
+// A channel's attenuation, out of view: 32767 minus its value is the channel's volume word.
+Design volumeScroll(int left) {
+  Design design = range(place(left, 1800, 255, 1215), -32768, 32767, 10000);
+  design.smallChange = 20;
+  design.largeChange = 1000;
+  return design;
+}
+
 // The letter and word gaps as seconds, shown beside the controls that set them.
 Design gapCaption(const char16_t* seconds, int top, Control* panel) {
   return bold(captioned(seconds, 8280, top, 375, 255, panel), 8.25);
@@ -119,6 +127,7 @@ morse::morse()
               Design d = bold(captioned(u" .... .- .-.. .-.. --- ", 0, 0, 9735, 525), 18);
               d.backColor = kFocus;
               d.tabIndex = 1;  // behind the playback box, which a new window shows first
+              d.accessibleName = u"Morse Code Feld";
               return d;
             }()),
       List1(this, "List1",
@@ -131,7 +140,12 @@ morse::morse()
       rueck(this, "rueck", graphical(u"&Rückgänig", 1440, 2160, 1095, 375)),
       punkt1(this, "punkt1", bold(graphical(u"Punkt .", 2640, 2160, 1095, 375, kWhite), 12)),
       strich(this, "strich", bold(graphical(u"Strich -", 3720, 2160, 1095, 375, kWhite), 12)),
-      Text1Be(this, "Text1Be", captioned(u"Befehle", 0, 2520, 2655, 375)),
+      Text1Be(this, "Text1Be",
+              [] {
+                Design d = captioned(u"Befehle", 0, 2520, 2655, 375);
+                d.accessibleName = u"Befehlsfeld";
+                return d;
+              }()),
       Command6(this, "Command6", hidden(graphical(u"zu", 1440, 2880, 1095, 375, kPink))),
       Command5(this, "Command5", graphical(u"3-Tasten", 1320, 2880, 1335, 375, kWhite)),
       Label11(this, "Label11",
@@ -144,6 +158,7 @@ morse::morse()
              [] {
                Design d = bold(place(0, 3240, 2775, 855), 8.25);
                d.foreColor = 0x000000C0;
+               d.accessibleName = u"Gesammelte Texte";
                return d;
              }()),
       Shape1(this, "Shape1", hidden(place(3240, 2880, 855, 495))),
@@ -153,6 +168,7 @@ morse::morse()
                [this] {
                  Design d = place(120, 120, 1695, 1275, &Frame4);
                  d.backColor = kPink;
+                 d.accessibleName = u"Rahmen der Morsetaste";
                  return d;
                }()),
       mausLR(this, "mausLR",
@@ -205,6 +221,7 @@ morse::morse()
              [this] {
                Design d = place(3720, 760, 5895, 255, &Frame3);
                d.foreColor = 0x00FF0000;
+               d.transparent = true;
                return d;
              }()),
       Frame2(this, "Frame2",
@@ -221,6 +238,7 @@ morse::morse()
              [] {
                Design d = bold(place(120, 5400, 2655, 375), 12);
                d.foreColor = kRed;
+               d.transparent = true;
                return d;
              }()),
       Frame6(this, "Frame6", captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095)),
@@ -231,8 +249,8 @@ morse::morse()
                return d;
              }()),
       Option5(this, "Option5"),
-      Label9(this, "Label9", captioned(u"[F4]", 2040, 440, 495, 195, &FrameH)),
-      Label10(this, "Label10", captioned(u"[F1]", 2040, 210, 495, 195, &FrameH)),
+      Label9(this, "Label9", captioned(u"[F4]", 2160, 440, 435, 195, &FrameH)),
+      Label10(this, "Label10", captioned(u"[F1]", 2160, 210, 435, 195, &FrameH)),
       hilfeoptionfensterzu(this, "hilfeoptionfensterzu",
                            captioned(u"zu", 2160, 600, 375, 195, &FrameH)),
       Label6(this, "Label6", captioned(u"1500", 6000, 8640, 735, 255)),
@@ -264,6 +282,7 @@ morse::morse()
               Design d = bold(place(8760, 720, 975, 1620, &Frame8), 8.25);
               d.foreColor = kYellow;
               d.backColor = kBlack;
+              d.accessibleName = u"Gespielte Morsezeichen";
               return d;
             }()),
       Text10(this, "Text10", place(kOutside, 6800, 1215, 285)),
@@ -272,8 +291,8 @@ morse::morse()
       Timer8(this, "Timer8", {.enabled = false, .interval = 2000}),
       Timer10(this, "Timer10", {.enabled = false, .interval = 3000}),
       Timer9(this, "Timer9"),
-      VScroll1(this, "VScroll1", range(place(13200, 1800, 255, 1215), -32768, 32767, 10000)),
-      VScroll2(this, "VScroll2", range(place(13560, 1800, 255, 1215), -32768, 32767, 10000)),
+      VScroll1(this, "VScroll1", volumeScroll(13200)),
+      VScroll2(this, "VScroll2", volumeScroll(13560)),
       Option7(this, "Option7"),
       Check10(this, "Check10", ticked(captioned(u"Stereo Morsen", 6600, 120, 1455, 255, &Frame8))),
       Check11(this, "Check11", ticked(captioned(u"T", 7080, 480, 255, 195, &Frame8))),
@@ -358,6 +377,7 @@ morse::morse()
                  Design d =
                      withTip(place(8280, 120, 1455, 495, &Frame8), u"Fototransistor Abnahmefeld ");
                  d.backColor = kBlack;
+                 d.picture = u"bilder/lampen.png";
                  return d;
                }()),
       Label17(this, "Label17", light(0, 0, 255, 435, u"Neuer Buchstaben", &Picture1)),
@@ -403,8 +423,8 @@ morse::morse()
   Option1.add(1, captioned(u"Nicht vorlesen: Sammeln für Brief:", 120, 440, 2775, 195, &Frame1));
   Option3.add(0, ticked(captioned(u"Nur lesen", 120, 660, 1455, 255, &Frame3)));
   Option3.add(1, captioned(u"Brief schreiben", 1680, 660, 1935, 255, &Frame3));
-  Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 1935, 195, &FrameH)));
-  Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 1935, 195, &FrameH));
+  Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 2040, 195, &FrameH)));
+  Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 2040, 195, &FrameH));
   // The sound styles; "Normal." is chosen.
   Option7.add(0, styleButton(u"S1.", 5280, 120, 735, 240, true, u"Stufe 1", &Frame8));
   Option7.add(1, styleButton(u"S2", 5880, 120, 735, 240, true, u"Stufe 2", &Frame8));

@@ -333,5 +333,77 @@ TEST_F(MorseFrameTest, FocusWritesTheSentenceAndColoursTheControl) {
   EXPECT_EQ(window().Label22.caption(), u"Übersetzung-Geschwindigkeit:");
 }
 
+// ---- Hover sentences ----
+
+struct HoverCase {
+  const char* name;
+  Control& (*control)(morse&);
+  int ticked;  // -1: the sentence does not depend on a box
+  const char16_t* sentence;
+};
+
+const HoverCase kHoverCases[] = {
+    {"EndToneOn", [](morse& m) -> Control& { return m.Check7; }, 1,
+     u"Im Diktier-Modus automatisch: Am  Ende ein Ton [ende-t.wav] abspielen. Ist aktiv!"},
+    {"EndToneOff", [](morse& m) -> Control& { return m.Check7; }, 0,
+     u"Im Diktier-Modus automatisch: Am  Ende ein Ton [ende-t.wav] abspielen. Ist nicht aktiv!"},
+    {"ClipboardOff", [](morse& m) -> Control& { return m.Check8; }, 0,
+     u"Zwischenablage automatisch morsen. Geschwindigkeit und Ton zuvor Einstellbar ! Funktion "
+     u"ist nicht aktiv!"},
+    {"FrontOn", [](morse& m) -> Control& { return m.Check9; }, 1,
+     u"Fenster in Vordergrund. Ist aktiv."},
+    {"FrontOff", [](morse& m) -> Control& { return m.Check9; }, 0,
+     u"Fenster in Vordergrund. Ist nicht aktiv."},
+    {"HelpButton", [](morse& m) -> Control& { return m.Command24; }, -1,
+     u"Hilfe Fenster öffnen oder [F1]-Taste."},
+    {"ReadButton", [](morse& m) -> Control& { return m.Command25; }, -1, u"Text im Kasten"},
+    {"ThreeButtonPanel", [](morse& m) -> Control& { return m.Frame3; }, -1,
+     u"Manuelle Eingabe über die Tastatur oder über Drei Tasten Maus !"},
+};
+
+struct Hovering : MorseFrameTest, ::testing::WithParamInterface<HoverCase> {};
+
+TEST_P(Hovering, WritesItsSentenceWithoutAnnouncingIt) {
+  const HoverCase& c = GetParam();
+  Control& control = c.control(window());
+  rt.run([&] {
+    window().Text14.setText(u"Text im Kasten");
+    window().Option5[1].setValue(true);
+    if (c.ticked >= 0) static_cast<CheckBox&>(control).setValue(c.ticked);
+  });
+  rt.log().clear();
+  rt.run([&] { rt.fire(control.MouseMove, MouseButton::Left, 0, 1.0, 1.0); });
+  EXPECT_EQ(window().Label22.caption(), c.sentence);
+  EXPECT_EQ(logged("speech"), Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Hovering, ::testing::ValuesIn(kHoverCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MorseFrameTest, ReadingThePlaybackBoxSpeaksItThroughTheHelpLine) {
+  rt.run([&] { window().Text14.setText(u"Guten Tag"); });
+  rt.log().clear();
+  press(window().Command25);
+  EXPECT_EQ(help().HLabel1.caption(), u"Guten Tag");
+  EXPECT_EQ(logged("speech"), Lines{"speak: Guten Tag"});
+  EXPECT_TRUE(window().Text14.hasFocus());
+}
+
+// The view stacks a window's controls in the order the window holds them, the last in front.
+int stackPlace(morse& window, Control& control) {
+  const auto& controls = window.controls();
+  return static_cast<int>(std::find(controls.begin(), controls.end(), &control) - controls.begin());
+}
+
+TEST_F(MorseFrameTest, TheAudioPanelLiesOverTheKeyingPanelAndBeepsOffOverBeepsOn) {
+  morse& m = window();
+  // Every control placed on the window itself and of some size.
+  for (Control* control : m.controls())
+    if (control && control != &m.Frame8 && !control->container() && control->width() > 0)
+      EXPECT_LT(stackPlace(m, *control), stackPlace(m, m.Frame8)) << control->fullName();
+  EXPECT_LT(stackPlace(m, m.tonan), stackPlace(m, m.Tonaus));
+  EXPECT_LT(stackPlace(m, m.Command6), stackPlace(m, m.Command5));
+}
+
 }  // namespace
 }  // namespace qkv
