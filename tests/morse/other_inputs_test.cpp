@@ -200,15 +200,26 @@ TEST_P(Keypad, EachKeyKeysOneSignIntoTheKeypadLineAndTheMorseLine) {
 INSTANTIATE_TEST_SUITE_P(Keys, Keypad, ::testing::ValuesIn(kKeypadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OtherInputsTest, ADigitWithNumLockOnWarnsOnceAndLeavesOneBlank) {
-  rt.run([&] {
-    window().TextM.setFocus();
-    window().TextM.setText(u"1");  // the keypad typed a digit
-  });
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text,
-            u"Achtung: klicken Sie zuerst auf die Taste-[Num] rechts auf ihrer Tastatur!");
-  EXPECT_EQ(window().TextM.text(), u" ");
+// The button that puts the focus and a blank into the empty box, and a digit typed with NumLock on.
+TEST_F(OtherInputsTest, AChangeOfTheKeypadBoxWarnsOnceAndLeavesOneBlank) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"Command4 on the empty box", [&] { window().Command4.press(); }},
+      {"digit",
+       [&] {
+         window().TextM.setFocus();
+         window().TextM.setText(u" 1");
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    const size_t before = boxes.shown().size();
+    rt.run(change);
+    ASSERT_EQ(boxes.shown().size(), before + 1) << name;
+    EXPECT_EQ(boxes.shown().back().text,
+              u"Achtung: klicken Sie zuerst auf die Taste-[Num] rechts auf ihrer Tastatur!")
+        << name;
+    EXPECT_EQ(window().TextM.text(), u" ") << name;
+    EXPECT_TRUE(window().TextM.hasFocus()) << name;
+  }
 }
 
 TEST_F(OtherInputsTest, EnterTranslatesTheKeypadLineAtOnceAndEmptiesIt) {
