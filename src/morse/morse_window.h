@@ -1,9 +1,10 @@
 #pragma once
-// The Morse window: keying with the mouse key, decoding the Morse line, and playing text back as
-// Morse audio in eight sound styles with indicator lights and the key echo. One window with many
-// panels; which of them is in view depends on its height alone. Its handlers live in files by
-// concern: frame (start-up, keys, panels, help label), keying, decoding, playback, sound styles,
-// key echo; the tools' procedures (collected list, pointer aids) in src/morsetools.
+// The Morse window: keying with the mouse key, the three-button mouse, the keypad or the one key,
+// decoding the Morse line, and playing text back as Morse audio in eight sound styles with
+// indicator lights and the key echo. One window with many panels; which of them is in view depends
+// on its height alone. Its handlers live in files by concern: frame (start-up, keys, panels, help
+// label), keying, other inputs, decoding, playback, sound styles, key echo; the tools' procedures
+// (collected list, pointer aids) in src/morsetools.
 
 #include <functional>
 #include <memory>
