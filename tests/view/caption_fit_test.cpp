@@ -27,6 +27,13 @@ const std::map<std::string, int> kCutByDesign = {
     // "zu" on the help-option panel's button, 195 twips (13 px) high: its line is 2 px taller than
     // the room inside the button's edge.
     {"morse.hilfeoptionfensterzu", 2},
+    // The audio panel's small captions: "T" beside its box, the letter-gap caption and one sound
+    // style, each a little wider than the design's box.
+    {"morse.Check11", 10},
+    {"morse.Label15", 9},
+    {"morse.Option7(5)", 1},
+    // The three-button panel's focus trap lies behind the sign line and is never seen.
+    {"morse.dreimauszu", 14},
 };
 
 constexpr int kTolerance = 1;  // pixels: the faces are metric-compatible, not identical
