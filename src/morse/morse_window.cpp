@@ -163,7 +163,12 @@ morse::morse()
              }()),
       Shape1(this, "Shape1", hidden(place(3240, 2880, 855, 495))),
       Shape5(this, "Shape5", hidden(place(2880, 4800, 735, 375))),
-      Frame4(this, "Frame4", place(2760, 2520, 1935, 1455)),
+      Frame4(this, "Frame4",
+             [] {
+               Design d = place(2760, 2520, 1935, 1455);
+               d.borderless = true;
+               return d;
+             }()),
       PictureM(this, "PictureM",
                [this] {
                  Design d = place(120, 120, 1695, 1275, &Frame4);
@@ -201,7 +206,12 @@ morse::morse()
       hilfe2(this, "hilfe2", graphical(u"Hilfe", 0, 4080, 495, 255, kOrange)),
       Alphabet(this, "Alphabet", captioned(u"Morse-Alphabet", 480, 4080, 1335, 255)),
       befehlebutt(this, "befehlebutt", graphical(u"Befehle:", 1800, 4080, 855, 255, kOrange)),
-      Check4(this, "Check4", ticked(captioned(u"Fenster in Vordergrund", 2760, 4080, 1905, 255))),
+      Check4(this, "Check4",
+             [] {
+               Design d = ticked(captioned(u"Fenster in Vordergrund", 2760, 4080, 1905, 255));
+               d.captionLeft = true;
+               return d;
+             }()),
       Label3(this, "Label3", captioned(kMakerWebAddress, 4800, 3720, 1455, 255)),
       mail(this, "mail", captioned(kMakerMailAddress, 4800, 3550, 1815, 200)),
       Frame3(this, "Frame3",
