@@ -25,11 +25,13 @@
 #include "runtime/runtime.h"
 #include "signal_watch.h"
 #include "view/qt_window_system.h"
+#include "view/translations.h"
 #include "view/view.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quillet-KV");
+  qkv::view::speakGerman(app);
   // The one style that draws every control in the colours the windows give it.
   QApplication::setStyle("Fusion");
 

@@ -2,9 +2,12 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "view/translations.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Wegweiser");
+  qkv::view::speakGerman(app);
   QWidget window;
   window.setObjectName("Wegweiser");
   window.setWindowTitle("Wegweiser");

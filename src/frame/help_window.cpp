@@ -56,8 +56,13 @@ Design linkLabel(const char16_t* caption, int left, int top, int width) {
           .font = tahoma(9, true)};
 }
 
-Design playerImage(int left, int width, const char16_t* toolTip) {
-  return {.left = left, .top = 1560, .width = width, .height = 630, .toolTip = toolTip};
+Design playerImage(int left, int width, const char16_t* toolTip, const char16_t* picture) {
+  return {.left = left,
+          .top = 1560,
+          .width = width,
+          .height = 630,
+          .toolTip = toolTip,
+          .picture = picture};
 }
 
 // The working buttons are pressed only by code; hidden, they stay out of the tab order.
@@ -97,11 +102,19 @@ hilfe1::hilfe1()
               .foreColor = kWhite,
               .backColor = kBlack,
               .font = tahoma(8.25, true)}),
-      Picture1S(this, "Picture1S", {.left = 120, .top = 1575, .width = 675, .height = 720}),
-      Image1(this, "Image1", playerImage(600, 555, u"Stop Sprache")),
-      Image3(this, "Image3", playerImage(1200, 705, u"Pause Sprache")),
-      Image4(this, "Image4", playerImage(1920, 705, u"Weiter sprechen")),
-      Image5(this, "Image5", playerImage(2640, 930, u"Nochmal sprechen")),
+      Picture1S(this, "Picture1S",
+                {.left = 120,
+                 .top = 1575,
+                 .width = 675,
+                 .height = 720,
+                 .accessibleName = u"Vorlesen",
+                 .picture = u"bilder/sprecher.png"}),
+      Image1(this, "Image1", playerImage(600, 555, u"Stop Sprache", u"bilder/hilfe-stop.png")),
+      Image3(this, "Image3", playerImage(1200, 705, u"Pause Sprache", u"bilder/hilfe-pause.png")),
+      Image4(this, "Image4",
+             playerImage(1920, 705, u"Weiter sprechen", u"bilder/hilfe-weiter.png")),
+      Image5(this, "Image5",
+             playerImage(2640, 930, u"Nochmal sprechen", u"bilder/hilfe-nochmal.png")),
       Check1(this, "Check1",
              {.caption = u"&Automatisch Maus lesen",
               .left = 3720,

@@ -18,21 +18,22 @@ namespace {
 constexpr Color kYellow = 0x0000FFFF;
 constexpr Color kRed = 0x000000FF;
 constexpr Color kGrey = 0x00C0C0C0;
-constexpr Color kPanel = 0x00401C18;  // the start picture's own colour, for see-through areas
 constexpr Color kDesktopBackdrop = 0x00808000;
 constexpr int kOutside = 8400;  // below the window's 7845 twips: never seen
 
 const Font kStatusFont{.name = u"Arial", .points = 12, .bold = true};
 const Font kSmallBold{.name = u"Arial", .points = 9.75, .bold = true};
 
+// A player button; its hover writes its name under the avatar.
 Design player(int left, int width, int height, const char16_t* toolTip, const char16_t* picture,
-              Control* container) {
+              const char16_t* name, Control* container) {
   return {.left = left,
           .top = 3960,
           .width = width,
           .height = height,
           .backColor = kBlack,
           .toolTip = toolTip,
+          .accessibleName = name,
           .container = container,
           .style = 0,
           .picture = picture};
@@ -60,8 +61,15 @@ Design modeLink(const char16_t* caption, int left, int top, int width, const cha
   return design;
 }
 
-Design stripButton(int left, Control* container) {
-  return {.left = left, .top = 0, .width = 255, .height = 255, .container = container};
+// A see-through button over the player strip; its hover writes its name into the status line.
+Design stripButton(int left, const char16_t* name, Control* container) {
+  return {.left = left,
+          .top = 0,
+          .width = 255,
+          .height = 255,
+          .accessibleName = name,
+          .transparent = true,
+          .container = container};
 }
 
 }  // namespace
@@ -83,6 +91,7 @@ Form1::Form1()
                 .height = 7890,
                 .tabStop = false,
                 .backColor = kWhite,
+                .accessibleName = u"Start Fenster",
                 .picture = u"bilder/start.png"}),
       Picture7(this, "Picture7",
                {.left = 600,
@@ -90,6 +99,7 @@ Form1::Form1()
                 .width = 1570,
                 .height = 1815,
                 .tabStop = false,
+                .accessibleName = u"Quillet Logo",
                 .container = &Picture1,
                 .picture = u"bilder/logo.png"}),
       Frame1(this, "Frame1",
@@ -100,7 +110,11 @@ Form1::Form1()
               .backColor = kBlack,
               .container = &Picture1}),
       WebBrowser1(this, "WebBrowser1",
-                  {.width = 2055, .height = 2775, .backColor = kBlack, .container = &Frame1}),
+                  {.width = 2055,
+                   .height = 2775,
+                   .backColor = kBlack,
+                   .accessibleName = u"Sprecherin",
+                   .container = &Frame1}),
       Label7(this, "Label7",
              {.left = 2880,
               .top = 3960,
@@ -109,6 +123,7 @@ Form1::Form1()
               .foreColor = kGrey,
               .backColor = kBlack,
               .font = kSmallBold,
+              .transparent = true,
               .container = &Picture1}),
       Label16(this, "Label16",
               {.caption = u"Hilfe [F1]: Sprechen und Morsendes Hilfe-Fenster öffnen ! Plus "
@@ -120,6 +135,7 @@ Form1::Form1()
                .foreColor = kYellow,
                .backColor = kBlack,
                .font = kStatusFont,
+               .transparent = true,
                .container = &Picture1}),
       Label21(this, "Label21",
               {.left = 6360,
@@ -128,6 +144,7 @@ Form1::Form1()
                .height = 855,
                .foreColor = kRed,
                .backColor = kBlack,
+               .transparent = true,
                .container = &Picture1}),
       Check1(this, "Check1",
              whiteOnBlack(u"Fenster in Vordergrund", 960, 7430, 2295, 255, &Picture1,
@@ -159,7 +176,7 @@ Form1::Form1()
                .top = 360,
                .width = 735,
                .height = 375,
-               .backColor = kPanel,
+               .transparent = true,
                .container = &Picture1}),
       Frame2(this, "Frame2", whiteOnBlack(u"Optionen", 10440, 120, 3255, 2895, &Picture1)),
       Check4(this, "Check4",
@@ -173,12 +190,16 @@ Form1::Form1()
       Label22(this, "Label22", whiteOnBlack(u"Breit", 1920, 1320, 495, 255, &Frame2)),
       Label25(this, "Label25", whiteOnBlack(u"x", 2415, 1320, 135, 255, &Frame2)),
       Label24(this, "Label24", whiteOnBlack(u"Hoch", 2550, 1320, 495, 255, &Frame2)),
-      Picture2(this, "Picture2", player(720, 300, 220, u"", u"bilder/play.png", &Picture1)),
-      Picture3(this, "Picture3", player(1080, 200, 225, u"", u"bilder/stop.png", &Picture1)),
+      Picture2(this, "Picture2",
+               player(720, 300, 220, u"", u"bilder/play.png", u"Play", &Picture1)),
+      Picture3(this, "Picture3",
+               player(1080, 200, 225, u"", u"bilder/stop.png", u"Stop", &Picture1)),
       Picture5(this, "Picture5",
-               player(1440, 465, 225, u"Nochmal", u"bilder/nochmal.png", &Picture1)),
-      Picture4(this, "Picture4", player(2040, 180, 180, u"Pause", u"bilder/pause.png", &Picture1)),
-      Picture6(this, "Picture6", player(2400, 375, 245, u"", u"bilder/weiter.png", &Picture1)),
+               player(1440, 465, 225, u"Nochmal", u"bilder/nochmal.png", u"Nochmal", &Picture1)),
+      Picture4(this, "Picture4",
+               player(2040, 180, 180, u"Pause", u"bilder/pause.png", u"Pause", &Picture1)),
+      Picture6(this, "Picture6",
+               player(2400, 375, 245, u"", u"bilder/weiter.png", u"Weiter", &Picture1)),
       Picture11(this, "Picture11",
                 {.left = 2880,
                  .top = 5520,
@@ -195,12 +216,17 @@ Form1::Form1()
                  .tabStop = false,
                  .container = &Picture11,
                  .picture = u"bilder/player.png"}),
-      Label32(this, "Label32", stripButton(0, &Picture13)),
-      Label33(this, "Label33", stripButton(240, &Picture13)),
-      Label34(this, "Label34", stripButton(600, &Picture13)),
-      Label35(this, "Label35", stripButton(960, &Picture13)),
+      Label32(this, "Label32", stripButton(0, u"Play, Nochmal!", &Picture13)),
+      Label33(this, "Label33", stripButton(240, u"Pause", &Picture13)),
+      Label34(this, "Label34", stripButton(600, u"Weiter", &Picture13)),
+      Label35(this, "Label35", stripButton(960, u"Stoppen", &Picture13)),
       Text1(this, "Text1",
-            {.left = 2880, .top = 3480, .width = 3375, .height = 315, .container = &Picture1}),
+            {.left = 2880,
+             .top = 3480,
+             .width = 3375,
+             .height = 315,
+             .accessibleName = u"Eingabe",
+             .container = &Picture1}),
       speichern1(
           this, "speichern1",
           {.caption = u"speichern", .left = 3240, .top = kOutside, .width = 1095, .height = 315}),
@@ -245,15 +271,15 @@ Form1::Form1()
     };
   Label16.Click = [this] { Label16_Click(); };
   Label16.Change = [this] { Label16_Change(); };
-  playerButton(Picture2, u"Hilfe", u"Play", Label7);
-  playerButton(Picture3, u"stop", u"Stop", Label7);
-  playerButton(Picture5, u"Nochmal", u"Nochmal", Label7);
-  playerButton(Picture4, u"pause", u"Pause", Label7);
-  playerButton(Picture6, u"Weiter", u"Weiter", Label7);
-  playerButton(Label32, u"Hilfe", u"Play, Nochmal!", Label16);
-  playerButton(Label33, u"pause", u"Pause", Label16);
-  playerButton(Label34, u"Weiter", u"Weiter", Label16);
-  playerButton(Label35, u"stop", u"Stoppen", Label16);
+  playerButton(Picture2, u"Hilfe", Label7);
+  playerButton(Picture3, u"stop", Label7);
+  playerButton(Picture5, u"Nochmal", Label7);
+  playerButton(Picture4, u"pause", Label7);
+  playerButton(Picture6, u"Weiter", Label7);
+  playerButton(Label32, u"Hilfe", Label16);
+  playerButton(Label33, u"pause", Label16);
+  playerButton(Label34, u"Weiter", Label16);
+  playerButton(Label35, u"stop", Label16);
   speichern1.Click = [this] { speichern1_Click(); };
   Command4.Click = [this] { Command4_Click(); };
 }
@@ -393,12 +419,11 @@ void Form1::Label16_Change() {
   setHelpLine(Label16.caption());
 }
 
-void Form1::playerButton(Control& button, const char16_t* element, const char16_t* name,
-                         Label& nameLabel) {
+// The hover writes the button's name, the one a screen reader calls it by.
+void Form1::playerButton(Control& button, const char16_t* element, Label& nameLabel) {
   button.Click = [element] { clickSpeechPage(element); };
-  button.MouseMove = [&nameLabel, name](MouseButton, int, double, double) {
-    nameLabel.setCaption(name);
-  };
+  button.MouseMove = [&nameLabel, name = button.accessibleName()](
+                         MouseButton, int, double, double) { nameLabel.setCaption(name); };
 }
 
 void Form1::speichern1_Click() {

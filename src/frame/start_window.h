@@ -83,8 +83,7 @@ class Form1 : public Form {
   void exitProgram();
   void HideDesktop();
   void ShowDesktop();
-  void playerButton(Control& button, const char16_t* element, const char16_t* name,
-                    Label& nameLabel);
+  void playerButton(Control& button, const char16_t* element, Label& nameLabel);
 };
 
 // How a new start window comes up: created, started and shown.

@@ -25,7 +25,9 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       tabIndex_(design.tabIndex),
       tabStop_(design.tabStop),
       container_(design.container),
-      style_(design.style) {
+      style_(design.style),
+      transparent_(design.transparent),
+      accessibleName_(design.accessibleName) {
   slot_ = owner_->addControl(this);
   if (tabIndex_ < 0) tabIndex_ = slot_;
 }

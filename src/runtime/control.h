@@ -99,6 +99,9 @@ class Control {
   // The kind-specific look fixed at design time (a graphical button, a drop-down list, a shape's
   // form); the same in every instance of the window.
   int style() const { return style_; }
+  // Design values the view draws and names the control by; the same in every instance.
+  bool transparent() const { return transparent_; }
+  const Text& accessibleName() const { return accessibleName_; }
 
   // The letter after a single "&" of the caption, upper case; 0 when there is none.
   char16_t accessKey();
@@ -157,6 +160,8 @@ class Control {
   bool tabStop_;
   Control* container_;
   int style_;
+  bool transparent_;
+  Text accessibleName_;
 };
 
 }  // namespace qkv

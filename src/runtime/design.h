@@ -42,6 +42,11 @@ struct Design {
   Color backColor = kSystemButtonFace;
   Font font{};
   Text toolTip;
+  // What a screen reader calls a control that shows neither caption nor tooltip, as the word its
+  // hover writes into a help line.
+  Text accessibleName;
+  // The back style: no background of its own, so that what lies behind shows through.
+  bool transparent = false;
   Control* container = nullptr;  // a frame or picture box that holds it; none: the window
   bool multiLine = false;
   bool locked = false;

@@ -6,6 +6,7 @@
 
 #include "runtime/controls.h"
 #include "runtime/form.h"
+#include "view/fonts.h"
 #include "view/qt_text.h"
 
 namespace qkv::view {
@@ -88,16 +89,6 @@ QColor toQColor(Color color, const QPalette& system) {
   }
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
-}
-
-QFont toQFont(const Font& font) {
-  QFont out(toQString(font.name));
-  out.setStyleHint(QFont::SansSerif);
-  if (font.points > 0) out.setPointSizeF(font.points);
-  out.setBold(font.bold);
-  out.setItalic(font.italic);
-  out.setUnderline(font.underline);
-  return out;
 }
 
 void applyLook(QWidget& widget, Control& control) {

@@ -3,7 +3,6 @@
 // set names a system colour, which the view takes from the application's palette.
 
 #include <QColor>
-#include <QFont>
 #include <QPalette>
 
 #include "runtime/design.h"
@@ -18,7 +17,6 @@ class Form;
 namespace qkv::view {
 
 QColor toQColor(Color color, const QPalette& system);
-QFont toQFont(const Font& font);
 
 // Writes a control's colours, font and tooltip into its widget.
 void applyLook(QWidget& widget, Control& control);

@@ -14,8 +14,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "runtime/browser.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
+#include "view/accessibility.h"
 #include "view/form_window.h"
 #include "view/look.h"
 #include "view/picture_files.h"
@@ -32,20 +34,6 @@ namespace {
 constexpr Property kAllProperties[] = {Property::Caption,  Property::Items,   Property::Selection,
                                        Property::Value,    Property::Picture, Property::Look,
                                        Property::Geometry, Property::Enabled, Property::Visible};
-
-// The kinds whose caption marks its access key with "&".
-bool hasCaptionMarks(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-    case ControlKind::Button:
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton:
-    case ControlKind::Frame:
-      return true;
-    default:
-      return false;
-  }
-}
 
 Qt::CheckState checkStateOf(int value) {
   return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
@@ -81,6 +69,16 @@ QStringList entriesOf(const QComboBox& widget) {
 std::pair<int, int> selectionOf(const QLineEdit& editor) {
   if (editor.hasSelectedText()) return {editor.selectionStart(), editor.selectionLength()};
   return {editor.cursorPosition(), 0};
+}
+
+// What a local page shows in the browser's area: the picture named after its file, such as
+// "bilder/sp.png" for the speech page; a remote page has none.
+Text pagePicture(Browser& browser) {
+  const Text location = browser.locationUrl();
+  const size_t slash = location.find_last_of(u"/\\");
+  const Text page = slash == Text::npos ? location : location.substr(slash + 1);
+  if (page.empty() || location.find(u"://") != Text::npos) return {};
+  return u"bilder/" + page + u".png";
 }
 
 void setRange(QWidget& widget, RangeControl& range) {
@@ -125,6 +123,7 @@ void Mirror::control(Control& control, Property property) {
       break;
     case Property::Look:
       applyLook(*widget, control);
+      widget->setAccessibleName(accessibleNameOf(control));  // a tooltip may name it
       if (control.kind() == ControlKind::TextBox)
         setReadOnly(*widget, static_cast<TextBox&>(control).locked());
       break;
@@ -147,7 +146,10 @@ void Mirror::allOf(Control& control) {
 void Mirror::caption(Control& control, QWidget& widget) {
   const Text& raw = control.rawCaption();
   const QString text = toQString(raw);
-  widget.setAccessibleName(hasCaptionMarks(control.kind()) ? plainCaption(raw) : text);
+  widget.setAccessibleName(accessibleNameOf(control));
+  if (Control* named = controlNamedBy(control))
+    if (QWidget* namedWidget = context_.bindings.widget(*named))
+      namedWidget->setAccessibleName(accessibleNameOf(*named));
   switch (control.kind()) {
     case ControlKind::Label:
       static_cast<QLabel&>(widget).setText(text);
@@ -206,6 +208,10 @@ void Mirror::value(Control& control, QWidget& widget) {
       setRange(widget, static_cast<RangeControl&>(control));
       break;
     }
+    case ControlKind::Browser:
+      static_cast<QLabel&>(widget).setPixmap(
+          loadPicture(context_.programFolder, pagePicture(static_cast<Browser&>(control))));
+      break;
     default:
       break;
   }

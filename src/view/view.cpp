@@ -4,6 +4,8 @@
 
 #include "runtime/form.h"
 #include "runtime/runtime.h"
+#include "view/accessibility.h"
+#include "view/focus_mark.h"
 #include "view/form_window.h"
 #include "view/widget_factory.h"
 
@@ -25,10 +27,12 @@ View::View(Runtime& rt, std::filesystem::path programFolder)
       mirror_(context_),
       input_(context_) {
   QApplication::instance()->installEventFilter(&input_);
+  view::installAccessibility(context_);
 }
 
 View::~View() {
   if (&context_.rt.hooks() == this) context_.rt.setViewHooks(nullptr);
+  view::removeAccessibility(context_);
   for (const QPointer<QWidget>& window : windows_) delete window.data();
 }
 
@@ -48,6 +52,7 @@ void View::formCreated(Form& form) {
   windows_.append(window);
   context_.bindings.bindForm(form, window);
   input_.attach(*window);
+  new view::FocusMark(context_, *window);
   buildControls(form, *window);
   mirror_.allOf(form);
 }

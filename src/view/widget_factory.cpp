@@ -43,7 +43,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
   switch (control.kind()) {
     case ControlKind::Label: {
       auto* label = new CaptionLabel(parent);
-      label->setAutoFillBackground(true);
+      label->setAutoFillBackground(!control.transparent());
       return label;
     }
     case ControlKind::Button: {
@@ -100,8 +100,10 @@ QWidget* createByKind(Control& control, QWidget* parent) {
       return bar;
     }
     case ControlKind::Browser: {
-      // The browser's documents live in the program; on screen it is a plain area in its colour.
-      auto* page = new QWidget(parent);
+      // The browser's documents live in the program; on screen it is an area in its colour that
+      // shows the page's picture.
+      auto* page = new QLabel(parent);
+      page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       page->setBackgroundRole(QPalette::Window);
       page->setAutoFillBackground(true);
       return page;

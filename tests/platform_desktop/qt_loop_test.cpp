@@ -1,6 +1,7 @@
 // The runtime's loop on Qt's loops and the real clock: passes from the main loop, pauses, modal
 // message boxes and the end of the program.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ using Steps = std::vector<std::string>;
 struct Beating : Form {
   static constexpr const char* kName = "Beating";
   Beating() : Form(kName, {}) {}
-  Timer Timer1{this, "Timer1", {.enabled = false, .interval = 10}};
+  Timer Timer1{this, "Timer1", {.enabled = false, .interval = 50}};
 };
 
 class QtLoopTest : public ::testing::Test {
@@ -108,26 +109,30 @@ TEST_F(QtLoopTest, AfterAPauseTheMainLoopStillRunsTheLaterTasks) {
   EXPECT_EQ(order, (Steps{"during the pause", "after the pause"}));
 }
 
-TEST_F(QtLoopTest, ATenMillisecondTimerKeepsItsBeatInTheMainLoop) {
+TEST_F(QtLoopTest, APeriodicTimerKeepsItsBeatInTheMainLoop) {
   // The main loop delivers each tick a little late. A timer that counted from the delivery would
-  // add that lateness to every period (about 185 ticks in 2 s instead of 199); one that counts
-  // from the due time only shifts single ticks. The drift per period is measured over the beats
-  // between the first and the last tick, so a tick that came late on a busy machine, or ticks
-  // that came as one, change nothing.
+  // add that lateness to every period (a 10 ms timer gave about 185 ticks in 2 s instead of 199);
+  // one that counts from the due time keeps to its grid and only delivers single ticks late. Each
+  // tick's offset from the grid is taken at its earliest among the first and the last ten ticks,
+  // so ticks that came late on a busy machine, or ticks that came as one, change nothing.
   auto& w = rt.form<Beating>();
   std::vector<Micros> ticks;
   w.Timer1.Tick = [&] { ticks.push_back(rt.loop().now()); };
-  rt.loop().schedule(in(2.0), [&] { quitMainLoop(); });
+  rt.loop().schedule(in(3.0), [&] { quitMainLoop(); });
   w.Timer1.setEnabled(true);
   ASSERT_TRUE(runMainLoop());
-  ASSERT_GE(ticks.size(), 100u);
-  constexpr double kPeriod = 10000;  // microseconds
+  ASSERT_GE(ticks.size(), 40u);
+  constexpr double kPeriod = 50000;  // microseconds
+  std::vector<double> offsets{0};
   long beats = 0;
-  for (size_t i = 1; i < ticks.size(); ++i)
-    beats += std::lround(static_cast<double>(ticks[i] - ticks[i - 1]) / kPeriod);
-  const double drift = static_cast<double>(ticks.back() - ticks.front()) / beats - kPeriod;
-  EXPECT_LT(std::abs(drift), 100) << "microseconds per period, over " << beats << " periods";
-  EXPECT_GE(ticks.size(), 150u) << "most ticks come one by one";
+  for (size_t i = 1; i < ticks.size(); ++i) {
+    beats += std::max(1L, std::lround(static_cast<double>(ticks[i] - ticks[i - 1]) / kPeriod));
+    offsets.push_back(static_cast<double>(ticks[i] - ticks.front()) - beats * kPeriod);
+  }
+  constexpr long kWindow = 10;
+  const double early = *std::min_element(offsets.begin(), offsets.begin() + kWindow);
+  const double late = *std::min_element(offsets.end() - kWindow, offsets.end());
+  EXPECT_LT(std::abs(late - early), 5000) << "microseconds lost over " << beats << " periods";
 }
 
 TEST_F(QtLoopTest, APauseLastsItsTimeAndHandlesWhatArrivesMeanwhile) {

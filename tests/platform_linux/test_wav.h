@@ -4,15 +4,34 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace qkv::testing {
 
+// The run's own temporary folder, made fresh and removed with everything in it when the run ends.
+struct RunFolder {
+  std::filesystem::path path;
+  RunFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qkv-audio-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path = pattern;
+  }
+  ~RunFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+// A fresh folder for the running test, inside the run's folder.
 inline std::filesystem::path freshFolder() {
+  static const RunFolder run;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto folder = std::filesystem::temp_directory_path() / "qkv-audio-tests" /
-                (std::string(info->test_suite_name()) + "." + info->name());
+  auto folder = run.path / (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

@@ -32,7 +32,7 @@ TEST_F(MirrorTest, CaptionsTextsAndValuesShowAndRunTheirHandlerOnce) {
   EXPECT_EQ(widget<QLabel>(w, "Label1")->text(), "&Vorname:");
   EXPECT_EQ(widget(w, "Label1")->accessibleName(), "Vorname:");
   EXPECT_EQ(widget<QLineEdit>(w, "Text1")->text(), "Hallo");
-  EXPECT_EQ(widget(w, "Text1")->accessibleName(), "Hallo");
+  EXPECT_EQ(widget(w, "Text1")->accessibleName(), "Vorname:") << "named by the label before it";
   EXPECT_EQ(widget<QGroupBox>(w, "Frame1")->title(), "Klang");
   EXPECT_EQ(widget<QScrollBar>(w, "HScroll1")->value(), 55);
   EXPECT_EQ(widget<QSlider>(w, "Slider1")->value(), 7);

@@ -79,7 +79,7 @@ TEST_F(RenderingTest, CaptionsShowTheirAccessKeyButScreenReadersHearThePlainText
   EXPECT_EQ(widget<QPushButton>(w, "Save")->text(), "&Speichern");
   EXPECT_EQ(widget(w, "Save")->accessibleName(), "Speichern");
   EXPECT_EQ(widget(w, "Label1")->accessibleName(), "Name:");
-  EXPECT_EQ(widget(w, "Text1")->accessibleName(), "Anfang");
+  EXPECT_EQ(widget(w, "Text1")->accessibleName(), "Name:") << "named by the label before it";
   EXPECT_TRUE(widget<QPushButton>(w, "Save")->shortcut().isEmpty())
       << "the runtime owns access keys";
 }

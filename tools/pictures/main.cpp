@@ -1,17 +1,21 @@
 // Draws the program's pictures into the program folder: the start window's picture (its white
-// corners are cut out of the window), the logo, the player buttons and the program's icon.
+// corners are cut out of the window), the logo, the player buttons of the start and the help
+// window, the speech page's speaker and the program's icon.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
 
 const QColor kPanel(24, 28, 64);
 const QColor kYellow(255, 255, 0);
+constexpr int kLegendRoom = 8;  // pixels above a help window button, where its key is written
 
 QImage blank(int width, int height, const QColor& fill = Qt::black) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -61,31 +65,69 @@ QImage icon() {
   return image;
 }
 
-enum class Glyph { Play, Stop, Again, Pause, Resume };
+enum class Glyph { Play, Stop, Again, Pause, Resume, Speaker };
 
+// A player symbol in yellow, centred in the box and as large as it allows: play a triangle, stop
+// a square, pause two bars, resume a bar before a triangle, again a circling arrow, the speaker a
+// loudspeaker with its sound waves.
 void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box) {
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(kYellow);
   p.setPen(Qt::NoPen);
-  const double l = box.left() + 2, t = box.top() + 2, r = box.right() - 2, b = box.bottom() - 2;
+  const double side = std::min(box.width(), box.height()) - 2;
+  const QRectF s(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  const double l = s.left(), t = s.top(), r = s.right(), b = s.bottom(), w = s.width();
+  auto triangle = [&](double from) {
+    p.drawPolygon(QPolygonF({QPointF(from, t), QPointF(r, (t + b) / 2), QPointF(from, b)}));
+  };
   switch (glyph) {
     case Glyph::Play:
+      triangle(l + w * 0.1);
+      break;
     case Glyph::Resume:
-      p.drawPolygon(QPolygonF({QPointF(l, t), QPointF(r, (t + b) / 2), QPointF(l, b)}));
+      p.drawRect(QRectF(l, t, w * 0.22, b - t));
+      triangle(l + w * 0.36);
       break;
     case Glyph::Stop:
-      p.drawRect(QRectF(l, t, r - l, b - t));
+      p.drawRect(s.adjusted(w * 0.08, w * 0.08, -w * 0.08, -w * 0.08));
       break;
     case Glyph::Pause:
-      p.drawRect(QRectF(l, t, (r - l) / 3, b - t));
-      p.drawRect(QRectF(r - (r - l) / 3, t, (r - l) / 3, b - t));
+      p.drawRect(QRectF(l + w * 0.1, t, w * 0.3, b - t));
+      p.drawRect(QRectF(r - w * 0.4, t, w * 0.3, b - t));
       break;
-    case Glyph::Again:
+    case Glyph::Again: {
+      const double pen = std::max(1.5, w * 0.14);
+      const QRectF ring = s.adjusted(pen, pen, -pen, -pen);
       p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(kYellow, 2));
-      p.drawArc(QRectF(l, t, r - l, b - t), 30 * 16, 300 * 16);
+      p.setPen(QPen(kYellow, pen, Qt::SolidLine, Qt::FlatCap));
+      p.drawArc(ring, 100 * 16, 280 * 16);
+      // The arrow head at the arc's open end, pointing along it.
+      const QPointF tip(ring.center().x() + ring.width() / 2 * std::cos(100 * M_PI / 180),
+                        ring.center().y() - ring.height() / 2 * std::sin(100 * M_PI / 180));
+      const double head = pen * 1.8;
+      p.setPen(Qt::NoPen);
+      p.setBrush(kYellow);
+      p.drawPolygon(QPolygonF({QPointF(tip.x() + head, tip.y()),
+                               QPointF(tip.x() - head * 0.4, tip.y() - head),
+                               QPointF(tip.x() - head * 0.4, tip.y() + head)}));
       break;
+    }
+    case Glyph::Speaker: {
+      p.drawRect(QRectF(l, t + w * 0.35, w * 0.2, w * 0.3));
+      p.drawPolygon(
+          QPolygonF({QPointF(l + w * 0.2, t + w * 0.35), QPointF(l + w * 0.45, t + w * 0.1),
+                     QPointF(l + w * 0.45, t + w * 0.9), QPointF(l + w * 0.2, t + w * 0.65)}));
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(kYellow, std::max(1.5, w * 0.06), Qt::SolidLine, Qt::RoundCap));
+      for (double radius : {0.2, 0.35})
+        p.drawArc(QRectF(l + w * 0.45 - w * radius, (t + b) / 2 - w * radius, 2 * w * radius,
+                         2 * w * radius),
+                  -45 * 16, 90 * 16);
+      break;
+    }
   }
+  p.restore();
 }
 
 QImage button(int width, int height, Glyph glyph) {
@@ -95,12 +137,50 @@ QImage button(int width, int height, Glyph glyph) {
   return image;
 }
 
+// A button of the help window: the symbol on a dark face with a yellow edge, so that it reads as
+// something to press. Around the face the picture is see-through, so that the key legend above the
+// buttons stays readable.
+QImage faceButton(int width, int height, Glyph glyph) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(kYellow, 1.5));
+  p.setBrush(kPanel);
+  const QRectF face(1, kLegendRoom, width - 2, height - kLegendRoom - 1);
+  p.drawRoundedRect(face, 6, 6);
+  drawGlyph(p, glyph, face.adjusted(6, 5, -6, -5));
+  return image;
+}
+
 QImage playerStrip() {
   QImage image = blank(81, 17);
   QPainter p(&image);
   const Glyph glyphs[] = {Glyph::Play, Glyph::Pause, Glyph::Resume, Glyph::Stop};
   const int lefts[] = {0, 16, 40, 64};
-  for (int i = 0; i < 4; ++i) drawGlyph(p, glyphs[i], QRectF(lefts[i], 0, 17, 17));
+  for (int i = 0; i < 4; ++i)
+    drawGlyph(p, glyphs[i], QRectF(lefts[i], 0, 17, 17).adjusted(2, 2, -2, -2));
+  return image;
+}
+
+// The speaker of the speech page: a woman's head and shoulders, drawn for the avatar area.
+QImage speaker() {
+  QImage image = blank(108, 121);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(120, 70, 40));  // hair, behind the face
+  p.drawRoundedRect(QRectF(22, 10, 64, 78), 30, 30);
+  p.setBrush(QColor(70, 110, 190));  // shoulders
+  p.drawRoundedRect(QRectF(10, 92, 88, 50), 24, 24);
+  p.setBrush(QColor(240, 200, 170));  // neck and face
+  p.drawRect(QRectF(46, 74, 16, 22));
+  p.drawEllipse(QRectF(31, 22, 46, 56));
+  p.setBrush(QColor(40, 40, 60));  // eyes
+  p.drawEllipse(QRectF(42, 44, 6, 6));
+  p.drawEllipse(QRectF(60, 44, 6, 6));
+  p.setBrush(QColor(190, 40, 60));  // the open mouth of someone speaking
+  p.drawEllipse(QRectF(47, 60, 14, 9));
   return image;
 }
 
@@ -125,6 +205,12 @@ int main(int argc, char** argv) {
       {"pause.png", button(12, 12, Glyph::Pause)},
       {"weiter.png", button(25, 16, Glyph::Resume)},
       {"player.png", playerStrip()},
+      {"sp.png", speaker()},
+      {"sprecher.png", faceButton(45, 48, Glyph::Speaker)},
+      {"hilfe-stop.png", faceButton(37, 42, Glyph::Stop)},
+      {"hilfe-pause.png", faceButton(47, 42, Glyph::Pause)},
+      {"hilfe-weiter.png", faceButton(47, 42, Glyph::Resume)},
+      {"hilfe-nochmal.png", faceButton(62, 42, Glyph::Again)},
   };
   for (const auto& [name, image] : pictures)
     if (!image.save(folder + name)) return 1;

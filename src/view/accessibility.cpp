@@ -1,0 +1,249 @@
+#include "view/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QWidget>
+
+#include "runtime/controls.h"
+#include "runtime/form.h"
+#include "runtime/runtime.h"
+#include "view/qt_text.h"
+#include "view/view_context.h"
+
+namespace qkv::view {
+
+namespace {
+
+ViewContext* current = nullptr;
+bool askingQt = false;  // while Qt's own interface for a control is made
+
+bool isList(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox:
+    case ControlKind::FolderList:
+    case ControlKind::DriveList:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool showsCaption(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::Frame:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The control declared right before (step -1) or after (step 1) this one in its window; nullptr
+// at either end.
+Control* neighbour(Control& control, int step) {
+  const std::vector<Control*>& all = control.owner().controls();
+  const int count = static_cast<int>(all.size());
+  int at = 0;
+  while (at < count && all[at] != &control) ++at;
+  for (int i = at + step; at < count && i >= 0 && i < count; i += step)
+    if (all[i]) return all[i];
+  return nullptr;
+}
+
+// The label declared right before the control in its window, which names it on screen.
+Control* labelBefore(Control& control) {
+  Control* before = neighbour(control, -1);
+  return before && before->kind() == ControlKind::Label ? before : nullptr;
+}
+
+// Qt's interface for the widget, with the view's rules in front of it. Qt registers its own
+// interface for the widget when the view asks for it; the view's then takes the widget's place in
+// the registry, so every later question about the widget reaches it. Qt's interface keeps an id
+// that nobody learns, and goes with the view's.
+class ControlAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  ControlAccessible(QAccessibleInterface* qt, QWidget* widget) : qt_(qt), widget_(widget) {}
+  ~ControlAccessible() override {
+    if (const QAccessible::Id id = QAccessible::uniqueId(qt_))
+      QAccessible::deleteAccessibleInterface(id);
+  }
+
+  bool isValid() const override { return qt_->isValid(); }
+  QObject* object() const override { return qt_->object(); }
+  QWindow* window() const override { return qt_->window(); }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return qt_->relations(match);
+  }
+  QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
+  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+  QAccessibleInterface* parent() const override { return qt_->parent(); }
+  QAccessibleInterface* child(int index) const override { return qt_->child(index); }
+  int childCount() const override { return qt_->childCount(); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return qt_->indexOfChild(child);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget_ && !widget_->accessibleName().isEmpty())
+      return widget_->accessibleName();
+    return qt_->text(t);
+  }
+  void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
+  QRect rect() const override { return qt_->rect(); }
+  QColor foregroundColor() const override { return qt_->foregroundColor(); }
+  QColor backgroundColor() const override { return qt_->backgroundColor(); }
+  void virtual_hook(int id, void* data) override { qt_->virtual_hook(id, data); }
+
+  QAccessible::Role role() const override {
+    if (Control* control = this->control()) {
+      if (actsAsButton(*control)) return QAccessible::Button;
+      // Qt calls a radio button that does not deselect its group by itself a check box.
+      if (control->kind() == ControlKind::OptionButton) return QAccessible::RadioButton;
+    }
+    return qt_->role();
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = qt_->state();
+    if (widget_ && !liesInsideWindow(*widget_)) state.offscreen = true;
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ActionInterface && (clickable() || qtActions()))
+      return static_cast<QAccessibleActionInterface*>(this);
+    return qt_->interface_cast(type);
+  }
+
+  // Pressing or toggling a control is the user's click, which the runtime answers; Qt would tick
+  // a check box behind the runtime's back. A label or picture that acts as a button is pressed.
+  // Focusing a control is the runtime's focus.
+  QStringList actionNames() const override {
+    Control* control = this->control();
+    if (control && actsAsButton(*control)) return {pressAction()};
+    return qtActions() ? qtActions()->actionNames() : QStringList{};
+  }
+  void doAction(const QString& name) override {
+    Control* control = this->control();
+    if (clickable() && (name == pressAction() || name == toggleAction())) {
+      current->rt.run([control] { control->userClick(); });
+      return;
+    }
+    // The runtime owns the focus: it moves it, runs the focus events and activates the window.
+    if (control && current && name == setFocusAction()) {
+      current->rt.run([control] { control->setFocus(); });
+      // Where the control had the focus already, its window is brought to the user all the same.
+      if (widget_ && control->hasFocus()) widget_->window()->activateWindow();
+      return;
+    }
+    if (qtActions()) qtActions()->doAction(name);
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    return qtActions() ? qtActions()->keyBindingsForAction(name) : QStringList{};
+  }
+
+ private:
+  Control* control() const {
+    if (!current || !widget_) return nullptr;
+    const Target target = current->bindings.targetOf(widget_);
+    return target.widget == widget_ ? target.control : nullptr;
+  }
+  // Whether the user's click on the control runs its click in the runtime.
+  bool clickable() const {
+    Control* control = this->control();
+    if (!control || !current) return false;
+    switch (control->kind()) {
+      case ControlKind::Button:
+      case ControlKind::CheckBox:
+      case ControlKind::OptionButton:
+        return true;
+      default:
+        return actsAsButton(*control);
+    }
+  }
+  QAccessibleActionInterface* qtActions() const { return qt_->actionInterface(); }
+
+  QAccessibleInterface* qt_;
+  QPointer<QWidget> widget_;
+};
+
+QAccessibleInterface* controlInterface(const QString& className, QObject* object) {
+  if (askingQt || !current || !object->isWidgetType()) return nullptr;
+  // Asked once per class from the most derived upwards: the first question decides.
+  if (className != QLatin1String(object->metaObject()->className())) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  // Also the parts of a control, such as the viewport of a text box, which show no more than
+  // their control does.
+  if (!current->bindings.targetOf(widget).control) return nullptr;
+  askingQt = true;
+  QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
+  askingQt = false;
+  return qt ? new ControlAccessible(qt, widget) : nullptr;
+}
+
+}  // namespace
+
+void installAccessibility(ViewContext& context) {
+  current = &context;
+  QAccessible::installFactory(controlInterface);
+}
+
+void removeAccessibility(ViewContext& context) {
+  if (current != &context) return;
+  QAccessible::removeFactory(controlInterface);
+  current = nullptr;
+}
+
+QString accessibleNameOf(Control& control) {
+  const ControlKind kind = control.kind();
+  if (showsCaption(kind)) {
+    const QString caption = plainCaption(control.rawCaption()).trimmed();
+    if (!caption.isEmpty()) return caption;
+  }
+  const QString tip = toQString(control.toolTip()).trimmed();
+  if (!tip.isEmpty()) return tip;
+  if (isList(kind))
+    if (Control* label = labelBefore(control)) {
+      const QString caption = plainCaption(label->rawCaption()).trimmed();
+      if (!caption.isEmpty()) return caption;
+    }
+  return toQString(control.accessibleName());
+}
+
+Control* controlNamedBy(Control& label) {
+  if (label.kind() != ControlKind::Label) return nullptr;
+  Control* after = neighbour(label, 1);
+  return after && isList(after->kind()) ? after : nullptr;
+}
+
+bool actsAsButton(Control& control) {
+  switch (control.kind()) {
+    case ControlKind::Label:
+    case ControlKind::PictureBox:
+    case ControlKind::Image:
+      return static_cast<bool>(control.Click) || static_cast<bool>(control.DblClick);
+    default:
+      return false;
+  }
+}
+
+QRect seenPart(const QWidget& widget) {
+  QRect area = widget.rect();
+  for (const QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
+    area.translate(w->pos());
+    if (const QWidget* holder = w->parentWidget()) area &= holder->rect();
+  }
+  return area;
+}
+
+bool liesInsideWindow(const QWidget& widget) {
+  return !seenPart(widget).isEmpty();
+}
+
+}  // namespace qkv::view

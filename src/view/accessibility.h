@@ -1,0 +1,46 @@
+#pragma once
+// The controls as a screen reader meets them over AT-SPI: every control by its German name and the
+// role that tells what it does, and as showing only where it can be seen.
+//
+// Qt's own accessible interfaces describe each widget; the view's interface stands in front of
+// Qt's for every control widget and changes only what the windows' rules decide: a label or
+// picture that reacts to a click is a push button, and a control that lies wholly outside its
+// window (or its container) is not showing, though it keeps its focus and tab stop.
+
+#include <QRect>
+
+#include "runtime/text.h"
+
+class QString;
+class QWidget;
+
+namespace qkv {
+class Control;
+}
+
+namespace qkv::view {
+
+struct ViewContext;
+
+// Stands the view's interface in front of Qt's for the context's controls, for as long as the
+// context lives; the view installs it when it is made and removes it when it ends.
+void installAccessibility(ViewContext& context);
+void removeAccessibility(ViewContext& context);
+
+// The name a screen reader gives the control: its caption; else its tooltip; a text box or list
+// else the caption of the label declared right before it; else the word its hover writes.
+QString accessibleNameOf(Control& control);
+
+// The text box or list that a label names, being declared right before it; nullptr for none.
+Control* controlNamedBy(Control& label);
+
+// Whether a label, picture or image reacts to a click as a button does.
+bool actsAsButton(Control& control);
+
+// The part of the widget that its window shows, in the window's coordinates: the window's client
+// area and the containers cut off what lies beyond their edges.
+QRect seenPart(const QWidget& widget);
+// Whether any part of the widget lies inside its window's client area and its containers.
+bool liesInsideWindow(const QWidget& widget);
+
+}  // namespace qkv::view

@@ -1,0 +1,78 @@
+#include "view/focus_mark.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+#include "view/accessibility.h"
+#include "view/view_context.h"
+
+namespace qkv::view {
+
+namespace {
+
+constexpr int kRing = 3;  // pixels, the outer two outside the control
+
+}  // namespace
+
+FocusMark::FocusMark(ViewContext& context, QWidget& window)
+    : QFocusFrame(&window), context_(context), window_(window) {
+  hide();
+  window.installEventFilter(this);
+  QObject::connect(qApp, &QApplication::focusChanged, this,
+                   [this](QWidget*, QWidget* now) { follow(now); });
+}
+
+void FocusMark::follow(QWidget* focused) {
+  // The focus may lie inside a control's widget, as in the edit field of a combo box.
+  const Target target = focused ? context_.bindings.targetOf(focused) : Target{};
+  if (!target || target.widget->window() != &window_) return;
+  if (control_) control_->removeEventFilter(this);
+  control_ = target.control ? target.widget : nullptr;
+  if (control_) control_->installEventFilter(this);
+  place();
+}
+
+bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
+  // The focus is where the user types: only the active window shows its mark.
+  if (watched == &window_ &&
+      (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+    place();
+  if (watched == control_) switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::ParentChange:
+        place();
+        break;
+      default:
+        break;
+    }
+  return false;
+}
+
+void FocusMark::place() {
+  const bool shown = control_ && control_->isVisible() && window_.isActiveWindow();
+  const QRect seen = shown ? seenPart(*control_) : QRect();
+  if (seen.isEmpty()) {
+    hide();
+    return;
+  }
+  setGeometry(seen.adjusted(1 - kRing, 1 - kRing, kRing - 1, kRing - 1));
+  raise();
+  show();
+}
+
+void FocusMark::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRectF ring = QRectF(rect()).adjusted(kRing / 2.0, kRing / 2.0, -kRing / 2.0, -kRing / 2.0);
+  painter.setPen(QPen(Qt::white, kRing));
+  painter.drawRect(ring);
+  QPen dashes(Qt::black, kRing, Qt::CustomDashLine);
+  dashes.setDashPattern({2, 2});
+  painter.setPen(dashes);
+  painter.drawRect(ring);
+}
+
+}  // namespace qkv::view

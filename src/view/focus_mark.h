@@ -1,0 +1,33 @@
+#pragma once
+// The mark that shows which control of the active window has the keyboard focus: a ring of black
+// and white dashes around the part of the control that is seen, visible on every back colour the
+// windows use (yellow on black, black on yellow, white), drawn over the control's edge and never in
+// its colours. It is a focus frame to Qt, so that screen readers do not count it among the
+// controls.
+
+#include <QFocusFrame>
+#include <QPointer>
+
+namespace qkv::view {
+
+struct ViewContext;
+
+class FocusMark : public QFocusFrame {
+ public:
+  // Follows the keyboard focus among the controls of the window it is made for, and goes with it.
+  FocusMark(ViewContext& context, QWidget& window);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void follow(QWidget* focused);
+  void place();
+
+  ViewContext& context_;
+  QWidget& window_;
+  QPointer<QWidget> control_;
+};
+
+}  // namespace qkv::view

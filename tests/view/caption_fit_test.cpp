@@ -1,0 +1,112 @@
+// Every caption of every window fits its control in the face that stands for the design's font:
+// a label's words within its box, wrapped at its width; a button's, check box's, option button's
+// and frame's caption on one line within the room the style leaves it.
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <map>
+#include <set>
+
+#include "all_windows_fixture.h"
+#include "runtime/controls.h"
+#include "view/qt_text.h"
+
+namespace qkv::testing {
+namespace {
+
+// Captions that the design itself cuts off in the faces that stand for its fonts, with the pixels
+// they lack. A window that joins the program adds its own here by name.
+const std::map<std::string, int> kCutByDesign = {
+    {"hilfe1.Label3", 3},  // "[+]" in Tahoma 18 is 36 px wide, its label 33
+};
+
+constexpr int kTolerance = 1;  // pixels: the faces are metric-compatible, not identical
+
+// How many pixels the caption lacks in its control; 0 when it fits or shows no caption.
+int overflowOf(Control& control, QWidget& widget) {
+  const QString caption = view::toQString(control.rawCaption());
+  if (caption.trimmed().isEmpty()) return 0;
+  const QFontMetrics metrics(widget.font());
+  const int oneLine = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
+  QStyle& style = *widget.style();
+  switch (control.kind()) {
+    case ControlKind::Label: {
+      QString shown = caption;
+      shown.remove(QChar(u'\r'));
+      const QRect room = widget.contentsRect();
+      const QRect needed = metrics.boundingRect(
+          QRect(0, 0, room.width(), 100000),
+          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, shown);
+      return std::max({0, needed.width() - room.width(), needed.height() - room.height()});
+    }
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: {
+      QStyleOptionButton option;
+      option.initFrom(&widget);
+      option.text = caption;
+      const QStyle::SubElement contents =
+          control.kind() == ControlKind::Button     ? QStyle::SE_PushButtonContents
+          : control.kind() == ControlKind::CheckBox ? QStyle::SE_CheckBoxContents
+                                                    : QStyle::SE_RadioButtonContents;
+      const QRect room = style.subElementRect(contents, &option, &widget);
+      return std::max(0, metrics.boundingRect(room, oneLine, caption).width() - room.width());
+    }
+    case ControlKind::Frame: {
+      QStyleOptionGroupBox option;
+      option.initFrom(&widget);
+      option.text = caption;
+      option.textAlignment = Qt::AlignLeft;
+      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      const QRect label =
+          style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &widget);
+      return std::max(0, label.right() + 1 - widget.width());
+    }
+    default:
+      return 0;
+  }
+}
+
+TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
+  std::map<std::string, int> overflows;
+  std::set<std::string> measured;
+  int windows = 0;
+  forEveryWindow([&](ViewedProgram& program, Form& form) {
+    ++windows;
+    for (Control* control : form.controls()) {
+      QWidget* widget = control ? program.view.widgetOf(*control) : nullptr;
+      // Seen are the visible controls that have a size and lie inside their container, or their
+      // window: a panel parked outside its window is seen when it slides in, a control placed
+      // outside the window never.
+      if (!widget || !control->visible() || control->width() <= 0 || control->height() <= 0 ||
+          !widget->geometry().intersects(widget->parentWidget()->rect()))
+        continue;
+      measured.insert(nameOf(*control));
+      if (const int overflow = overflowOf(*control, *widget))
+        overflows[nameOf(*control)] = overflow;
+    }
+  });
+  ASSERT_GE(windows, 3) << "the start, help and settings windows at least";
+  ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96) << "measured at 96 dpi";
+
+  for (const auto& [name, overflow] : overflows) {
+    const auto exempt = kCutByDesign.find(name);
+    if (exempt == kCutByDesign.end())
+      ADD_FAILURE() << name << " lacks " << overflow << " px for its caption";
+    else
+      EXPECT_NEAR(overflow, exempt->second, kTolerance) << name << ": the exemption's measure";
+  }
+  // An exemption whose control is not seen (yet) waits for it.
+  for (const auto& [name, overflow] : kCutByDesign)
+    EXPECT_TRUE(overflows.count(name) || !measured.count(name))
+        << name << " fits now: take it off the exemptions";
+}
+
+}  // namespace
+}  // namespace qkv::testing

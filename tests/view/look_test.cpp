@@ -1,0 +1,115 @@
+// What every window shares in its look: the focus mark on every colour scheme the windows use, and
+// Qt's own dialogs in German.
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFocusFrame>
+#include <QPushButton>
+
+#include "view/look.h"
+#include "view/translations.h"
+#include "view_fixture.h"
+
+namespace qkv::testing {
+namespace {
+
+using LookTest = ViewFixture;
+
+struct Scheme {
+  const char* name;
+  Color window;
+  Color fore;
+  Color back;
+};
+
+bool dark(const QColor& c) {
+  return c.lightness() < 60;
+}
+bool light(const QColor& c) {
+  return c.lightness() > 200;
+}
+
+TEST_F(LookTest, TheFocusMarkShowsOnEveryColourSchemeWithoutTouchingTheControlsColours) {
+  const Scheme schemes[] = {
+      {"yellow on black", kBlack, kYellow, kBlack},
+      {"black on yellow", kYellow, kBlack, kYellow},
+      {"white", kWhite, kBlack, kWhite},
+  };
+  auto& w = shown<Showcase>();
+  for (const Scheme& scheme : schemes) {
+    rt.run([&] {
+      w.setBackColor(scheme.window);
+      w.Text1.setForeColor(scheme.fore);
+      w.Text1.setBackColor(scheme.back);
+      w.Save.setFocus();
+      w.Text1.setFocus();
+    });
+    settle();
+    QWidget* box = widget(w, "Text1");
+    const QPalette before = box->palette();
+    const QImage image = window(w)->grab().toImage();
+    // The line just outside the box's top edge.
+    const QRect edge = box->geometry();
+    bool black = false, white = false;
+    for (int x = edge.left(); x <= edge.right(); ++x) {
+      const QColor c = image.pixelColor(x, edge.top() - 2);
+      black = black || dark(c);
+      white = white || light(c);
+    }
+    EXPECT_TRUE(black && white) << scheme.name << ": black and white dashes around the focus";
+    EXPECT_EQ(box->palette(), before) << scheme.name;
+    EXPECT_EQ(box->palette().color(QPalette::Base), view::toQColor(scheme.back, box->palette()));
+  }
+}
+
+TEST_F(LookTest, TheFocusMarkFollowsTheFocusAndIsNoControlForScreenReaders) {
+  auto& w = shown<Showcase>();
+  rt.run([&] { w.Save.setFocus(); });
+  settle();
+  auto* mark = window(w)->findChild<QFocusFrame*>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->isVisible());
+  EXPECT_TRUE(mark->geometry().contains(widget(w, "Save")->geometry()));
+  // A control outside the window keeps its focus, but no mark is drawn for it.
+  rt.run([&] { w.Outside.setFocus(); });
+  settle();
+  EXPECT_FALSE(mark->isVisible());
+}
+
+struct Second : Form {
+  static constexpr const char* kName = "Second";
+  Second()
+      : Form(kName, {.left = 9000,
+                     .clientWidth = 3000,
+                     .clientHeight = 1500,
+                     .startPosition = StartPosition::Manual}) {}
+  Button Knopf{
+      this, "Knopf", {.caption = u"&Knopf", .left = 120, .top = 120, .width = 1200, .height = 375}};
+  std::vector<std::string> events;
+};
+
+TEST_F(LookTest, OnlyTheActiveWindowShowsItsFocusMark) {
+  auto& first = shown<Showcase>();
+  rt.run([&] { first.Save.setFocus(); });
+  settle();
+  auto* firstMark = window(first)->findChild<QFocusFrame*>();
+  ASSERT_TRUE(firstMark->isVisible());
+  auto& second = shown<Second>();
+  rt.run([&] { second.Knopf.setFocus(); });
+  settle();
+  EXPECT_TRUE(window(second)->findChild<QFocusFrame*>()->isVisible());
+  EXPECT_FALSE(firstMark->isVisible()) << "the window that lost the activation";
+  window(first)->activateWindow();
+  settle();
+  EXPECT_TRUE(firstMark->isVisible()) << "back with the activation";
+}
+
+TEST(GermanTest, QtsOwnDialogsSpeakGerman) {
+  ASSERT_TRUE(view::speakGerman(*QCoreApplication::instance()))
+      << "Qt's German translations are installed";
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+  EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors"), "Grundfar&ben");
+}
+
+}  // namespace
+}  // namespace qkv::testing

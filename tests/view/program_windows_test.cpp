@@ -1,0 +1,207 @@
+// The program's own windows as a user and a screen reader meet them: their pictures drawn, their
+// see-through labels, and every control that reacts or takes the focus named in German with the
+// role that says what it does.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QPixmap>
+
+#include "all_windows_fixture.h"
+#include "frame/help_window.h"
+#include "frame/start_window.h"
+#include "runtime/controls.h"
+#include "view/accessibility.h"
+
+namespace qkv::testing {
+namespace {
+
+QAccessibleInterface* accessible(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget);
+}
+
+bool showing(QAccessibleInterface* item) {
+  const QAccessible::State state = item->state();
+  return !state.invisible && !state.offscreen;
+}
+
+// The start window as the program makes it at its start, shown when asked.
+Form1& startWindow(ViewedProgram& program, bool show) {
+  Form1* start = nullptr;
+  program.rt.run([&] {
+    start = &program.rt.form<Form1>();
+    if (show) start->show();
+  });
+  return *start;
+}
+
+bool isPicture(Control& control) {
+  return control.kind() == ControlKind::PictureBox || control.kind() == ControlKind::Image;
+}
+
+TEST(ProgramWindowsTest, EveryPictureThatAWindowNamesIsDrawnWithinItsControl) {
+  int pictures = 0;
+  forEveryWindow([&](ViewedProgram& program, Form& form) {
+    for (Control* control : form.controls()) {
+      if (!control || !isPicture(*control)) continue;
+      auto* widget = qobject_cast<QLabel*>(program.view.widgetOf(*control));
+      const Text file = static_cast<PictureBox*>(control)->picture();
+      if (file.empty()) {
+        // A picture that reacts to a click is a button: it needs a face.
+        EXPECT_FALSE(control->visible() && view::actsAsButton(*control))
+            << nameOf(*control) << " is a button without a picture";
+        continue;
+      }
+      ++pictures;
+      ASSERT_NE(widget, nullptr);
+      const QPixmap shown = widget->pixmap();
+      EXPECT_FALSE(shown.isNull()) << nameOf(*control) << ": " << toUtf8(file) << " is missing";
+      const QSize room = widget->size();
+      // A picture may be larger than its box by the rounding of twips to pixels.
+      EXPECT_LE(shown.width(), room.width() + 1) << nameOf(*control);
+      EXPECT_LE(shown.height(), room.height() + 1) << nameOf(*control);
+    }
+  });
+  EXPECT_GE(pictures, 11) << "the start window's and the help window's player buttons at least";
+}
+
+TEST(ProgramWindowsTest, PlayerButtonsShowYellowSymbolsAndTheSpeechPageItsSpeaker) {
+  ViewedProgram program;
+  Form1* start = &startWindow(program, false);
+  program.rt.advance(0);  // the speech page finishes loading
+  for (Control* player :
+       {static_cast<Control*>(&start->Picture2), static_cast<Control*>(&start->Picture3),
+        static_cast<Control*>(&start->Picture5), static_cast<Control*>(&start->Picture4),
+        static_cast<Control*>(&start->Picture6)}) {
+    const QImage image = program.view.widgetOf(*player)->grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (const QColor c = image.pixelColor(x, y);
+            c.red() > 160 && c.green() > 160 && c.blue() < 100)
+          ++yellow;
+    // The ring of "again" is the thinnest symbol: a tenth of its box.
+    EXPECT_GT(yellow, image.width() * image.height() / 10) << nameOf(*player);
+  }
+  auto* avatar = qobject_cast<QLabel*>(program.view.widgetOf(start->WebBrowser1));
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_FALSE(avatar->pixmap().isNull()) << "the speech page shows its speaker";
+}
+
+TEST(ProgramWindowsTest, TheStartWindowsSeeThroughLabelsShowItsPicture) {
+  ViewedProgram program;
+  Form1* start = &startWindow(program, false);
+  program.rt.run([&] {
+    start->Label7.setCaption({});
+    start->Label21.setCaption({});
+  });
+  const QImage window = program.view.windowOf(*start)->grab().toImage();
+  const QImage picture(
+      QString::fromStdString((program.programFolder / "bilder/start.png").string()));
+  ASSERT_FALSE(picture.isNull());
+  // The start picture lies at -10,-10 twips: one pixel to the left and up.
+  for (Control* label :
+       {static_cast<Control*>(&start->Label7), static_cast<Control*>(&start->Label21),
+        static_cast<Control*>(&start->Label20)}) {
+    QWidget* widget = program.view.widgetOf(*label);
+    const QPoint middle = widget->mapTo(widget->window(), widget->rect().center());
+    EXPECT_EQ(window.pixelColor(middle), picture.pixelColor(middle + QPoint(1, 1)))
+        << nameOf(*label);
+  }
+}
+
+// The role a screen reader announces for a control that reacts or takes the focus.
+QAccessible::Role expectedRole(Control& control) {
+  switch (control.kind()) {
+    case ControlKind::Label:
+    case ControlKind::PictureBox:
+    case ControlKind::Image:
+      return view::actsAsButton(control) ? QAccessible::Button : QAccessible::NoRole;
+    case ControlKind::Button:
+      return QAccessible::Button;
+    case ControlKind::CheckBox:
+      return QAccessible::CheckBox;
+    case ControlKind::OptionButton:
+      return QAccessible::RadioButton;
+    case ControlKind::TextBox:
+      return QAccessible::EditableText;
+    case ControlKind::ComboBox:
+      return QAccessible::ComboBox;
+    case ControlKind::ListBox:
+    case ControlKind::FolderList:
+    case ControlKind::DriveList:
+      return QAccessible::List;
+    default:
+      return QAccessible::NoRole;
+  }
+}
+
+TEST(ProgramWindowsTest, EveryShowingControlThatReactsOrTakesTheFocusHasAGermanNameAndItsRole) {
+  int checked = 0;
+  forEveryWindow(
+      [&](ViewedProgram& program, Form& form) {
+        for (Control* control : form.controls()) {
+          QWidget* widget = control ? program.view.widgetOf(*control) : nullptr;
+          if (!widget) continue;
+          QAccessibleInterface* item = accessible(widget);
+          ASSERT_NE(item, nullptr);
+          const bool reacts = view::actsAsButton(*control) || control->canTakeFocus();
+          if (!showing(item) || !reacts) continue;
+          ++checked;
+          EXPECT_FALSE(item->text(QAccessible::Name).trimmed().isEmpty()) << nameOf(*control);
+          if (expectedRole(*control) != QAccessible::NoRole)
+            EXPECT_EQ(item->role(), expectedRole(*control)) << nameOf(*control);
+        }
+      },
+      true);
+  EXPECT_GE(checked, 20);
+}
+
+TEST(ProgramWindowsTest, TheStartWindowsPlayersAreButtonsNamedByTheWordTheirHoverWrites) {
+  ViewedProgram program;
+  Form1* start = &startWindow(program, true);
+  const std::pair<Control*, const char*> players[] = {
+      {&start->Picture2, "Play"},    {&start->Picture3, "Stop"},
+      {&start->Picture5, "Nochmal"}, {&start->Picture4, "Pause"},
+      {&start->Picture6, "Weiter"},  {&start->Label32, "Play, Nochmal!"},
+  };
+  for (const auto& [player, name] : players) {
+    QAccessibleInterface* item = accessible(program.view.widgetOf(*player));
+    EXPECT_EQ(item->text(QAccessible::Name), name);
+    EXPECT_EQ(item->role(), QAccessible::Button);
+    ASSERT_NE(item->actionInterface(), nullptr) << name;
+    EXPECT_TRUE(
+        item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  }
+  // Pressed by a screen reader, the player does what its click does.
+  program.rt.advance(0);  // the speech page finishes loading
+  accessible(program.view.widgetOf(start->Picture4))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(program.logged("speech"), std::vector<std::string>{"pause"});
+}
+
+TEST(ProgramWindowsTest, ControlsOutsideTheWindowAreNotShowingButKeepTheirFocus) {
+  ViewedProgram program;
+  Form1* start = &startWindow(program, true);
+  for (Control* outside :
+       {static_cast<Control*>(&start->Command1), static_cast<Control*>(&start->speichern1),
+        static_cast<Control*>(&start->Command4), static_cast<Control*>(&start->List1),
+        static_cast<Control*>(&start->Text2), static_cast<Control*>(&start->Check4)}) {
+    QAccessibleInterface* item = accessible(program.view.widgetOf(*outside));
+    EXPECT_FALSE(showing(item)) << nameOf(*outside);
+    EXPECT_TRUE(item->state().focusable) << nameOf(*outside);
+  }
+  QAccessibleInterface* inside = accessible(program.view.widgetOf(start->Check3));
+  EXPECT_TRUE(showing(inside));
+  EXPECT_EQ(inside->text(QAccessible::Name), "Desktop");
+
+  // Given the focus, an outside control is still announced by its name.
+  program.rt.run([&] { start->speichern1.setFocus(); });
+  QCoreApplication::processEvents();
+  QAccessibleInterface* focused = accessible(program.view.widgetOf(start->speichern1));
+  EXPECT_TRUE(focused->state().focused);
+  EXPECT_EQ(focused->text(QAccessible::Name), "speichern");
+}
+
+}  // namespace
+}  // namespace qkv::testing
