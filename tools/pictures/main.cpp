@@ -54,10 +54,13 @@ QImage logo() {
   return image;
 }
 
-QImage icon() {
-  QImage image = blank(32, 32, kPanel);
+// The icon, drawn on a square of the given side: the tray's, and the start window's button that
+// hides the window into the tray.
+QImage icon(int side) {
+  QImage image = blank(side, side, kPanel);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(side / 32.0, side / 32.0);
   p.setBrush(kYellow);
   p.setPen(Qt::NoPen);
   p.drawEllipse(QRectF(6, 12, 8, 8));              // a dot
@@ -197,7 +200,8 @@ int main(int argc, char** argv) {
   const std::pair<const char*, QImage> pictures[] = {
       {"start.png", startPicture()},
       {"logo.png", logo()},
-      {"icon.png", icon()},
+      {"icon.png", icon(32)},
+      {"verstecken.png", icon(25)},
       {"desktop.png", button(25, 25, Glyph::Stop)},
       {"play.png", button(20, 15, Glyph::Play)},
       {"stop.png", button(13, 15, Glyph::Stop)},
