@@ -64,12 +64,26 @@ Design modeLink(const char16_t* caption, int left, int top, int width, const cha
 // The 12-point links one pixel taller than the others, so the whole line shows.
 constexpr int kLargeLinkHeight = 270;
 
+constexpr int kRightAligned = 1, kCentred = 2;
+
+Design rightAligned(Design design) {
+  design.style = kRightAligned;
+  return design;
+}
+
+// A link whose caption is centred in its place.
+Design centred(Design design) {
+  design.style = kCentred;
+  return design;
+}
+
 // "Hilfe [F1]": larger, yellow.
 Design helpLink(Control* container) {
   Design design = modeLink(u"Hilfe [F1]", 6240, 1890, 1335, u"", container);
   design.font.points = 12;
   design.height = kLargeLinkHeight;
   design.foreColor = kYellow;
+  design.style = kCentred;
   return design;
 }
 
@@ -80,6 +94,7 @@ Design makerLink(Control* container) {
   design.height = kLargeLinkHeight;
   design.foreColor = kSystemWindowText;
   design.transparent = true;  // the picture behind carries the dark text
+  design.style = kCentred;
   return design;
 }
 
@@ -231,10 +246,11 @@ Form1::Form1()
           modeLink(u"eMail-Schreiben      [F12] ", 720, 6000, 2655, u"eMail schreiben", &Picture1)),
       Label10(this, "Label10", modeLink(u"[ Handicap ? ]", 7920, 2520, 1695, u"", &Picture1)),
       Label31(this, "Label31",
-              modeLink(u"[ Morse-Chat ]", 7920, 4140, 1695, u"[Morse-Chat], [Alt+M]-Taste.",
-                       &Picture1)),
+              centred(modeLink(u"[ Morse-Chat ]", 7920, 4140, 1695, u"[Morse-Chat], [Alt+M]-Taste.",
+                               &Picture1))),
       Label3(this, "Label3", helpLink(&Picture1)),
-      Label17(this, "Label17", modeLink(u"[ Hilfsmittel ]", 6360, 2520, 1335, u"", &Picture1)),
+      Label17(this, "Label17",
+              rightAligned(modeLink(u"[ Hilfsmittel ]", 6360, 2520, 1335, u"", &Picture1))),
       Label14(this, "Label14", makerLink(&Picture1)),
       Picture9(this, "Picture9",
                {.left = 9750,
@@ -248,8 +264,8 @@ Form1::Form1()
       Label4(this, "Label4", modeLink(u"[Option]", 7560, 3840, 1095, u"Optionen", &Picture1)),
       Label26(this, "Label26", optionsCloser(&Picture1)),
       Label29(this, "Label29",
-              modeLink(u"[ Sprechender-Chat ]", 5400, 4140, 2415, u" [ Sprechender-Chat ]-[Alt+S]",
-                       &Picture1)),
+              centred(modeLink(u"[ Sprechender-Chat ]", 5400, 4140, 2415,
+                               u" [ Sprechender-Chat ]-[Alt+S]", &Picture1))),
       Command1(this, "Command1",
                {.caption = u"Exit", .left = 4680, .top = 9360, .width = 1095, .height = 375}),
       Label20(this, "Label20",
