@@ -1,5 +1,7 @@
 // The start window's mode links: what each one opens, and what its hover tells.
 
+#include <optional>
+
 #include "accessories/clipboard_monitor.h"
 #include "accessories/email_window.h"
 #include "accessories/mouse_keyboard.h"
@@ -20,12 +22,11 @@ namespace {
 
 constexpr Color kYellow = 0x0000FFFF;
 constexpr Color kRed = 0x000000FF;
-constexpr Color kNoColour = 0xFFFFFFFF;  // the link keeps its colour
 constexpr char16_t kHintPrefix[] = u"Programm Befehle:  ";
 
 // What a link's hover shows: its colour, the sentence for the status line and the command hint.
 struct LinkHelp {
-  Color colour;
+  std::optional<Color> colour;  // none: the link keeps its colour
   Text sentence;
   const char16_t* hint = nullptr;  // none: the hint area is left alone
   const char16_t* prefix = kHintPrefix;
@@ -43,10 +44,10 @@ void placeBesideStartWindow(Form& window, int topOffset, int leftOffset) {
 void Form1::wireLinks() {
   auto hover = [this](Control& link, LinkHelp help) {
     link.MouseMove = [this, &link, help](MouseButton, int, double, double) {
-      if (help.colour != kNoColour && !help.colourLast) link.setForeColor(help.colour);
+      if (help.colour && !help.colourLast) link.setForeColor(*help.colour);
       Label16.setCaption(help.sentence);
       if (help.hint) Label21.setCaption(Text(help.prefix) + help.hint);
-      if (help.colour != kNoColour && help.colourLast) link.setForeColor(help.colour);
+      if (help.colour && help.colourLast) link.setForeColor(*help.colour);
     };
   };
   hover(Label18,
@@ -102,11 +103,11 @@ void Form1::wireLinks() {
   hover(Label10,
         {kYellow, u"Handicap-Einstellung: Hilft Ihnen das geeignete Programm Fenster zu finden!"});
   hover(Label17, {kYellow, u"Verschiedene Kommunikations Hilfsmittel. Für behinderte Menschen!"});
-  hover(Label14, {kNoColour,
+  hover(Label14, {std::nullopt,
                   Text(u"Quillet Kommunikations Software. S/W Germany. Mit Klick zur Homepage! ") +
                       kMakerWebAddress});
   hover(Picture9,
-        {kNoColour,
+        {std::nullopt,
          u"Fenster verstecken: Öffnen mit Doppelklick auf das Gelbe Symbol am unteren rechten "
          u"Bildschirm Rand!"});
   // "eMail lesen" only lights up.
