@@ -89,22 +89,26 @@ void zeichen::Form_Load() {
   tray.add(u"Quillet-KV");
 }
 
-// The menu as the tray shows it; an entry runs its item's click in the runtime, as long as the
-// tray window is there.
+namespace {
+
+// Runs a menu item's click as the user's choice, as long as the tray window is there.
+void chooseMenuItem(const std::string& name, int index) {
+  Runtime& runtime = Runtime::current();
+  runtime.run([&] {
+    if (!runtime.isOpen<zeichen>()) return;
+    if (Control* item = runtime.form<zeichen>().control(name, index)) item->userClick();
+  });
+}
+
+}  // namespace
+
+// The menu as the tray shows it.
 void zeichen::handMenuToTray() {
   std::vector<TrayMenuEntry> entries;
-  for (MenuItem* menuItem : menuItems()) {
-    const std::string name = menuItem->name();
-    entries.push_back({menuItem->caption(), menuItem->visible(), [name] {
-                         Runtime& runtime = Runtime::current();
-                         runtime.run([&] {
-                           if (!runtime.isOpen<zeichen>()) return;
-                           if (Control* chosen =
-                                   runtime.form<zeichen>().control(name, name == "mnExit" ? 0 : -1))
-                             chosen->userClick();
-                         });
-                       }});
-  }
+  for (MenuItem* menuItem : menuItems())
+    entries.push_back(
+        {menuItem->caption(), menuItem->visible(),
+         [name = menuItem->name(), index = menuItem->index()] { chooseMenuItem(name, index); }});
   platform().tray.setMenu(std::move(entries));
 }
 
