@@ -53,11 +53,12 @@ Design whiteOnBlack(const char16_t* caption, int left, int top, int width, int h
           .container = container};
 }
 
-// A link that opens a mode of the program.
+// A link that opens a mode of the program, drawn on the start picture.
 Design modeLink(const char16_t* caption, int left, int top, int width, const char16_t* toolTip,
                 Control* container) {
   Design design = whiteOnBlack(caption, left, top, width, 255, container, toolTip);
   design.font = kSmallBold;
+  design.transparent = true;
   return design;
 }
 
@@ -93,7 +94,6 @@ Design makerLink(Control* container) {
   design.font.points = 12;
   design.height = kLargeLinkHeight;
   design.foreColor = kSystemWindowText;
-  design.transparent = true;  // the picture behind carries the dark text
   design.style = kCentred;
   return design;
 }
@@ -102,6 +102,7 @@ Design makerLink(Control* container) {
 Design optionsCloser(Control* container) {
   Design design = modeLink(u"[Option-schließen]", 6840, 3810, 2055, u"", container);
   design.backColor = 0x0080C0FF;
+  design.transparent = false;
   design.visible = false;
   return design;
 }

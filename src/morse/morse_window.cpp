@@ -95,6 +95,7 @@ morse::morse()
               Design d = bold(captioned(u" .... .- .-.. .-.. --- ", 0, 0, 9735, 525), 18);
               d.backColor = kFocus;
               d.tabIndex = 1;  // behind the playback box, which a new window shows first
+              d.accessibleName = u"Morse Code Feld";
               return d;
             }()),
       List1(this, "List1",
@@ -107,13 +108,19 @@ morse::morse()
       rueck(this, "rueck", graphical(u"&Rückgänig", 1440, 2160, 1095, 375)),
       punkt1(this, "punkt1", bold(graphical(u"Punkt .", 2640, 2160, 1095, 375, kWhite), 12)),
       strich(this, "strich", bold(graphical(u"Strich -", 3720, 2160, 1095, 375, kWhite), 12)),
-      Text1Be(this, "Text1Be", captioned(u"Befehle", 0, 2520, 2655, 375)),
+      Text1Be(this, "Text1Be",
+              [] {
+                Design d = captioned(u"Befehle", 0, 2520, 2655, 375);
+                d.accessibleName = u"Befehlsfeld";
+                return d;
+              }()),
       Command6(this, "Command6", hidden(graphical(u"zu", 1440, 2880, 1095, 375, kPink))),
       Command5(this, "Command5", graphical(u"3-Tasten", 1320, 2880, 1335, 375, kWhite)),
       Label4(this, "Label4",
              [] {
                Design d = bold(place(0, 3240, 2775, 855), 8.25);
                d.foreColor = 0x000000C0;
+               d.accessibleName = u"Gesammelte Texte";
                return d;
              }()),
       Shape1(this, "Shape1", hidden(place(3240, 2880, 855, 495))),
@@ -123,6 +130,7 @@ morse::morse()
                [this] {
                  Design d = place(120, 120, 1695, 1275, &Frame4);
                  d.backColor = kPink;
+                 d.accessibleName = u"Rahmen der Morsetaste";
                  return d;
                }()),
       mausLR(this, "mausLR",
@@ -168,6 +176,7 @@ morse::morse()
              [this] {
                Design d = place(3720, 760, 5895, 255, &Frame3);
                d.foreColor = 0x00FF0000;
+               d.transparent = true;
                return d;
              }()),
       Frame2(this, "Frame2",
@@ -181,6 +190,7 @@ morse::morse()
              [] {
                Design d = bold(place(120, 5400, 2655, 375), 12);
                d.foreColor = kRed;
+               d.transparent = true;
                return d;
              }()),
       Frame6(this, "Frame6", captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095)),
@@ -191,8 +201,8 @@ morse::morse()
                return d;
              }()),
       Option5(this, "Option5"),
-      Label9(this, "Label9", captioned(u"[F4]", 2040, 440, 495, 195, &FrameH)),
-      Label10(this, "Label10", captioned(u"[F1]", 2040, 210, 495, 195, &FrameH)),
+      Label9(this, "Label9", captioned(u"[F4]", 2160, 440, 435, 195, &FrameH)),
+      Label10(this, "Label10", captioned(u"[F1]", 2160, 210, 435, 195, &FrameH)),
       hilfeoptionfensterzu(this, "hilfeoptionfensterzu",
                            captioned(u"zu", 2160, 600, 375, 195, &FrameH)),
       Label6(this, "Label6", captioned(u"1500", 6000, 8640, 735, 255)),
@@ -255,6 +265,7 @@ morse::morse()
                  Design d =
                      withTip(place(8280, 120, 1455, 495, &Frame8), u"Fototransistor Abnahmefeld ");
                  d.backColor = kBlack;
+                 d.picture = u"bilder/lampen.png";
                  return d;
                }()),
       // ---- Working controls ----
@@ -285,8 +296,8 @@ morse::morse()
   Option1.add(1, captioned(u"Nicht vorlesen: Sammeln für Brief:", 120, 440, 2775, 195, &Frame1));
   Option3.add(0, ticked(captioned(u"Nur lesen", 120, 660, 1455, 255, &Frame3)));
   Option3.add(1, captioned(u"Brief schreiben", 1680, 660, 1935, 255, &Frame3));
-  Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 1935, 195, &FrameH)));
-  Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 1935, 195, &FrameH));
+  Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 2040, 195, &FrameH)));
+  Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 2040, 195, &FrameH));
   const char16_t* styles[] = {u"S1.",     u"S2",         u"100.",  u"150.",
                               u"Trommel", u"Extra L+R.", u"Extra", u"Normal."};
   for (int i = 0; i < 8; ++i) Option7.add(i, {.caption = styles[i], .value = i == 7});

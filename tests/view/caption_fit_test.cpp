@@ -24,6 +24,9 @@ namespace {
 // they lack. A window that joins the program adds its own here by name.
 const std::map<std::string, int> kCutByDesign = {
     {"hilfe1.Label3", 3},  // "[+]" in Tahoma 18 is 36 px wide, its label 33
+    // "Maus Links . Rechts -" in 13.5 point bold on the tall mouse key, which the design breaks
+    // over lines; one line needs 81 px more than the key is wide.
+    {"morse.mausLR", 81},
 };
 
 constexpr int kTolerance = 1;  // pixels: the faces are metric-compatible, not identical
