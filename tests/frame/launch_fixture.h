@@ -17,7 +17,10 @@ struct LaunchFixture : ProgramFixture {
   static constexpr int kStartLeft = 1200, kStartTop = 900;
 
   LaunchFixture() {
-    installProgramEnd(rt, [this] { quit = true; });
+    installProgramEnd(rt, [this] {
+      quit = true;
+      rt.log().record("step", u"end");
+    });
     rt.run([] { showStartWindow(); });
     rt.advance(0);  // the speech page finishes loading
     rt.run([] {

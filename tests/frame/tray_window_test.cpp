@@ -53,7 +53,7 @@ TEST_F(TrayWindowTest, EndWithoutAMonitor) {
   EXPECT_FALSE(rt.isOpen<Zwischablage>()) << "no monitor made just to end it";
   EXPECT_FALSE(fakes.tray.present());
   EXPECT_EQ(endSteps(), (std::vector<std::string>{"desktop show", "display restore", "tray remove",
-                                                  "tray remove"}));
+                                                  "tray remove", "step end"}));
 }
 
 // The desktop and the screen first, then the clipboard watch, then the icon, then the end. The
@@ -71,7 +71,7 @@ TEST_F(TrayWindowTest, EndWithAnOpenMonitorInOrder) {
   EXPECT_TRUE(quit);
   EXPECT_EQ(endSteps(), (std::vector<std::string>{"desktop show", "desktop show", "display restore",
                                                   "step monitor ends", "step monitor ends",
-                                                  "tray remove", "tray remove"}));
+                                                  "tray remove", "tray remove", "step end"}));
   EXPECT_FALSE(fakes.tray.present());
 }
 
