@@ -149,18 +149,15 @@ const morse* shownMorseWindow() {
 
 void MorseWindowLayout(const MorseLayout& layout, const MorseLayoutDifferences& differences) {
   const std::vector<MorseLayoutStep> steps = stepsFor(layout, differences);
-  bool writtenAgain = false;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const morse* before = shownMorseWindow();
     guard([&] { apply(layout, steps[i]); });
     const bool closed = before && (!isOpen<morse>() || &form<morse>() != before);
     if (!closed) continue;
-    // The window that the step closed comes back as the layout has it so far. Once only, so that
-    // a window whose start-up turns clipboard Morse on again cannot keep the layout going round.
-    if (!writtenAgain) {
-      writtenAgain = true;
-      for (std::size_t j = 0; j <= i; ++j) guard([&] { apply(layout, steps[j]); });
-    }
+    // The window that the step closed comes back as the layout has it so far. The closing step
+    // is not written again: a new window that turns clipboard Morse on by itself would only be
+    // closed once more.
+    for (std::size_t j = 0; j < i; ++j) guard([&] { apply(layout, steps[j]); });
     if (!shownMorseWindow()) guard([] { form<morse>().show(); });
   }
 }

@@ -56,8 +56,8 @@ extern const MorseLayout DictationLayout;
 extern const MorseLayout ClipboardMorseLayout;
 
 // Applies the layout's steps in order. When a step closes the Morse window (unticking clipboard
-// Morse ends it), the new window is shown and the steps so far are written once more, so that
-// the layout always ends with its window shown as the layout says.
+// Morse ends it), the new window is shown and gets the steps before it once more, so that the
+// layout always ends with its window shown and laid out.
 void MorseWindowLayout(const MorseLayout& layout, const MorseLayoutDifferences& differences = {});
 
 }  // namespace qkv

@@ -1,5 +1,7 @@
 // The Morse window's layouts as each opener applies them: what the window shows, where it goes
 // and which of its handlers run, in order.
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "accessories/clipboard_monitor.h"
@@ -263,6 +265,21 @@ TEST_F(MorseLayoutsTest, AfterClipboardMorseTheWindowComesBackLaidOut) {
     EXPECT_EQ(m.top(), T + (layout == &KeyingLayout ? 3000 : 3300));
     EXPECT_FALSE(rt.isOpen<Zwischablage>()) << "the watch ended";
   }
+}
+
+// A stored clipboard Morse turns itself on again in every new Morse window: the layout still
+// comes to an end, with its window shown and laid out; clipboard Morse stays on as stored.
+TEST_F(MorseLayoutsTest, AWindowThatTurnsClipboardMorseOnAgainDoesNotKeepTheLayoutGoing) {
+  std::filesystem::create_directories(programFolder / "einstellung");
+  std::ofstream(programFolder / "einstellung" / "optionen.txt", std::ios::binary)
+      << "[optionen]\r\nzwischenablagemorsen=1\r\n";
+  rt.run([] { MorseWindowLayout(AudioLayout); });
+  ASSERT_TRUE(rt.isOpen<morse>());
+  EXPECT_TRUE(rt.form<morse>().visible());
+  EXPECT_EQ(rt.form<morse>().caption(), u"Morsen-Audio");
+  EXPECT_EQ(rt.form<morse>().height(), 4095);
+  EXPECT_EQ(rt.form<morse>().top(), T + 3300);
+  EXPECT_EQ(rt.form<morse>().Label22.caption(), u"RRRRR");
 }
 
 struct KeyingLayoutTest : testing::ProgramFixture {
