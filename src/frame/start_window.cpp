@@ -59,6 +59,7 @@ Design modeLink(const char16_t* caption, int left, int top, int width, const cha
   Design design = whiteOnBlack(caption, left, top, width, 255, container, toolTip);
   design.font = kSmallBold;
   design.transparent = true;
+  design.mouseIcon = u"bilder/zeiger.png";
   return design;
 }
 

@@ -27,7 +27,8 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       container_(design.container),
       style_(design.style),
       transparent_(design.transparent),
-      accessibleName_(design.accessibleName) {
+      accessibleName_(design.accessibleName),
+      mouseIcon_(design.mouseIcon) {
   slot_ = owner_->addControl(this);
   if (tabIndex_ < 0) tabIndex_ = slot_;
 }

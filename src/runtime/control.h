@@ -102,6 +102,8 @@ class Control {
   // Design values the view draws and names the control by; the same in every instance.
   bool transparent() const { return transparent_; }
   const Text& accessibleName() const { return accessibleName_; }
+  // The pointer's picture while the mouse is over the control; empty: the system's arrow.
+  const Text& mouseIcon() const { return mouseIcon_; }
 
   // The letter after a single "&" of the caption, upper case; 0 when there is none.
   char16_t accessKey();
@@ -162,6 +164,7 @@ class Control {
   int style_;
   bool transparent_;
   Text accessibleName_;
+  Text mouseIcon_;
 };
 
 }  // namespace qkv

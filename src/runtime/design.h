@@ -58,7 +58,8 @@ struct Design {
   // Kind-specific look: a graphical button, a drop-down list, a shape's form, a label's alignment
   // (0 left, 1 right, 2 centred).
   int style = 0;
-  Text picture;  // a picture file of the program folder
+  Text picture;    // a picture file of the program folder
+  Text mouseIcon;  // the pointer's picture over the control, a file of the program folder
   std::vector<Text> items;
 };
 

@@ -127,6 +127,27 @@ TEST_F(RenderingTest, ALabelsCaptionSitsLeftRightOrCentred) {
   EXPECT_NEAR(centreStart + centreEnd, 200, 4) << "as much room on either side";
 }
 
+struct Pointed : Form {
+  static constexpr const char* kName = "Pointed";
+  Pointed()
+      : Form(kName, {}),
+        Link(this, "Link",
+             {.caption = u"Link", .width = 900, .height = 300, .mouseIcon = u"bilder/punkt.png"}),
+        Plain(this, "Plain", {.caption = u"Text", .top = 400, .width = 900, .height = 300}) {}
+  Label Link, Plain;
+};
+
+TEST_F(RenderingTest, AControlWithAPointerPictureShowsItUnderTheMouse) {
+  auto& w = rt.form<Pointed>();
+  rt.run([&] { w.show(); });
+  settle();
+  const QCursor link = widget(w, "Link")->cursor();
+  EXPECT_EQ(link.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(link.pixmap().toImage().pixelColor(0, 0), QColor(Qt::red)) << "the program's picture";
+  EXPECT_EQ(link.hotSpot(), QPoint(0, 0));
+  EXPECT_NE(widget(w, "Plain")->cursor().shape(), Qt::BitmapCursor);
+}
+
 TEST_F(RenderingTest, WindowFlagsFollowBorderAndTaskbar) {
   rt.form<Borderless>();
   rt.form<Showcase>();

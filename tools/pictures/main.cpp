@@ -68,6 +68,18 @@ QImage icon(int side) {
   return image;
 }
 
+// The links' pointer: a yellow arrow with a black edge, its tip at the top-left corner.
+QImage pointer() {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(kYellow);
+  p.drawPolygon(QPolygonF({{1, 1}, {1, 24}, {7, 18}, {11, 28}, {15, 26}, {11, 17}, {19, 17}}));
+  return image;
+}
+
 enum class Glyph { Play, Stop, Again, Pause, Resume, Speaker };
 
 // A player symbol in yellow, centred in the box and as large as it allows: play a triangle, stop
@@ -214,6 +226,7 @@ int main(int argc, char** argv) {
       {"logo.png", logo()},
       {"icon.png", icon(32)},
       {"verstecken.png", icon(25)},
+      {"zeiger.png", pointer()},
       {"desktop.png", button(25, 25, Glyph::Stop)},
       {"play.png", button(20, 15, Glyph::Play)},
       {"stop.png", button(13, 15, Glyph::Stop)},
