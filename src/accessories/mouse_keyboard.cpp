@@ -6,11 +6,23 @@
 namespace qkv {
 
 arabisch1::arabisch1()
-    : Form(kName, {.caption = u"Maus Tastatur",
-                   .clientWidth = 9600,
-                   .clientHeight = 3600,
+    : Form(kName, {.caption = u"Maus - Tastatur:  Mit Rechts + Links -  Klick !",
+                   .left = 4170,
+                   .top = 3615,
+                   .clientWidth = 7635,
+                   .clientHeight = 4305,
                    .border = BorderStyle::FixedSingle,
-                   .startPosition = StartPosition::Manual}),
+                   .startPosition = StartPosition::Manual,
+                   .backColor = kBlack}),
+      Text1(this, "Text1",
+            {.left = 0,
+             .top = 0,
+             .width = 6210,
+             .height = 570,
+             .backColor = 0x0000FFFF,
+             .font = {.name = u"Arial", .points = 18, .bold = true},
+             .toolTip = u"Schreiben Sie mit der Tastatur einfach in das Feld danach drücken Sie "
+                        u"auf Enter! Mit [F2]-Taste Text lesen."}),
       Option1(this, "Option1"),
       Check4(this, "Check4", {.caption = u"Fenster"}) {
   Option1.add(0, {.caption = u"Sprechen", .value = 1});

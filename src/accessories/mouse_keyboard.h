@@ -12,6 +12,7 @@ class arabisch1 : public Form {
   static constexpr const char* kName = "arabisch1";
   arabisch1();
 
+  TextBox Text1;                       // the typing field
   ControlArray<OptionButton> Option1;  // what Enter does with the typed text
   CheckBox Check4;                     // "Fenster"
 

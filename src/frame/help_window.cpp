@@ -1,5 +1,6 @@
 #include "frame/help_window.h"
 
+#include "accessories/clipboard_monitor.h"
 #include "frame/settings_window.h"
 #include "frame/speech_channel.h"
 #include "frame/start_window.h"
@@ -176,6 +177,7 @@ hilfe1::hilfe1()
   Check1.Click = [this] { Check1_Click(); };
   Check2.Click = [this] { Check2_Click(); };
   Label6.Click = [this] { Label6_Click(); };
+  Label8.Click = [] { form<Zwischablage>().show(); };
   beende3.Click = [this] { beende3_Click(); };
   Command1.Click = [this] { Command1_Click(); };
   Command1.GotFocus = [this] { Command1_GotFocus(); };
@@ -236,6 +238,9 @@ void hilfe1::Form_KeyDown(int& keyCode, int shift) {
       break;
     case key::F(8):
       Check1.setValue(0);
+      break;
+    case key::F(9):
+      form<Zwischablage>().show();
       break;
     case key::F(11):
       Check1.setValue(1);

@@ -21,6 +21,55 @@ const MorseLayout KeyingLayout{u"Morsen + Sprechen",
                                 {Kind::Key},
                                 {Kind::Check12, 1}}};
 
+const MorseLayout AudioLayout{u"Morsen-Audio",
+                              {{Kind::Show},
+                               {Kind::Caption},
+                               {Kind::Frame, 1},
+                               {Kind::Height, 4095},
+                               {Kind::Check9, 0},
+                               {Kind::Check8, 0},
+                               {Kind::Lights},
+                               {Kind::Check6, 0},
+                               {Kind::Focus},
+                               {Kind::Top, 3300},
+                               {Kind::Left, 300},
+                               {Kind::HelpLabel}}};
+
+const MorseLayout TrayAudioLayout{u"Morsen Audio",
+                                  {{Kind::Show},
+                                   {Kind::Caption},
+                                   {Kind::Frame, 1},
+                                   {Kind::Height, 3630},
+                                   {Kind::Check9, 0},
+                                   {Kind::Check8, 0},
+                                   {Kind::Lights},
+                                   {Kind::Check6, 0},
+                                   {Kind::Focus}}};
+
+// Clipboard Morse and the front switch stay as they are: dictating into a clipboard session
+// keeps it running.
+const MorseLayout DictationLayout{u"Morsen Audio: Im Diktier Modus Morsen !",
+                                  {{Kind::Show},
+                                   {Kind::Caption},
+                                   {Kind::Frame, 1},
+                                   {Kind::Height, 4095},
+                                   {Kind::Lights},
+                                   {Kind::Focus},
+                                   {Kind::Check6, 1},
+                                   {Kind::Top, 3300},
+                                   {Kind::Left, 300}}};
+
+const MorseLayout ClipboardMorseLayout{u"Zwischenablage Morsen ",
+                                       {{Kind::Show},
+                                        {Kind::Caption},
+                                        {Kind::Frame, 1},
+                                        {Kind::Height, 3630},
+                                        {Kind::Check9, 1},
+                                        {Kind::Check8, 1},
+                                        {Kind::Lights},
+                                        {Kind::Check6, 0},
+                                        {Kind::Focus}}};
+
 namespace {
 
 // Each step reaches the Morse window afresh: an earlier step may have closed it (unticking
@@ -75,10 +124,42 @@ void apply(const MorseLayout& layout, const MorseLayoutStep& step) {
   }
 }
 
+// The layout as this opener writes it.
+std::vector<MorseLayoutStep> stepsFor(const MorseLayout& layout,
+                                      const MorseLayoutDifferences& differences) {
+  std::vector<MorseLayoutStep> steps;
+  for (MorseLayoutStep step : layout.steps) {
+    if (differences.leftOut == step.kind) continue;
+    if (step.kind == Kind::Height && differences.height) step.value = *differences.height;
+    if ((step.kind == Kind::Top || step.kind == Kind::FixedTop) && differences.top)
+      step = *differences.top;
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+// The shown Morse window, or none.
+const morse* shownMorseWindow() {
+  if (!isOpen<morse>()) return nullptr;
+  morse& window = form<morse>();
+  return window.visible() ? &window : nullptr;
+}
+
 }  // namespace
 
-void MorseWindowLayout(const MorseLayout& layout) {
-  for (const MorseLayoutStep& step : layout.steps) guard([&] { apply(layout, step); });
+void MorseWindowLayout(const MorseLayout& layout, const MorseLayoutDifferences& differences) {
+  const std::vector<MorseLayoutStep> steps = stepsFor(layout, differences);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const morse* before = shownMorseWindow();
+    guard([&] { apply(layout, steps[i]); });
+    const bool closed = before && (!isOpen<morse>() || &form<morse>() != before);
+    if (!closed) continue;
+    // The window that the step closed comes back as the layout has it so far. The closing step
+    // is not written again: a new window that turns clipboard Morse on by itself would only be
+    // closed once more.
+    for (std::size_t j = 0; j < i; ++j) guard([&] { apply(layout, steps[j]); });
+    if (!shownMorseWindow()) guard([] { form<morse>().show(); });
+  }
 }
 
 }  // namespace qkv

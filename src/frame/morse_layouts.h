@@ -3,6 +3,7 @@
 // each writing one property of the Morse window. A step that fails is skipped; a value that
 // changes a control runs its handler before the next step.
 
+#include <optional>
 #include <vector>
 
 #include "runtime/text.h"
@@ -36,9 +37,27 @@ struct MorseLayout {
   std::vector<MorseLayoutStep> steps;
 };
 
+// Where an opener departs from a layout as it stands; the steps keep their order.
+struct MorseLayoutDifferences {
+  std::optional<int> height;                     // another height
+  std::optional<MorseLayoutStep> top;            // another top, relative or fixed
+  std::optional<MorseLayoutStep::Kind> leftOut;  // a step left out
+};
+
 // Keying with the mouse key, spoken: the keying panel in view, the pointer on the key.
 extern const MorseLayout KeyingLayout;
+// A text played as Morse: the audio panel in view, placed under the start window.
+extern const MorseLayout AudioLayout;
+// The same from the tray: a little shorter, and left where it is.
+extern const MorseLayout TrayAudioLayout;
+// Every change of the playback box played at once, for dictation software.
+extern const MorseLayout DictationLayout;
+// Every copied text played as Morse, the window kept in front.
+extern const MorseLayout ClipboardMorseLayout;
 
-void MorseWindowLayout(const MorseLayout& layout);
+// Applies the layout's steps in order. When a step closes the Morse window (unticking clipboard
+// Morse ends it), the new window is shown and gets the steps before it once more, so that the
+// layout always ends with its window shown and laid out.
+void MorseWindowLayout(const MorseLayout& layout, const MorseLayoutDifferences& differences = {});
 
 }  // namespace qkv

@@ -59,6 +59,59 @@ Design modeLink(const char16_t* caption, int left, int top, int width, const cha
   Design design = whiteOnBlack(caption, left, top, width, 255, container, toolTip);
   design.font = kSmallBold;
   design.transparent = true;
+  design.mouseIcon = u"bilder/zeiger.png";
+  return design;
+}
+
+// The 12-point links one pixel taller than the others, so the whole line shows.
+constexpr int kLargeLinkHeight = 270;
+
+constexpr int kRightAligned = 1, kCentred = 2;
+
+Design rightAligned(Design design) {
+  design.style = kRightAligned;
+  return design;
+}
+
+// A link whose caption is centred in its place.
+Design centred(Design design) {
+  design.style = kCentred;
+  return design;
+}
+
+// "Hilfe [F1]": larger, yellow.
+Design helpLink(Control* container) {
+  Design design = modeLink(u"Hilfe [F1]", 6240, 1890, 1335, u"", container);
+  design.font.points = 12;
+  design.height = kLargeLinkHeight;
+  design.foreColor = kYellow;
+  design.style = kCentred;
+  return design;
+}
+
+// "Quillet": the maker's home page, in the default text colour.
+Design makerLink(Control* container) {
+  Design design = modeLink(u"Quillet", 4200, 900, 1575, u"", container);
+  design.font.points = 12;
+  design.height = kLargeLinkHeight;
+  design.foreColor = kSystemWindowText;
+  design.style = kCentred;
+  return design;
+}
+
+// "[Option-schließen]": orange, shown while the options panel is open.
+Design optionsCloser(Control* container) {
+  Design design = modeLink(u"[Option-schließen]", 6840, 3810, 2055, u"", container);
+  design.backColor = 0x0080C0FF;
+  design.transparent = false;
+  design.visible = false;
+  return design;
+}
+
+// "eMail lesen" in the options panel.
+Design mailReader(Control* container) {
+  Design design = modeLink(u"eMail lesen", 360, 480, 1215, u"", container);
+  design.font.points = 8.25;
   return design;
 }
 
@@ -170,6 +223,51 @@ Form1::Form1()
                        u"Morsen+Sprechen: Mit der Maus Morsen und anschließend "
                        u"automatisch über die Sprecherin lesen!",
                        &Picture1)),
+      Label1(this, "Label1",
+             modeLink(u"Morsen-Audio               [F6]", 2760, 2880, 3015,
+                      u"Morsen Audio: Einen Text in Morsecodes umwandeln !", &Picture1)),
+      Label6(this, "Label6",
+             modeLink(u"Zwischen-Ablage-Morsen [F7]", 720, 4920, 3135,
+                      u"Automatisch die Zwischenablage lesen und mit Morsecodes wiedergeben .",
+                      &Picture1)),
+      Label19(this, "Label19",
+              modeLink(u"Diktier Modus Morsen [F8]", 2760, 1920, 3015,
+                       u"Über Spracherkennungs  Software im Diktier Modus in Morsecodes "
+                       u"wiedergeben!",
+                       &Picture1)),
+      Label2(this, "Label2",
+             modeLink(u"Zwischen-Ablage-Sprechen[F9]", 720, 4440, 3255,
+                      u"Automatisch die Zwischenablage über die Sprecherin lesen !", &Picture1)),
+      Label9(this, "Label9",
+             modeLink(u"Maus Tastatur          [F10]", 720, 5640, 2895, u"", &Picture1)),
+      Label8(this, "Label8",
+             modeLink(u"2 Kanal-Morsen          [F11]", 2760, 3360, 2895, u"2 Kanal Morsen",
+                      &Picture1)),
+      Label12(
+          this, "Label12",
+          modeLink(u"eMail-Schreiben      [F12] ", 720, 6000, 2655, u"eMail schreiben", &Picture1)),
+      Label10(this, "Label10", modeLink(u"[ Handicap ? ]", 7920, 2520, 1695, u"", &Picture1)),
+      Label31(this, "Label31",
+              centred(modeLink(u"[ Morse-Chat ]", 7920, 4140, 1695, u"[Morse-Chat], [Alt+M]-Taste.",
+                               &Picture1))),
+      Label3(this, "Label3", helpLink(&Picture1)),
+      Label17(this, "Label17",
+              rightAligned(modeLink(u"[ Hilfsmittel ]", 6360, 2520, 1335, u"", &Picture1))),
+      Label14(this, "Label14", makerLink(&Picture1)),
+      Picture9(this, "Picture9",
+               {.left = 9750,
+                .top = 7320,
+                .width = 375,
+                .height = 375,
+                .backColor = kBlack,
+                .accessibleName = u"Fenster verstecken",
+                .container = &Picture1,
+                .picture = u"bilder/verstecken.png"}),
+      Label4(this, "Label4", modeLink(u"[Option]", 7560, 3840, 1095, u"Optionen", &Picture1)),
+      Label26(this, "Label26", optionsCloser(&Picture1)),
+      Label29(this, "Label29",
+              centred(modeLink(u"[ Sprechender-Chat ]", 5400, 4140, 2415,
+                               u" [ Sprechender-Chat ]-[Alt+S]", &Picture1))),
       Command1(this, "Command1",
                {.caption = u"Exit", .left = 4680, .top = 9360, .width = 1095, .height = 375}),
       Label20(this, "Label20",
@@ -188,6 +286,7 @@ Form1::Form1()
       Check7(this, "Check7",
              whiteOnBlack(u"Bildschirm  Pixel:", 120, 1320, 1815, 255, &Frame2,
                           u"Ihre Bildschirm Auflösung ändern ?")),
+      Label13(this, "Label13", mailReader(&Frame2)),
       Label22(this, "Label22", whiteOnBlack(u"Breit", 1920, 1320, 495, 255, &Frame2)),
       Label25(this, "Label25", whiteOnBlack(u"x", 2415, 1320, 135, 255, &Frame2)),
       Label24(this, "Label24", whiteOnBlack(u"Hoch", 2550, 1320, 495, 255, &Frame2)),
@@ -239,6 +338,7 @@ Form1::Form1()
   Load = [this] { Form_Load(); };
   Paint = [this] { Form_Paint(); };
   KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+  QueryUnload = [this](int&, UnloadMode mode) { Form_QueryUnload(mode); };
   Unload = [this](int&) { Form_Unload(); };
   Check1.Click = [this] { Check1_Click(); };
   Check2.Click = [this] { Check2_Click(); };
@@ -263,8 +363,7 @@ Form1::Form1()
   };
   Label5.Click = [this] { exitProgram(); };
   Label23.Click = [this] { exitProgram(); };
-  Label18.Click = [this] { Label18_Click(); };
-  Label18.MouseMove = [this](MouseButton, int, double, double) { Label18_MouseMove(); };
+  wireLinks();
   Command1.Click = [this] { Command1_Click(); };
   for (Control* handle : std::initializer_list<Control*>{&Picture1, &Label20, &Label22, &Label24})
     handle->MouseDown = [this](MouseButton button, int, double, double) {
@@ -312,21 +411,6 @@ void Form1::Form_Load() {
 
 void Form1::Form_Paint() {
   SetTopMost(*this, Check1.value() == 1 ? -1 : 0);
-}
-
-// ---- Mode links ----
-
-void Form1::Label18_Click() {
-  MorseWindowLayout(KeyingLayout);
-}
-
-void Form1::Label18_MouseMove() {
-  Label18.setForeColor(kYellow);
-  Label16.setCaption(
-      u"Morsen+Sprechen [F5]:  Das Programm ist mit nur einer Taste steuerbar,  Zwei Tasten oder "
-      u"einer 3-Tastenmaus!  Hier können Sie durch morsen über die Sprecherin sprechen, oder "
-      u"einen Brief verfassen und ausdrucken! ");
-  Label21.setCaption(u"Programm Befehle:   kv = Morsen+Sprechen [F5]");
 }
 
 void Form1::Form_KeyDown(int& keyCode, int) {
@@ -448,10 +532,20 @@ void Form1::exitProgram() {
 }
 
 void Form1::Command1_Click() {
+  closeForExit();
+  endProgram();
+}
+
+void Form1::closeForExit() {
   Check3.setValue(0);
   ShowDesktop();
   unload();
-  endProgram();
+}
+
+// Without a notification area nothing could bring the program back: closing the start window
+// ends it, as "Exit" does.
+void Form1::Form_QueryUnload(UnloadMode mode) {
+  closedByUser_ = mode != UnloadMode::Code;
 }
 
 // Closing never refuses: the desktop shows again and the screen gets back the mode it had
@@ -459,6 +553,7 @@ void Form1::Command1_Click() {
 void Form1::Form_Unload() {
   Check3.setValue(0);
   platform().display.restoreMode();
+  if (closedByUser_ && !platform().tray.available()) endProgram();
 }
 
 void showStartWindow() {

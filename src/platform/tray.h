@@ -17,6 +17,8 @@ struct TrayMenuEntry {
 class Tray {
  public:
   virtual ~Tray() = default;
+  // Whether the desktop has a notification area to hold the icon.
+  virtual bool available() const = 0;
   virtual void add(TextView toolTip) = 0;
   virtual void remove() = 0;
   virtual bool present() const = 0;

@@ -29,7 +29,8 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       transparent_(design.transparent),
       borderless_(design.borderless),
       captionLeft_(design.captionLeft),
-      accessibleName_(design.accessibleName) {
+      accessibleName_(design.accessibleName),
+      mouseIcon_(design.mouseIcon) {
   slot_ = owner_->addControl(this);
   if (tabIndex_ < 0) tabIndex_ = slot_;
 }

@@ -104,6 +104,8 @@ class Control {
   bool borderless() const { return borderless_; }
   bool captionLeft() const { return captionLeft_; }
   const Text& accessibleName() const { return accessibleName_; }
+  // The pointer's picture while the mouse is over the control; empty: the system's arrow.
+  const Text& mouseIcon() const { return mouseIcon_; }
 
   // The letter after a single "&" of the caption, upper case; 0 when there is none.
   char16_t accessKey();
@@ -166,6 +168,7 @@ class Control {
   bool borderless_;
   bool captionLeft_;
   Text accessibleName_;
+  Text mouseIcon_;
 };
 
 }  // namespace qkv

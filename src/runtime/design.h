@@ -59,8 +59,11 @@ struct Design {
   int smallChange = 1;  // scroll bars and sliders: the step of an arrow or an arrow key
   int largeChange = 1;  // the step of a click on the track or Page Up/Down
   int interval = 0;     // timers, in milliseconds
-  int style = 0;        // kind-specific look (a graphical button, a drop-down list, a shape's form)
-  Text picture;         // a picture file of the program folder
+  // Kind-specific look: a graphical button, a drop-down list, a shape's form, a label's alignment
+  // (0 left, 1 right, 2 centred).
+  int style = 0;
+  Text picture;    // a picture file of the program folder
+  Text mouseIcon;  // the pointer's picture over the control, a file of the program folder
   std::vector<Text> items;
 };
 

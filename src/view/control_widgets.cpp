@@ -13,7 +13,9 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   QString shown = text();
   shown.remove(QChar(u'\r'));
   painter.drawText(contentsRect(),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, shown);
+                   (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap |
+                       Qt::TextShowMnemonic,
+                   shown);
 }
 
 void CaptionButton::paintEvent(QPaintEvent*) {

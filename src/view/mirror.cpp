@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -289,7 +290,10 @@ void Mirror::textSelection(Control& control, QWidget& widget) {
   }
 }
 
+// The pointer's hot spot is the picture's top-left corner, the tip of an arrow or a finger.
 void Mirror::picture(Control& control, QWidget& widget) {
+  if (!control.mouseIcon().empty())
+    widget.setCursor(QCursor(loadPicture(context_.programFolder, control.mouseIcon()), 0, 0));
   if (control.kind() != ControlKind::PictureBox && control.kind() != ControlKind::Image) return;
   const Text file = static_cast<PictureBox&>(control).picture();
   static_cast<QLabel&>(widget).setPixmap(loadPicture(context_.programFolder, file));

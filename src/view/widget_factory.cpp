@@ -44,11 +44,19 @@ void placeCaption(QAbstractButton& button, Control& control) {
   if (control.captionLeft()) button.setLayoutDirection(Qt::RightToLeft);
 }
 
+// A label's alignment, numbered as the design numbers it: left, right, centred.
+Qt::Alignment labelAlignment(int style) {
+  if (style == 1) return Qt::AlignRight;
+  if (style == 2) return Qt::AlignHCenter;
+  return Qt::AlignLeft;
+}
+
 QWidget* createByKind(Control& control, QWidget* parent) {
   switch (control.kind()) {
     case ControlKind::Label: {
       auto* label = new CaptionLabel(parent);
       label->setAutoFillBackground(!control.transparent());
+      label->setAlignment(labelAlignment(control.style()));
       return label;
     }
     case ControlKind::Button: {

@@ -43,7 +43,7 @@ TEST_F(StartWindowTest, StartUpWithoutSettingsFile) {
   EXPECT_FALSE(rt.form<Form2>().visible());
   EXPECT_EQ(w.Label22.caption(), u"1920");
   EXPECT_EQ(w.Label24.caption(), u"1080");
-  EXPECT_EQ(logged("tray"), std::vector<std::string>{"add Quillet-KV"});
+  EXPECT_EQ(logged("tray"), (std::vector<std::string>{"menu 19", "add Quillet-KV"}));
   EXPECT_FALSE(rt.form<zeichen>().visible());
   EXPECT_TRUE(logged("desktop").empty()) << "no option ran";
   EXPECT_EQ(logged("window").front(), "shape Form1 none") << "no picture: the window stays square";
@@ -132,7 +132,7 @@ TEST_F(StartWindowTest, ATrayDoubleClickBringsBackAClosedStartWindowWithItsOwnOp
   EXPECT_TRUE(w.visible());
   EXPECT_EQ(w.Check2.value(), 1) << "its own stored option";
   EXPECT_EQ(rt.form<vergleich>().Text7.text(), u"ungespeichert") << "others are not read again";
-  EXPECT_EQ(logged("tray"), std::vector<std::string>{"add Quillet-KV"}) << "one icon";
+  EXPECT_EQ(logged("tray"), (std::vector<std::string>{"menu 19", "add Quillet-KV"})) << "one icon";
 }
 
 TEST_F(StartWindowTest, TheStatusLineSpeaksItselfAndThePlayersControlTheSpeech) {

@@ -5,6 +5,8 @@
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QPixmap>
+#include <filesystem>
+#include <fstream>
 
 #include "all_windows_fixture.h"
 #include "frame/help_window.h"
@@ -201,6 +203,15 @@ TEST(ProgramWindowsTest, ControlsOutsideTheWindowAreNotShowingButKeepTheirFocus)
   QAccessibleInterface* focused = accessible(program.view.widgetOf(start->speichern1));
   EXPECT_TRUE(focused->state().focused);
   EXPECT_EQ(focused->text(QAccessible::Name), "speichern");
+}
+
+// The start window's "[ Hilfsmittel ]" opens this page of the program folder.
+TEST(ProgramWindowsTest, TheAidsPageShipsWithTheProgram) {
+  std::ifstream page(std::filesystem::path(QKV_PROGRAM_DIR) / "hilfe1" / "hilfsmittel.html");
+  ASSERT_TRUE(page.good());
+  const std::string text((std::istreambuf_iterator<char>(page)), {});
+  EXPECT_NE(text.find("<html lang=\"de\">"), std::string::npos);
+  EXPECT_NE(text.find("Morsen+Sprechen"), std::string::npos);
 }
 
 }  // namespace

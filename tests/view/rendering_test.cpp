@@ -92,6 +92,65 @@ struct Borderless : Form {
   Borderless() : Form(kName, {.border = BorderStyle::None, .showInTaskbar = false}) {}
 };
 
+struct Aligned : Form {
+  static constexpr const char* kName = "Aligned";
+  Aligned()
+      : Form(kName, {.clientWidth = 3000, .clientHeight = 1200}),
+        Left(this, "Left", {.caption = u"Mitte", .width = 3000, .height = 300}),
+        Right(this, "Right",
+              {.caption = u"Mitte", .top = 400, .width = 3000, .height = 300, .style = 1}),
+        Centred(this, "Centred",
+                {.caption = u"Mitte", .top = 800, .width = 3000, .height = 300, .style = 2}) {}
+  Label Left, Right, Centred;
+};
+
+// The columns in which a label draws its caption.
+std::pair<int, int> inkColumns(QWidget* label) {
+  const QImage image = label->grab().toImage();
+  const QColor back = image.pixelColor(image.width() - 1, image.height() - 1);
+  int first = image.width(), last = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (image.pixelColor(x, y) != back) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  return {first, last};
+}
+
+TEST_F(RenderingTest, ALabelsCaptionSitsLeftRightOrCentred) {
+  auto& w = rt.form<Aligned>();
+  rt.run([&] { w.show(); });
+  settle();
+  const auto [leftStart, leftEnd] = inkColumns(widget(w, "Left"));
+  const auto [rightStart, rightEnd] = inkColumns(widget(w, "Right"));
+  const auto [centreStart, centreEnd] = inkColumns(widget(w, "Centred"));
+  EXPECT_LT(leftStart, 5);
+  EXPECT_GT(rightEnd, 200 - 5);
+  EXPECT_NEAR(centreStart + centreEnd, 200, 4) << "as much room on either side";
+}
+
+struct Pointed : Form {
+  static constexpr const char* kName = "Pointed";
+  Pointed()
+      : Form(kName, {}),
+        Link(this, "Link",
+             {.caption = u"Link", .width = 900, .height = 300, .mouseIcon = u"bilder/punkt.png"}),
+        Plain(this, "Plain", {.caption = u"Text", .top = 400, .width = 900, .height = 300}) {}
+  Label Link, Plain;
+};
+
+TEST_F(RenderingTest, AControlWithAPointerPictureShowsItUnderTheMouse) {
+  auto& w = rt.form<Pointed>();
+  rt.run([&] { w.show(); });
+  settle();
+  const QCursor link = widget(w, "Link")->cursor();
+  EXPECT_EQ(link.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(link.pixmap().toImage().pixelColor(0, 0), QColor(Qt::red)) << "the program's picture";
+  EXPECT_EQ(link.hotSpot(), QPoint(0, 0));
+  EXPECT_NE(widget(w, "Plain")->cursor().shape(), Qt::BitmapCursor);
+}
+
 TEST_F(RenderingTest, WindowFlagsFollowBorderAndTaskbar) {
   rt.form<Borderless>();
   rt.form<Showcase>();

@@ -54,14 +54,29 @@ QImage logo() {
   return image;
 }
 
-QImage icon() {
-  QImage image = blank(32, 32, kPanel);
+// The icon, drawn on a square of the given side: the tray's, and the start window's button that
+// hides the window into the tray.
+QImage icon(int side) {
+  QImage image = blank(side, side, kPanel);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(side / 32.0, side / 32.0);
   p.setBrush(kYellow);
   p.setPen(Qt::NoPen);
   p.drawEllipse(QRectF(6, 12, 8, 8));              // a dot
   p.drawRoundedRect(QRectF(17, 14, 11, 4), 2, 2);  // a dash
+  return image;
+}
+
+// The links' pointer: a yellow arrow with a black edge, its tip at the top-left corner.
+QImage pointer() {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(kYellow);
+  p.drawPolygon(QPolygonF({{1, 1}, {1, 24}, {7, 18}, {11, 28}, {15, 26}, {11, 17}, {19, 17}}));
   return image;
 }
 
@@ -209,7 +224,9 @@ int main(int argc, char** argv) {
   const std::pair<const char*, QImage> pictures[] = {
       {"start.png", startPicture()},
       {"logo.png", logo()},
-      {"icon.png", icon()},
+      {"icon.png", icon(32)},
+      {"verstecken.png", icon(25)},
+      {"zeiger.png", pointer()},
       {"desktop.png", button(25, 25, Glyph::Stop)},
       {"play.png", button(20, 15, Glyph::Play)},
       {"stop.png", button(13, 15, Glyph::Stop)},

@@ -103,11 +103,13 @@ class FakeClipboard : public Clipboard {
 class FakeTray : public Tray {
  public:
   explicit FakeTray(EventLog& log) : log_(log) {}
+  bool available() const override { return hostPresent; }
   void add(TextView toolTip) override;
   void remove() override;
   bool present() const override { return present_; }
   void setMenu(std::vector<TrayMenuEntry> entries) override;
   std::vector<TrayMenuEntry> menu;
+  bool hostPresent = true;  // the desktop has a notification area
 
  private:
   EventLog& log_;

@@ -22,6 +22,10 @@ QtTray::~QtTray() {
   icon_->hide();
 }
 
+bool QtTray::available() const {
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void QtTray::add(TextView toolTip) {
   icon_->setToolTip(toQString(toolTip));
   icon_->show();

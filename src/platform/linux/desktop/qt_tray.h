@@ -15,6 +15,7 @@ class QtTray : public Tray {
  public:
   explicit QtTray(const std::filesystem::path& iconFile);
   ~QtTray() override;
+  bool available() const override;
   void add(TextView toolTip) override;
   void remove() override;
   bool present() const override;
