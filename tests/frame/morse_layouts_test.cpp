@@ -54,7 +54,10 @@ const LayoutCase kCases[] = {
      L + 300,
      false,
      true,
-     {"Check9", "Label22 Fenster immer in Hintergrund", "A-zu", kOnTheKey}},
+     // Hidden and shown again by the topmost switch, the window gives the Morse line its focus
+     // back before the switch writes its sentence.
+     {"Check9", "Label22 Morse Code Feld ", "Label22 Fenster immer in Hintergrund", "A-zu",
+      kOnTheKey}},
     {"questionnaire F5 label",
      &KeyingLayout,
      {.height = 4830, .top = MorseLayoutStep{Kind::FixedTop, 50}, .leftOut = Kind::Check12},
@@ -68,7 +71,10 @@ const LayoutCase kCases[] = {
      L + 300,
      false,
      true,
-     {"Check9", "Label22 Fenster immer in Hintergrund", "A-zu", kOnTheKey}},
+     // Hidden and shown again by the topmost switch, the window gives the Morse line its focus
+     // back before the switch writes its sentence.
+     {"Check9", "Label22 Morse Code Feld ", "Label22 Fenster immer in Hintergrund", "A-zu",
+      kOnTheKey}},
     {"start window F6",
      &AudioLayout,
      {},
@@ -169,6 +175,11 @@ const LayoutCase kCases[] = {
      false,
      {"Check8"}},
 };
+
+// Each case reads by its opener in the test's name.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.opener;
+}
 
 struct MorseLayoutsTest : testing::LaunchFixture, ::testing::WithParamInterface<LayoutCase> {
   void apply(const LayoutCase& c) {

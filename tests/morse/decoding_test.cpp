@@ -14,6 +14,11 @@ struct DecodeCase {
   const char16_t* decoded;
 };
 
+// Each case reads by its Morse line in the test's name.
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+  *os << '"' << toUtf8(c.line) << '"';
+}
+
 // Each code as keyed: a leading blank and one blank after it.
 const DecodeCase kCodes[] = {
     {u" ..--.... ", u"_"},  {u" -..-. ", u"/"},   {u" -....- ", u"-"}, {u" -----.-. ", u"#"},
