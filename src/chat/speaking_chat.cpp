@@ -2,6 +2,7 @@
 
 #include "chat/voice_list.h"
 #include "frame/settings_window.h"
+#include "frame/start_window.h"
 #include "morse/morse_window.h"
 #include "runtime/runtime.h"
 
@@ -81,7 +82,17 @@ vergleich::vergleich()
              .backColor = kYellow,
              .toolTip = u"ENTER=Test"}),
       Label1(this, "Label1", {.caption = u"Chat 1", .top = 6000, .visible = false}),
-      Check3(this, "Check3", {.caption = u"Morsen aktiv", .top = 6000, .visible = false}) {
+      Check3(this, "Check3", {.caption = u"Morsen aktiv", .top = 6000, .visible = false}),
+      Text5(this, "Text5",
+            {.left = 120,
+             .top = 720,
+             .width = 5055,
+             .height = 855,
+             .backColor = kYellow,
+             .font = {.points = 9.75, .bold = true},
+             .accessibleName = u"Nachricht",
+             .multiLine = true}),
+      Command25(this, "Command25", {.top = 6000, .visible = false}) {
   Option1.add(0, {.caption = u"Chat &1 ",
                   .left = 120,
                   .top = 1680,
@@ -101,6 +112,7 @@ vergleich::vergleich()
   Check1.Click = [this] { MorseBox_Click(Check1); };
   Check2.Click = [this] { MorseBox_Click(Check2); };
   Check4.Click = [this] { Check4_Click(); };
+  Command25.Click = [this] { Command25_Click(); };
   Combo1.Change = [] { SettingsSavePrompt(); };
   Text7.Change = [] { SettingsSavePrompt(); };
 }
@@ -133,6 +145,20 @@ void vergleich::MorseBox_Click(CheckBox& box) {
 void vergleich::Check4_Click() {
   Picture2.setVisible(Check4.value() == 1);
   SettingsSavePrompt();
+}
+
+}  // namespace qkv
+
+namespace qkv {
+
+// While the chat's lines are played as Morse, the chat comes back beside the start window with
+// its message box ready for the answer.
+void vergleich::Command25_Click() {
+  if (Check3.value() != 1) return;
+  show();
+  Text5.setFocus();
+  setTop(form<Form1>().top() + 4205);
+  setLeft(form<Form1>().left() + 4500);
 }
 
 }  // namespace qkv

@@ -17,18 +17,21 @@ class vergleich : public Form {
   PictureBox Picture2;
   Label Label2;  // "URL auf"
   ControlArray<OptionButton> Option1;
-  CheckBox Check1;  // "&Morsen 1"
-  CheckBox Check2;  // "M&orsen 2"
-  ComboBox Combo1;  // the voice field
-  TextBox Text7;    // the nick
-  Label Label1;     // the chosen channel (hidden)
-  CheckBox Check3;  // "Morsen aktiv" (hidden)
+  CheckBox Check1;   // "&Morsen 1"
+  CheckBox Check2;   // "M&orsen 2"
+  ComboBox Combo1;   // the voice field
+  TextBox Text7;     // the nick
+  Label Label1;      // the chosen channel (hidden)
+  CheckBox Check3;   // "Morsen aktiv" (hidden)
+  TextBox Text5;     // the message box
+  Button Command25;  // hidden: brings the chat back after a Morse playback while morsing
 
  private:
   void Form_Load();
   void Option1_Click(int index);
   void MorseBox_Click(CheckBox& box);
   void Check4_Click();
+  void Command25_Click();
 };
 
 }  // namespace qkv

@@ -1,6 +1,7 @@
 #include "frame/program_pages.h"
 
 #include "frame/speech_page.h"
+#include "morse/morse_code_page.h"
 #include "pages/local_page.h"
 
 namespace qkv {
@@ -35,6 +36,7 @@ void registerProgramPages(PageRegistry& registry) {
   registry.add(u"st", [](const std::filesystem::path& file) {
     return std::make_unique<SignPage>(file, u"-");
   });
+  registry.add<MorseCodePage>(u"mco");
 }
 
 }  // namespace qkv

@@ -53,11 +53,12 @@ Design whiteOnBlack(const char16_t* caption, int left, int top, int width, int h
           .container = container};
 }
 
-// A link that opens a mode of the program.
+// A link that opens a mode of the program, drawn on the start picture.
 Design modeLink(const char16_t* caption, int left, int top, int width, const char16_t* toolTip,
                 Control* container) {
   Design design = whiteOnBlack(caption, left, top, width, 255, container, toolTip);
   design.font = kSmallBold;
+  design.transparent = true;
   return design;
 }
 

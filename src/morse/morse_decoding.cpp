@@ -108,6 +108,7 @@ void morse::Timer2_Timer() {
   Label4_Click();
   ReadOrCollectTranslation();
   leer.press();
+  emptyKeypadLine();
   Timer2.setEnabled(false);
 }
 

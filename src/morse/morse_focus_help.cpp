@@ -22,9 +22,7 @@ void morse::focusHelp(Control& control, const char16_t* sentence, std::optional<
 }
 
 void morse::hoverHelp(Control& control, std::function<Text()> sentence) {
-  control.MouseMove = [this, sentence](MouseButton, int, double, double) {
-    Label22.setCaption(sentence());
-  };
+  control.MouseMove = hover([this, sentence] { Label22.setCaption(sentence()); });
 }
 
 void morse::wireFocusHelp() {

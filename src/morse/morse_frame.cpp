@@ -64,7 +64,6 @@ void morse::wireFrame() {
   mail.Click = [this] { mail_Click(); };
   Label13.Click = [this] { Label13_Click(); };
   Picture1.DblClick = [this] { Picture1.setVisible(false); };
-  Command12.Click = [this] { Command12_Click(); };
   fensterschlissen.Click = [this] { unload(); };
   wireFocusHelp();
 }
@@ -75,15 +74,10 @@ void morse::Form_Load() {
   WebBrowser1.navigate(pagePath("pu"));
   WebBrowser2.navigate(pagePath("st"));
   WebBrowser3.navigate(pagePath("TEXT.HTM"));
-  WebBrowser4.navigate(pagePath("mco"));
+  // The Morse page, the end of playback off, the channel volumes from now on.
+  startPlayback();
   zu1.setVisible(false);
-  Timer8.setEnabled(false);
   SetMouseToMorseKey();
-  Timer9.setInterval(10);
-  for (ScrollBar* volume : {&VScroll1, &VScroll2}) {
-    volume->setRange(-30000, volume->max());
-    volume->setValue(1000);
-  }
   // The window's own settings group: from now on every load and save of the settings includes it.
   form<Form2>().Command9.press();
   form<Form2>().Check2.setValue(1);
@@ -94,10 +88,6 @@ void morse::Form_QueryUnload() {
   Command18.press();
   form<hilfe1>().Check2.setValue(0);
   form<Form2>().Check2.setValue(0);
-}
-
-void morse::Command12_Click() {
-  unload();
 }
 
 void morse::Form_Paint() {
@@ -190,6 +180,8 @@ void morse::framauf_Click() {
   Frame2.setVisible(true);
   for (Control* control : std::initializer_list<Control*>{&Frame3, &Command6, &Command5, &Frame6})
     control->setVisible(false);
+  // Once the blank is in, the keypad box takes the focus: only there are the keypad's keys read.
+  queueCall([this] { TextM.setFocus(); });
 }
 
 // The compact window: the Morse line and the mouse key alone. A double click delivers a click

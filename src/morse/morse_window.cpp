@@ -13,6 +13,7 @@ using namespace morse_look;
 namespace {
 
 constexpr int kOutside = 10320;  // left of the working controls
+constexpr Color kDarkGrey = 0x00404040;
 
 Design place(int left, int top, int width, int height, Control* container = nullptr) {
   return {.left = left, .top = top, .width = width, .height = height, .container = container};
@@ -36,6 +37,11 @@ Design graphical(const char16_t* caption, int left, int top, int width, int heig
 
 Design bold(Design design, double points) {
   design.font = {.points = points, .bold = true};
+  return design;
+}
+
+Design withBack(Design design, Color back) {
+  design.backColor = back;
   return design;
 }
 
@@ -82,6 +88,32 @@ Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip
           .style = 1};
 }
 
+// A channel's attenuation, out of view: 32767 minus its value is the channel's volume word.
+Design volumeScroll(int left) {
+  Design design = range(place(left, 1800, 255, 1215), -32768, 32767, 10000);
+  design.smallChange = 20;
+  design.largeChange = 1000;
+  return design;
+}
+
+// The letter and word gaps as seconds, shown beside the controls that set them.
+Design gapCaption(const char16_t* seconds, int top, Control* panel) {
+  return bold(captioned(seconds, 8280, top, 375, 255, panel), 8.25);
+}
+
+// An indicator light of the panel that an opto-electronic pick-up reads: white while it plays.
+Design light(int left, int top, int width, int height, const char16_t* toolTip, Control* panel) {
+  return withBack(withTip(place(left, top, width, height, panel), toolTip), kWhite);
+}
+
+Design styleButton(const char16_t* caption, int left, int top, int width, int height,
+                   bool boldCaption, const char16_t* toolTip, Control* panel,
+                   double points = 9.75) {
+  Design design = withTip(captioned(caption, left, top, width, height, panel), toolTip);
+  design.font = {.points = points, .bold = boldCaption};
+  return design;
+}
+
 }  // namespace
 
 morse::morse()
@@ -95,6 +127,7 @@ morse::morse()
               Design d = bold(captioned(u" .... .- .-.. .-.. --- ", 0, 0, 9735, 525), 18);
               d.backColor = kFocus;
               d.tabIndex = 1;  // behind the playback box, which a new window shows first
+              d.accessibleName = u"Morse Code Feld";
               return d;
             }()),
       List1(this, "List1",
@@ -107,13 +140,25 @@ morse::morse()
       rueck(this, "rueck", graphical(u"&Rückgänig", 1440, 2160, 1095, 375)),
       punkt1(this, "punkt1", bold(graphical(u"Punkt .", 2640, 2160, 1095, 375, kWhite), 12)),
       strich(this, "strich", bold(graphical(u"Strich -", 3720, 2160, 1095, 375, kWhite), 12)),
-      Text1Be(this, "Text1Be", captioned(u"Befehle", 0, 2520, 2655, 375)),
+      Text1Be(this, "Text1Be",
+              [] {
+                Design d = captioned(u"Befehle", 0, 2520, 2655, 375);
+                d.accessibleName = u"Befehlsfeld";
+                return d;
+              }()),
       Command6(this, "Command6", hidden(graphical(u"zu", 1440, 2880, 1095, 375, kPink))),
       Command5(this, "Command5", graphical(u"3-Tasten", 1320, 2880, 1335, 375, kWhite)),
+      Label11(this, "Label11",
+              withBack(bold(captioned(u"     [ - ]", 0, 2880, 1335, 375), 13.5), kRed)),
+      eintasteAUS(this, "eintasteAUS",
+                  bold(graphical(u"Strich [ - ]", 0, 2880, 1335, 375, kOrange), 8.25)),
+      eintaste(this, "eintaste",
+               bold(graphical(u"1-Taste [ . ]", 0, 2880, 1335, 375, kWhite), 8.25)),
       Label4(this, "Label4",
              [] {
                Design d = bold(place(0, 3240, 2775, 855), 8.25);
                d.foreColor = 0x000000C0;
+               d.accessibleName = u"Gesammelte Texte";
                return d;
              }()),
       Shape1(this, "Shape1", hidden(place(3240, 2880, 855, 495))),
@@ -123,6 +168,7 @@ morse::morse()
                [this] {
                  Design d = place(120, 120, 1695, 1275, &Frame4);
                  d.backColor = kPink;
+                 d.accessibleName = u"Rahmen der Morsetaste";
                  return d;
                }()),
       mausLR(this, "mausLR",
@@ -161,26 +207,38 @@ morse::morse()
       Frame3(this, "Frame3",
              captioned(u"Manuelle Eingabe über die Tastatur oder über Drei Tasten Maus !", 0, 4440,
                        9735, 975)),
-      Text6(this, "Text6", place(120, 240, 2655, 375, &Frame3)),
-      Text9(this, "Text9", place(3720, 240, 5895, 375, &Frame3)),
+      Picture1M(this, "Picture1M", withBack(place(2880, 240, 830, 550, &Frame3), kPink)),
+      dreitastmaus(this, "dreitastmaus",
+                   withTip(bold(graphical(u"3-Maus", 0, 0, 735, 495, kWhite, &Picture1M), 8.25),
+                           u"3 Tasten Maus !Zeichen Rückgängig machen  3 Sekunden linke "
+                           u"Maustaste gedrückt halten!")),
+      dreimauszu(this, "dreimauszu", captioned(u"dreimauszu", 5040, 360, 615, 195, &Frame3)),
+      Text6(this, "Text6", withBack(bold(place(3720, 240, 5895, 555, &Frame3), 18), kFocus)),
+      Text9(this, "Text9",
+            withTip(bold(place(120, 360, 2655, 345, &Frame3), 12), u"xdruck Brief ausdrucken!")),
       Option3(this, "Option3"),
       Label8(this, "Label8",
              [this] {
                Design d = place(3720, 760, 5895, 255, &Frame3);
                d.foreColor = 0x00FF0000;
+               d.transparent = true;
                return d;
              }()),
       Frame2(this, "Frame2",
              captioned(u"Eingabe über Numerische Tastatur:  Strich = [Einfg], Punkt = [Entf],  "
                        u"Leerzeichen = [ 3 ] , Rückgängig =[ 1 ], Lesen = [ Enter ] !",
                        0, 5520, 9735, 855)),
-      TextMM(this, "TextMM", place(1920, 360, 7695, 375, &Frame2)),
+      TextM(this, "TextM", withBack(bold(place(2640, 360, 375, 405, &Frame2), 8.25), 0x008080FF)),
+      TextMM(this, "TextMM",
+             withBack(bold(captioned(u" ", 3360, 240, 6255, 540, &Frame2), 24), 0x00C0FFFF)),
+      eintasteLeer(this, "eintasteLeer", captioned(u"leer", 1800, 0, 855, 615, &Frame2)),
       framauf(this, "framauf", captioned(u"Manuell Num", 480, 360, 1335, 375, &Frame2)),
       zu1(this, "zu1", captioned(u"zu", -240, 240, 1335, 375, &Frame2)),
       Label2(this, "Label2",
              [] {
                Design d = bold(place(120, 5400, 2655, 375), 12);
                d.foreColor = kRed;
+               d.transparent = true;
                return d;
              }()),
       Frame6(this, "Frame6", captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095)),
@@ -191,20 +249,13 @@ morse::morse()
                return d;
              }()),
       Option5(this, "Option5"),
-      Label9(this, "Label9", captioned(u"[F4]", 2040, 440, 495, 195, &FrameH)),
-      Label10(this, "Label10", captioned(u"[F1]", 2040, 210, 495, 195, &FrameH)),
+      Label9(this, "Label9", captioned(u"[F4]", 2160, 440, 435, 195, &FrameH)),
+      Label10(this, "Label10", captioned(u"[F1]", 2160, 210, 435, 195, &FrameH)),
       hilfeoptionfensterzu(this, "hilfeoptionfensterzu",
                            captioned(u"zu", 2160, 600, 375, 195, &FrameH)),
       Label6(this, "Label6", captioned(u"1500", 6000, 8640, 735, 255)),
       Label7(this, "Label7", captioned(u"3000", 6960, 8640, 1455, 255)),
-      // ---- Playback ----
-      Check5(this, "Check5", {.caption = u"Bei Tasteneingabe Audio-Morse-Code erzeugen."}),
-      Check10(this, "Check10", {.caption = u"Stereo Morsen", .value = 1}),
-      Check11(this, "Check11", {.caption = u"T", .value = 1}),
-      Option7(this, "Option7"),
-      Label19(this, "Label19", {.caption = u"0.1"}),
-      Label20(this, "Label20", {.caption = u"0.01"}),
-      Command12(this, "Command12", {.caption = u"X"}),
+      // ---- Playback, sound styles, indicators and key echo ----
       Text14(this, "Text14",
              {.left = 120,
               .top = 720,
@@ -217,12 +268,83 @@ morse::morse()
               .multiLine = true}),
       Command19(this, "Command19", playbackButton(u"Start-[F5]", 120, u"", &Frame8)),
       Command18(this, "Command18", playbackButton(u"Stop [F3]", 2520, u"Stoppt Start", &Frame8)),
-      // ---- Playback controls that the frame reaches ----
-      List6(this, "List6", place(13200, 600, 1215, 1095)),
-      VScroll1(this, "VScroll1", range(place(13200, 1800, 255, 1215), -32768, 32767, 10000)),
-      VScroll2(this, "VScroll2", range(place(13560, 1800, 255, 1215), -32768, 32767, 10000)),
-      Timer8(this, "Timer8"),
+      Command12(
+          this, "Command12",
+          withTip(bold(graphical(u"X", 9360, 2880, 300, 300, kWhite, &Frame8), 8.25), u"Beenden")),
+      Text15(this, "Text15",
+             [this] {
+               Design d = bold(captioned(u"Code", 1320, 180, 1095, 285, &Frame8), 8.25);
+               d.locked = true;
+               return d;
+             }()),
+      List6(this, "List6",
+            [this] {
+              Design d = bold(place(8760, 720, 975, 1620, &Frame8), 8.25);
+              d.foreColor = kYellow;
+              d.backColor = kBlack;
+              d.accessibleName = u"Gespielte Morsezeichen";
+              return d;
+            }()),
+      Text10(this, "Text10", place(kOutside, 6800, 1215, 285)),
+      Command13(this, "Command13", workingButton(u"manuell", kOutside, 7600)),
+      Command23(this, "Command23", workingButton(u"{down}", kOutside, 8000)),
+      Timer8(this, "Timer8", {.enabled = false, .interval = 2000}),
+      Timer10(this, "Timer10", {.enabled = false, .interval = 3000}),
       Timer9(this, "Timer9"),
+      VScroll1(this, "VScroll1", volumeScroll(13200)),
+      VScroll2(this, "VScroll2", volumeScroll(13560)),
+      Option7(this, "Option7"),
+      Check10(this, "Check10", ticked(captioned(u"Stereo Morsen", 6600, 120, 1455, 255, &Frame8))),
+      Check11(this, "Check11", ticked(captioned(u"T", 7080, 480, 255, 195, &Frame8))),
+      Label19(this, "Label19", gapCaption(u"0.1", 2550, &Frame8)),
+      Label20(this, "Label20", gapCaption(u"0.01", 2280, &Frame8)),
+      Label15(this, "Label15",
+              withTip(captioned(u"Zwischen-A-B-C...:", 6960, 2550, 1215, 255, &Frame8),
+                      u"Pause zwischen den Buchstaben:")),
+      Label21(this, "Label21",
+              withTip(captioned(u"Worte:", 6960, 2280, 495, 255, &Frame8),
+                      u"Pause zwischen den Worte")),
+      Combo1(this, "Combo1",
+             [this] {
+               Design d = bold(captioned(u"Zeit [,]", 8760, 2450, 975, 315, &Frame8), 8.25);
+               d.foreColor = kYellow;
+               d.backColor = kDarkGrey;
+               d.items = {u"0.00", u"0.01", u"0.02", u"0.03", u"0.04", u"0.05", u"0.06",
+                          u"0.07", u"0.08", u"0.09", u"0.1",  u"0.12", u"0.15", u"0.2",
+                          u"0.22", u"0.25", u"0.3",  u"0.32", u"0.35", u"0.4",  u"0.42",
+                          u"0.45", u"0.5",  u"0.55", u"0.60"};
+               return d;
+             }()),
+      Slider2(this, "Slider2",
+              range(withTip(place(7440, 2280, 855, 240, &Frame8), u"Pause zwischen den Worte"), 0,
+                    9, 0)),
+      Command22(this, "Command22", workingButton(u"25+", kOutside, 9200)),
+      Command26(this, "Command26", workingButton(u"50+", kOutside, 9600)),
+      Command27(this, "Command27", workingButton(u"100+", kOutside, 10000)),
+      Command28(this, "Command28", workingButton(u"150+", kOutside, 10400)),
+      Command29(this, "Command29", workingButton(u"Trommel", kOutside, 10800)),
+      Command30(this, "Command30", workingButton(u"normal", kOutside, 11200)),
+      Command31(this, "Command31", workingButton(u"Extra L+R", kOutside, 11600)),
+      Command32(this, "Command32", workingButton(u"Extra2", kOutside, 12000)),
+      Command11(this, "Command11", workingButton(u"Leer pause", kOutside, 12400)),
+      Command16(this, "Command16", workingButton(u"ABC", kOutside, 12800)),
+      Command17(this, "Command17", workingButton(u"hilfetext", kOutside, 13200)),
+      Text13(this, "Text13",
+             [this] {
+               Design d = captioned(u"abc .- -... -.-. ", 120, 2280, 1815, 495, &Frame8);
+               d.foreColor = kYellow;
+               d.backColor = kBlack;
+               d.font = {.points = 16.5};
+               return d;
+             }()),
+      Check5(this, "Check5",
+             [this] {
+               Design d = withTip(captioned(u"Bei Tasteneingabe Audio-Morse-Code erzeugen.", 2040,
+                                            2550, 4785, 240, &Frame8),
+                                  u"Bei Tasteneingabe Audio-Morse-Code erzeugen.");
+               d.font = {.points = 9.75};
+               return d;
+             }()),
       // ---- The audio panel's lower rows ----
       Check8(this, "Check8",
              withTip(captioned(u"Zwischenablage morsen", 2040, 2280, 2415, 195, &Frame8),
@@ -255,8 +377,13 @@ morse::morse()
                  Design d =
                      withTip(place(8280, 120, 1455, 495, &Frame8), u"Fototransistor Abnahmefeld ");
                  d.backColor = kBlack;
+                 d.picture = u"bilder/lampen.png";
                  return d;
                }()),
+      Label17(this, "Label17", light(0, 0, 255, 435, u"Neuer Buchstaben", &Picture1)),
+      Label12(this, "Label12", light(360, 0, 375, 225, u"Punkt", &Picture1)),
+      Label16(this, "Label16", light(360, 240, 855, 225, u"Strich", &Picture1)),
+      Label18(this, "Label18", light(1200, 0, 255, 495, u"Neues Wort Leerzeichen", &Picture1)),
       // ---- Working controls ----
       leer2(this, "leer2", workingButton(u"Leerzeichen", 11160, 2760)),
       Command1(this, "Command1", workingButton(u"Start", kOutside, 600)),
@@ -279,17 +406,36 @@ morse::morse()
       Timer2(this, "Timer2"),
       Timer25(this, "Timer25"),
       Timer28(this, "Timer28"),
+      versch(this, "versch", captioned(u"verschib", 0, 6840, 735, 255)),
+      Command4(this, "Command4", captioned(u"Command4", 0, 6600, 1095, 255)),
+      ruck(this, "ruck", hidden(captioned(u"ruck", 9240, 9120, 1095, 375))),
+      Timer21(this, "Timer21"),
+      Timer24(this, "Timer24"),
+      Timer6(this, "Timer6"),
+      Timer1m(this, "Timer1m"),
+      TimerF2(this, "TimerF2"),
+      Timer29(this, "Timer29"),
+      Timer30(this, "Timer30"),
+      Timer31(this, "Timer31"),
       Frame8(this, "Frame8",
              captioned(u"Buchstaben in Audio-Morse-Signale abspielen:", 0, 0, 9735, 3735)) {
   Option1.add(0, ticked(captioned(u"Automatisch vorlesen:", 120, 240, 2775, 195, &Frame1)));
   Option1.add(1, captioned(u"Nicht vorlesen: Sammeln für Brief:", 120, 440, 2775, 195, &Frame1));
   Option3.add(0, ticked(captioned(u"Nur lesen", 120, 660, 1455, 255, &Frame3)));
   Option3.add(1, captioned(u"Brief schreiben", 1680, 660, 1935, 255, &Frame3));
-  Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 1935, 195, &FrameH)));
-  Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 1935, 195, &FrameH));
-  const char16_t* styles[] = {u"S1.",     u"S2",         u"100.",  u"150.",
-                              u"Trommel", u"Extra L+R.", u"Extra", u"Normal."};
-  for (int i = 0; i < 8; ++i) Option7.add(i, {.caption = styles[i], .value = i == 7});
+  Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 2040, 195, &FrameH)));
+  Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 2040, 195, &FrameH));
+  // The sound styles; "Normal." is chosen.
+  Option7.add(0, styleButton(u"S1.", 5280, 120, 735, 240, true, u"Stufe 1", &Frame8));
+  Option7.add(1, styleButton(u"S2", 5880, 120, 735, 240, true, u"Stufe 2", &Frame8));
+  Option7.add(2, styleButton(u"100.", 5280, 480, 735, 240, false, u"Ja", &Frame8));
+  Option7.add(3, styleButton(u"150.", 6000, 480, 855, 240, true, u"Geschwindigkeit Einstellung  ",
+                             &Frame8));
+  Option7.add(4, styleButton(u"Trommel", 7320, 480, 1095, 240, false, u"Ja", &Frame8, 8.25));
+  Option7.add(5, styleButton(u"Extra L+R.", 3840, 480, 1215, 240, false, u"Ja", &Frame8));
+  Option7.add(6, styleButton(u"Extra", 4200, 120, 855, 225, false,
+                             u"Optionsfelder geschwindichkeit und Ton!", &Frame8));
+  Option7.add(7, ticked(styleButton(u"Normal.", 1275, 500, 1215, 240, true, u"Ja", &Frame8)));
 
   // A new window's caret stands behind the design text of the Morse line.
   Text1.setSelStart(static_cast<int>(Text1.text().size()));
@@ -298,6 +444,10 @@ morse::morse()
   wireKeying();
   wireDecoding();
   wireTools();
+  wirePlayback();
+  wireSoundStyles();
+  wireKeyEcho();
+  wireOtherInputs();
 }
 
 }  // namespace qkv

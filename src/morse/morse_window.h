@@ -1,12 +1,16 @@
 #pragma once
-// The Morse window: keying with the mouse key, decoding the Morse line, and playing text back as
-// Morse audio. One window with many panels; which of them is in view depends on its height alone.
-// Its handlers live in files by concern: frame (start-up, keys, panels, help label), keying,
-// decoding, playback; the tools' procedures (collected list, pointer aids) in src/morsetools.
+// The Morse window: keying with the mouse key, the three-button mouse, the keypad or the one key,
+// decoding the Morse line, and playing text back as Morse audio in eight sound styles with
+// indicator lights and the key echo. One window with many panels; which of them is in view depends
+// on its height alone. Its handlers live in files by concern: frame (start-up, keys, panels, help
+// label), keying, other inputs, decoding, playback, sound styles, key echo; the tools' procedures
+// (collected list, pointer aids) in src/morsetools.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "morse/key_morse_table.h"
 #include "runtime/browser.h"
 #include "runtime/control_array.h"
 #include "runtime/controls.h"
@@ -29,7 +33,11 @@ class morse : public Form {
   TextBox Text1Be;  // the command field
   Button Command6;  // "zu" of the three-button-mouse panel, behind "3-Tasten"
   Button Command5;  // "3-Tasten"
-  Label Label4;     // the collected list as one text
+  // The one key, in front of its dash button, in front of the dash label.
+  Label Label11;       // "     [ - ]": seen only while both buttons are hidden
+  Button eintasteAUS;  // "Strich [ - ]": turns the dot just keyed into a dash
+  Button eintaste;     // "1-Taste [ . ]": keys a dot
+  Label Label4;        // the collected list as one text
   // Marker shapes under the controls they mark: where the pointer aids put the pointer.
   Shape Shape1;  // under the mouse key
   Shape Shape5;  // under "3-Maus"
@@ -65,12 +73,17 @@ class morse : public Form {
 
   // ---- Panels below the keying panel ----
   Frame Frame3;                        // three-button mouse and manual input
+  PictureBox Picture1M;                // the pink box around "3-Maus"
+  Button dreitastmaus;                 // "3-Maus": left dot, right dash, middle letter gap
+  Button dreimauszu;                   // behind Text6: passes the focus on to Text9
   TextBox Text6;                       // the three-button mouse's sign line
-  TextBox Text9;                       // the manual input's plain text
+  TextBox Text9;                       // its decoded text; typing here shows its Morse in Text6
   ControlArray<OptionButton> Option3;  // the route of the morsed text
   Label Label8;                        // the text last handed over to the letter
   Frame Frame2;                        // keypad input
-  TextBox TextMM;                      // the keypad line
+  TextBox TextM;                       // receives the keypad's keys
+  TextBox TextMM;                      // the keypad line, mirrored into the Morse line
+  Button eintasteLeer;                 // "leer": the last sign of the keypad line becomes a blank
   Button framauf;                      // "Manuell Num"
   Button zu1;                          // "zu" of the keypad panel
   Label Label2;                        // the last decoded text
@@ -83,25 +96,39 @@ class morse : public Form {
   Label Label6;                        // the letter-gap delay as text
   Label Label7;                        // the translation delay as text
 
-  // ---- Playback (its own block) ----
-  CheckBox Check5;
-  CheckBox Check10;
-  CheckBox Check11;
-  ControlArray<OptionButton> Option7;  // sound styles
-  // The pauses between letters and words, in seconds.
-  Label Label19;
-  Label Label20;
-  Button Command12;  // "X": stop playing and close
-  TextBox Text14;    // the playback box
-  Button Command19;  // "Start-[F5]"
-  Button Command18;  // "Stop [F3]"
-
-  // ---- Playback controls that the frame reaches ----
-  ListBox List6;       // the playback tokens
-  ScrollBar VScroll1;  // channel volumes
-  ScrollBar VScroll2;
-  Timer Timer8;  // end of playback
-  Timer Timer9;  // channel volumes
+  // ---- Playback, sound styles, indicators and key echo (in the audio panel) ----
+  TextBox Text14;      // the playback box
+  Button Command19;    // "Start-[F5]"
+  Button Command18;    // "Stop [F3]"
+  Button Command12;    // "X": stop playing and close
+  TextBox Text15;      // the current token
+  ListBox List6;       // the token list; its selection is the token playing
+  TextBox Text10;      // the token text handed to the splitter (hidden)
+  Button Command13;    // "manuell": build and start a walk (hidden)
+  Button Command23;    // "{down}": advance the walk (hidden)
+  Timer Timer8;        // end of playback, 2 s after the last step
+  Timer Timer10;       // help line and speaking chat back, 3 s after the last step
+  Timer Timer9;        // the channel volumes, every 10 ms
+  ScrollBar VScroll1;  // attenuation of the left channel (hidden)
+  ScrollBar VScroll2;  // attenuation of the right channel (hidden)
+  // Sound styles and indicators.
+  ControlArray<OptionButton> Option7;  // the sound style
+  CheckBox Check10;                    // "Stereo Morsen"
+  CheckBox Check11;                    // "T": a tone between letters in the drum style
+  Label Label19;                       // the letter gap, seconds as text
+  Label Label20;                       // the word gap, seconds as text
+  Label Label15;                       // "Zwischen-A-B-C...:"
+  Label Label21;                       // "Worte:"
+  ComboBox Combo1;                     // sets the letter gap
+  Slider Slider2;                      // sets the word gap
+  Button Command22, Command26, Command27, Command28, Command29, Command30, Command31,
+      Command32;     // the steps of the eight styles (hidden)
+  Button Command11;  // "Leer pause": the style's word gap (hidden)
+  Button Command16;  // "ABC": the style's letter gap (hidden)
+  Button Command17;  // "hilfetext": the style's help text (hidden)
+  // Key echo.
+  TextBox Text13;   // the last echoed key and its pattern
+  CheckBox Check5;  // "Bei Tasteneingabe Audio-Morse-Code erzeugen."
 
   // ---- The audio panel's lower rows ----
   CheckBox Check8;      // "Zwischenablage morsen"
@@ -114,6 +141,10 @@ class morse : public Form {
   Label Label22;        // the window's help label
   Label Label13;        // the list count, on click
   PictureBox Picture1;  // the indicator panel
+  Label Label17;        // its letter-gap light
+  Label Label12;        // its dot light
+  Label Label16;        // its dash light
+  Label Label18;        // its word-gap light
 
   // ---- Working controls outside the client width ----
   Button leer2;       // the letter gap, run by Timer4
@@ -137,12 +168,30 @@ class morse : public Form {
   Timer Timer2;             // the translation
   Timer Timer25;            // brings the window back in front of the small help window
   Timer Timer28;            // the one-key mode's repeat
+  Button versch;            // the keypad's Enter: hands the keypad line to the translation
+  Button Command4;          // the focus onto the keypad box
+  Button ruck;              // the keypad's undo
+  Timer Timer21;            // 2 s after the middle button: the three-button text is spoken
+  Timer Timer24;            // while the left button is held on "3-Maus": undo every 3 s
+  Timer Timer6;             // the keypad's letter gap
+  Timer Timer1m;            // 10 ms after a keypad sign: the signs into the keypad line
+  Timer TimerF2;            // 2.5 s after the keypad's Enter: the focus back to the keypad box
+  Timer Timer29;            // after a one-key dash: the one key hidden...
+  Timer Timer30;            // ...and shown again with its confirmation, in this order
+  Timer Timer31;            // the first one-key dot sets the delays for the one key
 
   // The audio panel, declared last so that it lies over the keying panel while visible.
   Frame Frame8;
 
   // Speaks the help line when "Hilfe automatisch lesen !" is chosen.
   void AnnounceHelpText();
+  // Writes a text that came from another user (a chat line) into the playback box, where it
+  // plays like any text but never reaches the command field.
+  void writeReceivedText(TextView text);
+  // Text to Morse and Morse to text through the Morse page; nothing while the page is not
+  // loaded or lacks an element.
+  std::optional<Text> MorsePageCall(TextView text);
+  std::optional<Text> MorsePageDecodeCall(TextView morse);
 
  private:
   // Wiring of each concern's handlers.
@@ -150,6 +199,10 @@ class morse : public Form {
   void wireKeying();
   void wireDecoding();
   void wireTools();
+  void wirePlayback();
+  void wireSoundStyles();
+  void wireKeyEcho();
+  void wireOtherInputs();
 
   // ---- Frame ----
   void Form_Load();
@@ -181,7 +234,6 @@ class morse : public Form {
   void Label13_Click();
   void Option1_Click(int index);
   void Option3_Click(int index);
-  void Command12_Click();
   void showHelpWindowBeside();
   void openHelpPage(const char* page);
   void wireFocusHelp();
@@ -237,7 +289,96 @@ class morse : public Form {
   void nichtlesenHilfe_Click();
   void List1_GotFocus();
 
-  Text keyedSigns_;  // signs keyed since Timer1 last put them into the Morse line
+  // ---- Playback, sound styles, indicators and key echo ----
+  void startPlayback();
+  // A mouse-move handler that only writes help.
+  static Control::MouseHandler hover(std::function<void()> handler);
+  // Playback.
+  void Command19_Click();
+  void Text14_Change();
+  void Text14_DblClick();
+  void Command13_Click();
+  void List6_Click();
+  void Text15_Change();
+  void Command23_Click();
+  void Command18_Click();
+  void Command12_Click();
+  void Timer8_Timer();
+  void Timer10_Timer();
+  void Timer9_Timer();
+  void Command19_MouseMove();
+  void insertStartBlank();
+  void focusTokenList();
+  void queueNextStep();
+  void queueCall(std::function<void()> call);
+  bool closed() const { return discarded(); }
+  // Sound styles and indicators.
+  void styleStep(int style);
+  void playSign(Label& light, TextView sound, double wait, unsigned step);
+  void waitGap(Label& light, Label& gap, unsigned step, bool drumTone);
+  void useOneSide(ScrollBar& open, ScrollBar& silent);
+  void advanceIfCurrent(unsigned step);
+  void blackenIndicators();
+  void Option7_Click(int index);
+  void Option7_MouseMove(int index);
+  void Command11_Click();
+  void Command16_Click();
+  void Command17_Click();
+  void Combo1_Click();
+  void Check10_Click();
+  void Check11_Click();
+  void Check10_MouseMove();
+  void Check11_MouseMove();
+  void indicator_Click(Label& light);
+  // Key echo.
+  void Text14_KeyDown(int keyCode, int shift);
+  void echoKey(int keyCode, int shift);
+  std::optional<KeyMorse> showEcho(int keyCode, int shift);
+  void Check5_Click();
+
+  // ---- Other keying inputs: the three-button mouse, the keypad, the one key ----
+  void dreitastmaus_MouseDown(MouseButton button);
+  void Text6_KeyDown(int keyCode);
+  void Timer21_Timer();
+  void Timer24_Timer();
+  // Keys for the sign line reach it, its key handler first, at the next pass of the loop.
+  void sendToSignLine(std::initializer_list<KeyStroke> keys);
+  void TextM_KeyDown(int& keyCode);
+  void TextM_Change();
+  void TextMM_Change();
+  void keypadSign(char16_t sign);
+  void Timer1m_Timer();
+  void Timer6_Timer();
+  void ruck_Click();
+  void versch_Click();
+  void eintasteLeer_Click();
+  void Command4_Click();
+  void Label11_DblClick();
+  // The keypad line is edited at its end; the keypad box then reads the next key.
+  void editKeypadLine(const std::vector<KeyStroke>& keys);
+  void emptyKeypadLine();
+  void eintaste_Click();
+  void eintaste_GotFocus();
+  void eintasteAUS_Click();
+  void Timer28_Timer();
+  void Timer29_Timer();
+  void Timer30_Timer();
+  void Timer31_Timer();
+
+  Text keyedSigns_;               // signs keyed since Timer1 last put them into the Morse line
+  Text keypadSigns_;              // keypad signs since Timer1m last put them into the keypad line
+  bool keypadLineQuiet_ = false;  // the keypad line is emptied without touching the Morse line
+  bool resettingKeypadBox_ = false;
+  // Every step, new walk and stop counts on; a step advances only while it is still the latest.
+  unsigned stepSerial_ = 0;
+  // Set while Start inserts its blank or a received text is written: the box's origin.
+  bool startingBlank_ = false;
+  bool writingReceived_ = false;
+  bool receivedText_ = false;
+  // Echoes running inside one another.
+  int echoDepth_ = 0;
+  // Lives as long as the window object: queued calls check it before they touch the window.
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace qkv

@@ -24,6 +24,16 @@ namespace {
 // they lack. A window that joins the program adds its own here by name.
 const std::map<std::string, int> kCutByDesign = {
     {"hilfe1.Label3", 3},  // "[+]" in Tahoma 18 is 36 px wide, its label 33
+    // "Maus Links . Rechts -" in 13.5 point bold on the tall mouse key, which the design breaks
+    // over lines; one line needs 81 px more than the key is wide.
+    {"morse.mausLR", 81},
+    // The audio panel's small captions: "T" beside its box, the letter-gap caption and one sound
+    // style, each a little wider than the design's box.
+    {"morse.Check11", 10},
+    {"morse.Label15", 9},
+    {"morse.Option7(5)", 1},
+    // The three-button panel's focus trap lies behind the sign line and is never seen.
+    {"morse.dreimauszu", 14},
 };
 
 constexpr int kTolerance = 1;  // pixels: the faces are metric-compatible, not identical

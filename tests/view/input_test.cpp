@@ -27,6 +27,15 @@ TEST_F(InputTest, AClickOnAButtonRunsItsClickBetweenMouseDownAndUp) {
             (Events{"Save_MouseDown 1 1 150 75", "Save_MouseUp 1 1 150 75", "Save_Click"}));
 }
 
+// The three-button mouse keys with every button of a button: each press and release arrives.
+TEST_F(InputTest, EveryMouseButtonPressesAndReleasesAButtonButOnlyTheLeftClicks) {
+  auto& w = shown<Showcase>();
+  click(widget(w, "Save"), QPoint(10, 5), Qt::RightButton);
+  click(widget(w, "Save"), QPoint(10, 5), Qt::MiddleButton);
+  EXPECT_EQ(w.events, (Events{"Save_MouseDown 2 0 150 75", "Save_MouseUp 2 0 150 75",
+                              "Save_MouseDown 4 0 150 75", "Save_MouseUp 4 0 150 75"}));
+}
+
 TEST_F(InputTest, TheRuntimeDecidesACheckBoxesStateAndAUserNeverGreysIt) {
   auto& w = shown<Showcase>();
   auto* check = widget<QCheckBox>(w, "Check1");

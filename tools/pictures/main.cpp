@@ -187,6 +187,18 @@ QImage speaker() {
   return image;
 }
 
+// The Morse window's indicator panel: black, with four unlit lamps for dot, dash, letter gap and
+// word end.
+QImage indicatorPanel() {
+  QImage image = blank(97, 33);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(90, 90, 90));
+  p.setBrush(QColor(40, 40, 40));
+  for (int lamp = 0; lamp < 4; ++lamp) p.drawEllipse(QRectF(8 + lamp * 22, 8, 16, 16));
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +227,7 @@ int main(int argc, char** argv) {
       {"hilfe-pause.png", faceButton(47, 42, Glyph::Pause)},
       {"hilfe-weiter.png", faceButton(47, 42, Glyph::Resume)},
       {"hilfe-nochmal.png", faceButton(62, 42, Glyph::Again)},
+      {"lampen.png", indicatorPanel()},
   };
   for (const auto& [name, image] : pictures)
     if (!image.save(folder + name)) return 1;

@@ -1,0 +1,168 @@
+// The key echo: each key typed into the playback box shows, and with its box ticked sounds, its
+// Morse, after the key itself has landed in the box.
+#include "morse/key_morse_table.h"
+
+#include "playback_fixture.h"
+
+namespace qkv {
+namespace {
+
+using testing::Cue;
+using Cues = std::vector<Cue>;
+
+TEST(KeyMorseTable, KeysOfTheGermanLayoutGiveTheirEntry) {
+  struct Case {
+    int code;
+    int shift;
+    const char16_t* shown;  // nullptr: no entry
+    const char16_t* signs;
+  };
+  const Case cases[] = {
+      {65, shift::None, u" A .-", u".-"},
+      {65, shift::Shift, u" A .-", u".-"},  // modifiers make no difference
+      {65, shift::Ctrl | shift::Alt, u" A .-", u".-"},
+      {90, shift::None, u" Z --..", u"--.."},
+      {55, shift::Shift, u" / -..-.", u"-..-."},  // the top-row 7 is always "/"
+      {55, shift::None, u" / -..-.", u"-..-."},
+      {48, shift::None, u" = -...-", u"-...-"},
+      {219, shift::None, u" ? ..--..", u"..--.."},
+      {190, shift::Shift, u" : ---...", u"---..."},
+      {190, shift::None, u" .  .-.-.-", u".-.-.-"},
+      {97, shift::None, u" 1 .----", u".----"},
+      {96, shift::None, u" 0 -----", u"-----"},
+      {188, shift::None, u" , --..--", u"--..--"},
+      {189, shift::None, u" -  -....-", u"-....-"},
+      {109, shift::None, u" -  -....-", u"-....-"},
+      {187, shift::None, u" + --.--", u"--.--"},
+      {107, shift::None, u" + --.--", u"--.--"},
+      {222, shift::None, u" ä .-.-", u".-.-"},
+      {186, shift::None, u" Ü .-..----", u".-..----"},
+      {192, shift::None, u" ö ---.", u"---."},
+      {49, shift::None, nullptr, nullptr},  // the top-row 1
+      {key::Return, shift::None, nullptr, nullptr},
+      {key::Back, shift::None, nullptr, nullptr},
+      {key::Left, shift::None, nullptr, nullptr},
+      {key::F(5), shift::None, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto entry = KeyMorseTable(c.code, c.shift);
+    ASSERT_EQ(entry.has_value(), c.shown != nullptr) << c.code;
+    if (!entry) continue;
+    EXPECT_EQ(TextView(entry->shown), TextView(c.shown)) << c.code;
+    EXPECT_EQ(TextView(entry->signs), TextView(c.signs)) << c.code;
+  }
+  const auto space = KeyMorseTable(key::Space, shift::None);
+  ASSERT_TRUE(space);
+  EXPECT_EQ(space->shown, nullptr);
+  EXPECT_DOUBLE_EQ(space->pause, 0.68);
+}
+
+struct KeyEchoTest : testing::PlaybackTest {
+  KeyEchoTest() { player().Text14.setFocus(); }
+  void type(TextView keys) {
+    rt.run([&] { rt.sendKeys(keys); });
+  }
+  // Ticks the sounding echo; its save prompt takes the focus, which the user brings back.
+  void soundEcho() {
+    player().Check5.setValue(1);
+    player().Text14.setFocus();
+  }
+  Text shown() { return player().Text13.text(); }
+};
+
+TEST_F(KeyEchoTest, TheCharacterLandsFirstAndItsEchoFollows) {
+  soundEcho();
+  const double t0 = now();
+  type(u"a");
+  bool landedFirst = false;
+  at(t0 + 0.1, [&] {
+    landedFirst = player().Text14.text() == u"a" && player().Text9.text() == u"a" &&
+                  shown() == u"abc .- -... -.-. ";
+  });
+  rt.advance(2.0);
+  EXPECT_TRUE(landedFirst);
+  EXPECT_EQ(shown(), u" A .-");
+  EXPECT_EQ(cuesSince(t0), (Cues{{"punkt", 150}, {"strich", 300}}));
+}
+
+TEST_F(KeyEchoTest, EveryKeyWaitsBeforeAndAfterItsSigns) {
+  soundEcho();
+  struct Case {
+    const char16_t* key;
+    Cues cues;
+    double busy;  // seconds of waiting in all
+  };
+  const Case cases[] = {
+      {u"a", {{"punkt", 150}, {"strich", 300}}, 0.99},
+      // X: 0.3 seconds after its first dash, 0.345 after the last
+      {u"x", {{"strich", 150}, {"punkt", 450}, {"punkt", 600}, {"strich", 750}}, 1.44},
+      {u" ", {}, 0.15 + 0.68 + 0.345},
+      {u"{ENTER}", {}, 0.495},
+  };
+  for (const Case& c : cases) {
+    const double t0 = now();
+    player().Text13.setText(u"vorher");
+    type(c.key);
+    // A moment of the loop lies inside the echo while the echo's handler still runs around it.
+    bool waitingBefore = false, waitingAfter = true;
+    at(t0 + c.busy - 0.001, [&] { waitingBefore = rt.handlerDepth() > 0; });
+    at(t0 + c.busy + 0.001, [&] { waitingAfter = rt.handlerDepth() > 0; });
+    rt.advance(c.busy + 0.01);
+    EXPECT_EQ(cuesSince(t0), c.cues) << toUtf8(c.key);
+    EXPECT_TRUE(waitingBefore) << toUtf8(c.key);
+    EXPECT_FALSE(waitingAfter) << toUtf8(c.key);
+    rt.log().clear();
+  }
+}
+
+TEST_F(KeyEchoTest, WithoutItsBoxTheEchoOnlyShows) {
+  const double t0 = now();
+  type(u"s");
+  rt.advance(1.0);
+  EXPECT_EQ(shown(), u" S ...");
+  EXPECT_TRUE(cuesSince(t0).empty());
+  type(u" ");
+  rt.advance(1.0);
+  EXPECT_EQ(shown(), u" S ...");  // the space bar keeps the display
+}
+
+TEST_F(KeyEchoTest, AKeyDuringAnEchoIsEchoedInsideIt) {
+  soundEcho();
+  const double t0 = now();
+  type(u"e");
+  at(t0 + 0.1, [&] { type(u"t"); });
+  rt.advance(3.0);
+  // T's echo runs inside E's first wait: T at 0.25 s, then E when T's waits are over, at
+  // 0.1 + 0.15 + 0.345 + 0.345 = 0.94 s.
+  EXPECT_EQ(cuesSince(t0), (Cues{{"strich", 250}, {"punkt", 940}}));
+  EXPECT_EQ(shown(), u" E .");
+  EXPECT_EQ(player().Text14.text(), u"et");
+}
+
+TEST_F(KeyEchoTest, MachineSpeedTypingKeepsEveryCharacterAndEnds) {
+  soundEcho();
+  const Text burst(500, u'e');
+  type(burst);
+  rt.advance(30.0);
+  EXPECT_EQ(player().Text14.text(), burst);
+  EXPECT_EQ(shown(), u" E .");
+}
+
+TEST_F(KeyEchoTest, ClosingTheWindowDuringAnEchoLeavesItClosed) {
+  soundEcho();
+  type(u"b");
+  at(now() + 0.2, [&] { player().Command12.press(); });
+  rt.advance(3.0);
+  EXPECT_FALSE(rt.isOpen<morse>());
+}
+
+TEST_F(KeyEchoTest, ItsBoxGivesThePlaybackBoxTheFocus) {
+  player().List6.setFocus();
+  player().Check5.userClick();
+  EXPECT_EQ(player().activeControl(), &player().Text14);
+  rt.fire(player().Check5.MouseMove, MouseButton::Left, 0, 1.0, 1.0);
+  EXPECT_EQ(player().Label22.caption(), u"Bei Tasteneingabe Audio-Morse-Code erzeugen. Ist aktiv!");
+}
+
+}  // namespace
+}  // namespace qkv
