@@ -56,9 +56,9 @@ void Form1::Text1_Change() {
 void Form1::runProgramCommands() {
   auto emptyBox = [this] { Text1.setText(u""); };
   // A mode link's word: the link's click, then an empty box.
-  auto link = [this, emptyBox](void (Form1::*click)()) {
-    return [=, this] {
-      (this->*click)();
+  auto link = [this, emptyBox](Label& label) {
+    return [this, emptyBox, &label] {
+      runtime().fire(label.Click);
       emptyBox();
     };
   };
@@ -78,15 +78,15 @@ void Form1::runProgramCommands() {
          Label16.setCaption(u"Starte Morse-Chat!!");
          form<chatkv>().show();
        }},
-      {u"dmm", link(&Form1::Label19_Click)},
-      {u"kv", link(&Form1::Label18_Click)},
-      {u"ma", link(&Form1::Label1_Click)},
-      {u"2km", link(&Form1::Label8_Click)},
-      {u"zas", link(&Form1::Label2_Click)},
-      {u"zam", link(&Form1::Label6_Click)},
-      {u"mt", link(&Form1::Label9_Click)},
-      {u"es", link(&Form1::Label12_Click)},
-      {u"hf", link(&Form1::Label3_Click)},
+      {u"dmm", link(Label19)},
+      {u"kv", link(Label18)},
+      {u"ma", link(Label1)},
+      {u"2km", link(Label8)},
+      {u"zas", link(Label2)},
+      {u"zam", link(Label6)},
+      {u"mt", link(Label9)},
+      {u"es", link(Label12)},
+      {u"hf", link(Label3)},
       {u"dve",
        [this, emptyBox] {
          Check3.setValue(0);
