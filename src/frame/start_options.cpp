@@ -21,7 +21,8 @@ namespace {
 constexpr Color kYellow = 0x0000FFFF;
 constexpr Color kRed = 0x000000FF;
 constexpr int kPanelShown = 6240, kPanelParked = 16240;
-constexpr int kScreenSaverTwips = 100;  // where the start window goes at 800 x 600
+constexpr int kSmallScreenPlace = 100;  // where the start window goes at 800 x 600
+constexpr int kGeneralFault = 5;        // the number a failed step of the program's own reports
 
 }  // namespace
 
@@ -37,6 +38,8 @@ void Form1::wireOptions() {
   Check7.Click = [this] { Check7_Click(); };
   Command7.Click = [this] { Command7_Click(); };
   Command16.Click = [this] { Command16_Click(); };
+  Drive1.Change = [this] { Dir1.setPath(Drive1.path()); };
+  Command8.Click = [this] { Command8_Click(); };
   Command3.Click = [this] { Label29_Click(); };
   Command6.Click = [this] { Label31_Click(); };
   Command9.GotFocus = [this] { Command9_GotFocus(); };
@@ -125,7 +128,7 @@ void Form1::Check7_Click() {
   if (Check7.value() == 1) {
     ChangeScreenResolution(800, 600);
     Check7.setCaption(u"Bildschirm -Reset");
-    move(kScreenSaverTwips, kScreenSaverTwips);
+    move(kSmallScreenPlace, kSmallScreenPlace);
   } else {
     Check7.setCaption(u"Bildschirm  Pixel:");
     if (auto width = readWholeNumber(Label22.caption())) setLeft(static_cast<int>(*width));
@@ -139,6 +142,20 @@ void Form1::Command7_Click() {
 
 void Form1::Command16_Click() {
   startHelpBrowser();
+}
+
+// ---- The drive search ----
+
+// The desktop's own search opens on the folder; what it answers is its own affair. Only a fault
+// of these steps is reported.
+void Form1::Command8_Click() {
+  try {
+    platform().shell.searchFolder(std::filesystem::path(toUtf8(Dir1.path())));
+  } catch (const std::exception& error) {
+    MsgBox(Text(u"Es ist ein allgemeiner Fehler aufgetreten.\r\n\r\nFehlernummer: ") +
+               textOf(kGeneralFault) + u"\r\nFehlerbeschreibung: " + fromUtf8(error.what()),
+           mb::Critical | mb::OkOnly, u"Allgemeiner Fehler");
+  }
 }
 
 // ---- The options of the typed-command box ----

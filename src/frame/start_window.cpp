@@ -405,6 +405,24 @@ Form1::Form1()
                         u"Enter-Klick.",
              .accessibleName = u"Eingabe",
              .container = &Picture1}),
+      Frame5(this, "Frame5",
+             {.caption = u"Laufwerk-Dateien-Suchen",
+              .left = 480,
+              .top = 8160,
+              .width = 2535,
+              .height = 1215}),
+      Drive1(this, ControlKind::DriveList, "Drive1",
+             {.left = 120, .top = 240, .width = 2295, .height = 315, .container = &Frame5}),
+      Command8(this, "Command8",
+               {.caption = u"Suchen",
+                .left = 120,
+                .top = 720,
+                .width = 1095,
+                .height = 375,
+                .toolTip = u"Laufwerk-Dateien-Suchen",
+                .container = &Frame5}),
+      Dir1(this, ControlKind::FolderList, "Dir1",
+           {.left = 6960, .top = 8280, .width = 1815, .height = 1215}),
       Command10(this, "Command10", outsideButton(u"&option", 4080, 8040)),
       Command11(this, "Command11", outsideButton(u"&optionzu", 3240, 8040)),
       Command3(this, "Command3", outsideButton(u"[ &Sprechender-Chat ]", 8520, 8280)),
@@ -486,6 +504,8 @@ void Form1::Form_Load() {
     Label22.setCaption(textOf(screen.width));
     Label24.setCaption(textOf(screen.height));
   });
+  // The search starts at the root of the file system.
+  Dir1.setPath(u"/");
   const bool settingsRead = runtime().isOpen<Form2>();
   form<Form2>().Command1.press();
   // A start window created anew takes its own stored options; the others were read before.

@@ -80,6 +80,10 @@ class Form1 : public Form {
   Label Label35;
   TextBox Text1;  // typed commands, addresses and text to speak
   // Outside the window: buttons that give the links their access keys, and the clipboard reader.
+  Frame Frame5;      // "Laufwerk-Dateien-Suchen"
+  PathList Drive1;   // the file system searched
+  Button Command8;   // "Suchen"
+  PathList Dir1;     // the folder searched
   Button Command10;  // "&option": opens the options panel on focus
   Button Command11;  // "&optionzu": closes it on focus
   Button Command3;   // "[ &Sprechender-Chat ]"
@@ -120,6 +124,7 @@ class Form1 : public Form {
   void Command9_GotFocus();
   void Command9_Click();
   void Frame2_MouseMove();
+  void Command8_Click();
   void prepareTypingBox(CheckBox& option);
   // The typed-command box, in typed_commands.cpp.
   void wireTypedCommands();

@@ -154,6 +154,17 @@ TEST_F(OptionsTest, TheSettingsAndHelpButtons) {
   EXPECT_TRUE(rt.form<Form2>().visible());
 }
 
+TEST_F(OptionsTest, TheDriveSearchOpensTheDesktopSearchOnTheChosenFolder) {
+  Form1& w = start();
+  EXPECT_EQ(w.Dir1.path(), u"/") << "set at start-up";
+  click(w.Command8);
+  rt.run([&] { w.Drive1.setPath(u"/media/stick"); });
+  EXPECT_EQ(w.Dir1.path(), u"/media/stick");
+  click(w.Command8);
+  EXPECT_EQ(logged("shell"), (std::vector<std::string>{"search /", "search /media/stick"}));
+  EXPECT_TRUE(logged("msgbox").empty()) << "the search's own answer is not examined";
+}
+
 // ---- Hot keys ----
 
 struct HotKeyCase {
