@@ -266,6 +266,40 @@ TEST_F(SettingsTest, ASaveThatCannotWriteSaysSoAndKeepsTheWindowOpen) {
   EXPECT_FALSE(std::filesystem::exists(folder())) << "the folder is never created";
 }
 
+TEST_F(SettingsTest, AFailedSaveAfterTheOriginalSettingsLeavesTheWindowShown) {
+  startProgram();
+  std::filesystem::remove_all(folder());
+  boxes.answer(mb::Yes);
+  rt.run([&] { rt.form<Form2>().Command26.press(); });
+  EXPECT_TRUE(rt.form<Form2>().visible());
+  EXPECT_FALSE(std::filesystem::exists(folder()));
+}
+
+// A directory where the file belongs cannot be read, as no user can read it: it stays.
+TEST_F(SettingsTest, OriginalSettingsAnsweredNoKeepAnUnreadableEarlierFile) {
+  startProgram();
+  std::filesystem::remove(file());
+  std::filesystem::create_directory(file());
+  std::ofstream(file() / "inhalt") << "bleibt";
+  boxes.answer(mb::No);
+  rt.run([&] { rt.form<Form2>().Command26.press(); });
+  ASSERT_TRUE(std::filesystem::is_directory(file()));
+  EXPECT_TRUE(std::filesystem::exists(file() / "inhalt"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1)
+      << "nothing left beside it";
+}
+
+TEST_F(SettingsTest, ASaveAfterAbbrechenStoresTheGroupOfTheOpenMorseWindow) {
+  writeFile("[optionen]\r\n");
+  startProgram();
+  rt.form<morse>();
+  rt.run([&] { rt.form<Form2>().Command24.press(); });
+  boxes.answer(mb::Yes);
+  rt.run([&] { rt.form<Form2>().Command25.press(); });
+  EXPECT_EQ(lineOf("tasteneingabe"),
+            "tasteneingabe=" + std::to_string(rt.form<morse>().Check5.value()));
+}
+
 TEST_F(SettingsTest, ANewSettingsWindowKeepsTheGroupsOfOpenWindows) {
   writeFile(defaultSettingsBytes());
   startProgram();
