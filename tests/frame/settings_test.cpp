@@ -300,6 +300,41 @@ TEST_F(SettingsTest, ASaveAfterAbbrechenStoresTheGroupOfTheOpenMorseWindow) {
             "tasteneingabe=" + std::to_string(rt.form<morse>().Check5.value()));
 }
 
+// How a box and an option button read their stored text, and how they are stored.
+TEST_F(SettingsTest, StoredTextsOfBoxesAndOptionButtons) {
+  struct Case {
+    const char* control;  // a check box of the start window, or an option of the speaking chat
+    int before;
+    const char16_t* stored;
+    int after;
+    const char16_t* encoded;
+  };
+  const Case cases[] = {
+      {"Check2", 0, u"2", 2, u"2"},  // greyed, and read back as greyed
+      {"Check2", 1, u"abc", 1, u"1"},   {"Check2", 0, u"3", 0, u"0"},
+      {"Option1", 0, u"5", 1, u"Wahr"}, {"Option1", 1, u"0", 0, u"Falsch"},
+  };
+  startProgram();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " " + toUtf8(c.stored));
+    rt.run([&] {
+      if (std::string(c.control) == "Check2") {
+        CheckBox& box = form<Form1>().Check2;
+        box.setValue(c.before);
+        applySetting(box, Text(c.stored));
+        EXPECT_EQ(box.value(), c.after);
+        EXPECT_EQ(encodeSetting(box), c.encoded);
+      } else {
+        OptionButton& option = form<vergleich>().Option1[1];
+        option.setValue(c.before == 1);
+        applySetting(option, Text(c.stored));
+        EXPECT_EQ(option.value(), c.after == 1);
+        EXPECT_EQ(encodeSetting(option), c.encoded);
+      }
+    });
+  }
+}
+
 TEST_F(SettingsTest, ANewSettingsWindowKeepsTheGroupsOfOpenWindows) {
   writeFile(defaultSettingsBytes());
   startProgram();

@@ -1,5 +1,7 @@
 // The start window's options panel, the options of its typed-command box, its hot keys, its
 // access-key buttons and the hover texts of its options.
+#include <algorithm>
+#include <fstream>
 #include <optional>
 
 #include "accessories/email_window.h"
@@ -163,6 +165,109 @@ TEST_F(OptionsTest, TheDriveSearchOpensTheDesktopSearchOnTheChosenFolder) {
   click(w.Command8);
   EXPECT_EQ(logged("shell"), (std::vector<std::string>{"search /", "search /media/stick"}));
   EXPECT_TRUE(logged("msgbox").empty()) << "the search's own answer is not examined";
+}
+
+// ---- Hover texts ----
+
+struct OptionHover {
+  const char* control;
+  std::optional<Color> colour;  // none: not coloured
+  std::string sentence;
+  std::optional<std::string> hint;  // none: the hint area is left alone
+};
+
+const OptionHover kOptionHovers[] = {
+    {"Check4", kYellow, "Hilfe Text mit [F2]-Taste morsen!", std::nullopt},
+    {"Check5", kRed,
+     "Den darunter liegenden Text automatisch nach Enter-Klick Sprechen!  Ist nicht aktiv!",
+     std::nullopt},
+    {"Check6", kRed,
+     "Programm Befehle können in das untere linke Textfeld eingegeben werden! Aktiviren Sie "
+     "zuerst [Befehle]! [Alt+B]-Tasten",
+     "Programm Befehle: [Alt+B]-Tasten aktiviren"},
+    {"Command7", std::nullopt,
+     "Einstellungs-Fenster öffnen. Speichert Ihre  Aktuelle Programm Einstellung!", std::nullopt},
+    {"Label4", kYellow, "Option: Programm Einstellungen! [Alt+O]-Taste.", std::nullopt},
+    {"Label26", kYellow, "[Option-schließen]", std::nullopt},
+    {"Label20", std::nullopt, "Sie befinden sich im Start Fenster!", std::nullopt},
+    {"Label21", std::nullopt,
+     "Programm Befehle können in das untere linke Textfeld eingegeben werden! Aktiviren Sie "
+     "zuerst [Befehle]!",
+     "Programm Befehle können in das untere linke Textfeld eingegeben werden!"},
+    {"Label29", kYellow,
+     "Sprechender-Chat: Der Chat kann automatisch vorgelesen oder gemorst werden! 2 Kanal. Ohne "
+     "Textanzeige.",
+     "Programm Befehle:   chat =       [ Sprechender-Chat ]-[Alt+S]"},
+    {"Label28", std::nullopt, "Chat-Fenster öffnen !",
+     "Programm Befehle:   chat =      [ Sprechender-Chat ]-[Alt+C]"},
+    {"Label30", std::nullopt, "Chat beenden ![Alt+X]-Tasten.", std::nullopt},
+    {"Text3", std::nullopt,
+     "Kleines Chat-Text-Eingabe-Feld. Mit [Enter]-Taste in Chat schreiben. Chat beenden mit "
+     "Text: [ exit ]!",
+     std::nullopt},
+    {"Text1", std::nullopt, "URL:  www.quillet-kv.de Mit Doppelklick oder Enter-Taste öffnen!",
+     std::nullopt},
+};
+
+TEST_F(OptionsTest, EachOptionTellsWhatItDoes) {
+  Form1& w = start();
+  for (const OptionHover& c : kOptionHovers) {
+    SCOPED_TRACE(c.control);
+    Control& control = *w.control(c.control);
+    rt.run([&] {
+      control.setForeColor(kSystemWindow);
+      w.Label21.setCaption(u"vorher");
+    });
+    hover(control);
+    EXPECT_EQ(control.foreColor(), c.colour.value_or(kSystemWindow));
+    EXPECT_EQ(toUtf8(w.Label16.caption()), c.sentence);
+    EXPECT_EQ(toUtf8(rt.form<hilfe1>().HLabel1.caption()), c.sentence) << "into the help line";
+    EXPECT_EQ(toUtf8(w.Label21.caption()), c.hint.value_or("vorher"));
+  }
+  rt.run([&] { w.Check5.setValue(1); });
+  hover(w.Check5);
+  EXPECT_EQ(toUtf8(w.Label16.caption()),
+            "Den darunter liegenden Text automatisch nach Enter-Klick Sprechen!  Ist aktiv!");
+}
+
+// The strip in the mini chat panel works the speech page and names its buttons.
+TEST_F(OptionsTest, TheChatPanelsPlayerStrip) {
+  Form1& w = start();
+  struct Strip {
+    Label* button;
+    const char* name;
+    const char* speech;  // what the speech engine is asked
+  };
+  const Strip strip[] = {{&w.Label33, "Pause", "pause"},
+                         {&w.Label34, "Weiter", "resume"},
+                         {&w.Label35, "Stoppen", "stop"}};
+  for (const Strip& s : strip) {
+    SCOPED_TRACE(s.name);
+    hover(*s.button);
+    EXPECT_EQ(toUtf8(w.Label16.caption()), s.name);
+    click(*s.button);
+    EXPECT_EQ(logged("speech").back(), s.speech);
+  }
+  hover(w.Label32);
+  EXPECT_EQ(toUtf8(w.Label16.caption()), "Play, Nochmal!");
+  std::ofstream(programFolder / "hilfe.txt", std::ios::binary) << "zuletzt\r\n";
+  click(w.Label32);
+  EXPECT_EQ(logged("speech").back(), "speak: zuletzt") << "the last hand-over again";
+}
+
+// With automatic reading on, a sentence that is also spoken on purpose is handed over twice: once
+// as the new help line, once by the click of the status line.
+TEST_F(OptionsTest, AStatusSpokenWithAutomaticReadingIsHandedOverTwice) {
+  Form1& w = start();
+  rt.run([] { form<hilfe1>().Check1.setValue(1); });
+  rt.advance(1);
+  const std::size_t before = logged("speech").size();
+  click(w.Label29);
+  rt.advance(1);
+  const std::vector<std::string> speech = logged("speech");
+  const std::string sentence =
+      "speak: Klicken Sie,   auf : [ Chat-Start ] ! Und wählen Sie Chat 1 oder 2 aus.";
+  EXPECT_EQ(std::count(speech.begin() + before, speech.end(), sentence), 2);
 }
 
 // ---- Hot keys ----
