@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   rt.setPageHost(&pages);
 
   int depth = 0, deepest = 0;
+  double settled = 0;  // when the outermost change last returned
   const char* stackTop = nullptr;
   std::size_t stackUsed = 0;
   rt.run([&] {
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
       stackUsed = std::max<std::size_t>(stackUsed, stackTop - &here);
       deepest = std::max(deepest, ++depth);
       inner();
-      --depth;
+      if (--depth == 0) settled = rt.loop().seconds();
     };
   });
   rt.loop().pause(1.0);  // the emptied box's own wait runs out
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
                        [&rt, i] { rt.sendKeys(qkv::Text(1, static_cast<char16_t>(keyAt(i)))); });
   }
   const double typingSeconds = keys / rate;
+  const double lastKey = static_cast<double>(first) / 1e6 + (keys - 1) / rate;
   QTimer::singleShot(static_cast<int>((typingSeconds + 1.5) * 1000),
                      [] { QCoreApplication::quit(); });
 
@@ -105,6 +107,11 @@ int main(int argc, char** argv) {
       "  deepest nesting of changes: %d, stack taken: %.1f KiB (main thread's limit "
       "8192 KiB by default)\n",
       deepest, stackUsed / 1024.0);
+  // Each capital's change waits once more on its way out, after the lowered text's nested change.
+  std::printf(
+      "  the outermost change returned %.1f s after the last key (the waits of the "
+      "changes of capitals, one after the other)\n",
+      settled - lastKey);
   std::printf("  wall %.1f s, processor %.2f s, %.2f %% of one core (target: idle in the waits)\n",
               wall, cpu, 100.0 * cpu / wall);
   std::filesystem::remove_all(folder);
