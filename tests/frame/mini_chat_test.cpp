@@ -1,6 +1,7 @@
 // The start window's mini chat panel: opening and closing the speaking chat, sending its lines,
 // and the speaking chat's own close and hide buttons.
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "chat/speaking_chat.h"
@@ -75,6 +76,19 @@ TEST_F(MiniChatTest, EnterSendsTheLineShowingRedForAWhile) {
   EXPECT_EQ(w.Text3.backColor(), kYellow);
   EXPECT_EQ(w.Text3.text(), u"") << "the Enter itself is swallowed";
   EXPECT_EQ(rt.form<vergleich>().Text5.text(), u"");
+}
+
+TEST_F(MiniChatTest, TheSentLineShowsRedForSevenTenthsOfASecond) {
+  Form1& w = opened();
+  type(u"x");
+  const double t = now();
+  std::optional<Color> late;
+  rt.loop().schedule(toMicros(t + 0.699), [&] { late = w.Text3.backColor(); });
+  type(u"{ENTER}");  // the wait runs inside this key
+  EXPECT_EQ(late, kRed);
+  EXPECT_NEAR(now() - t, 0.7, 1e-6);
+  EXPECT_EQ(w.Text3.backColor(), kYellow);
+  EXPECT_EQ(sent, std::vector<std::string>{"x"});
 }
 
 TEST_F(MiniChatTest, OnlyExitExactlyEndsTheChat) {
