@@ -38,7 +38,7 @@ void Form1::wireOptions() {
   Check7.Click = [this] { Check7_Click(); };
   Command7.Click = [this] { Command7_Click(); };
   Command16.Click = [this] { Command16_Click(); };
-  Drive1.Change = [this] { Dir1.setPath(Drive1.path()); };
+  Drive1.Click = [this] { Dir1.setPath(Drive1.text()); };
   Command8.Click = [this] { Command8_Click(); };
   Command3.Click = [this] { Label29_Click(); };
   Command6.Click = [this] { Label31_Click(); };

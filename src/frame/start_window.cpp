@@ -21,7 +21,8 @@ constexpr Color kRed = 0x000000FF;
 constexpr Color kGrey = 0x00C0C0C0;
 constexpr Color kOrange = 0x0080C0FF;
 constexpr Color kDesktopBackdrop = 0x00808000;
-constexpr int kOutside = 8400;  // below the window's 7845 twips: never seen
+constexpr int kDropDownList = 2;  // a combo box that offers its entries and takes no typing
+constexpr int kOutside = 8400;    // below the window's 7845 twips: never seen
 
 const Font kStatusFont{.name = u"Arial", .points = 12, .bold = true};
 const Font kSmallBold{.name = u"Arial", .points = 9.75, .bold = true};
@@ -411,8 +412,13 @@ Form1::Form1()
               .top = 8160,
               .width = 2535,
               .height = 1215}),
-      Drive1(this, ControlKind::DriveList, "Drive1",
-             {.left = 120, .top = 240, .width = 2295, .height = 315, .container = &Frame5}),
+      Drive1(this, "Drive1",
+             {.left = 120,
+              .top = 240,
+              .width = 2295,
+              .height = 315,
+              .container = &Frame5,
+              .style = kDropDownList}),
       Command8(this, "Command8",
                {.caption = u"Suchen",
                 .left = 120,
@@ -504,6 +510,8 @@ void Form1::Form_Load() {
     Label22.setCaption(textOf(screen.width));
     Label24.setCaption(textOf(screen.height));
   });
+  for (const auto& mounted : platform().folders.mountedFileSystems())
+    Drive1.addItem(fromUtf8(mounted.string()));
   // The search starts at the root of the file system.
   Dir1.setPath(u"/");
   const bool settingsRead = runtime().isOpen<Form2>();

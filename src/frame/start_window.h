@@ -79,9 +79,10 @@ class Form1 : public Form {
   Label Label34;
   Label Label35;
   TextBox Text1;  // typed commands, addresses and text to speak
-  // Outside the window: buttons that give the links their access keys, and the clipboard reader.
+  // Outside the window, reached by the keyboard alone: the drive search, buttons that give the
+  // links their access keys, and the clipboard reader.
   Frame Frame5;      // "Laufwerk-Dateien-Suchen"
-  PathList Drive1;   // the file system searched
+  ComboBox Drive1;   // the mounted file systems, as a drop-down list
   Button Command8;   // "Suchen"
   PathList Dir1;     // the folder searched
   Button Command10;  // "&option": opens the options panel on focus

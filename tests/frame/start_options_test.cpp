@@ -20,6 +20,7 @@ constexpr Color kRed = 0x000000FF;
 struct OptionsTest : testing::ProgramFixture {
   OptionsTest() {
     fakes.display.original = {1024, 768, 60};
+    fakes.folders.mounts = {"/", "/media/stick"};
     installProgramEnd(rt, [this] { quit = true; });
     rt.run([] { showStartWindow(); });
     rt.advance(0);
@@ -159,8 +160,9 @@ TEST_F(OptionsTest, TheSettingsAndHelpButtons) {
 TEST_F(OptionsTest, TheDriveSearchOpensTheDesktopSearchOnTheChosenFolder) {
   Form1& w = start();
   EXPECT_EQ(w.Dir1.path(), u"/") << "set at start-up";
+  EXPECT_EQ(w.Drive1.items(), (std::vector<Text>{u"/", u"/media/stick"}));
   click(w.Command8);
-  rt.run([&] { w.Drive1.setPath(u"/media/stick"); });
+  rt.run([&] { w.Drive1.setListIndex(1); });
   EXPECT_EQ(w.Dir1.path(), u"/media/stick");
   click(w.Command8);
   EXPECT_EQ(logged("shell"), (std::vector<std::string>{"search /", "search /media/stick"}));
