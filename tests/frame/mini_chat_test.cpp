@@ -60,6 +60,37 @@ TEST_F(MiniChatTest, TheLinkOpensTheChatBesideTheWindowWithThePanel) {
   EXPECT_EQ(chat.Label1.caption(), u"Chat 1") << "no channel started";
 }
 
+// The steps in their order: the sound, the chat placed, the panel, the emptied box, the spoken
+// sentence, each seen from the step after it.
+TEST_F(MiniChatTest, OpeningRunsItsStepsInOrder) {
+  Form1& w = start();
+  std::vector<std::string> seen;
+  rt.run([&] {
+    w.Text1.setText(u"alt");
+    form<vergleich>().hide();
+    form<vergleich>().move(0, 0);
+    w.Text1.Change = [&, old = w.Text1.Change] {
+      vergleich& chat = form<vergleich>();
+      seen.push_back("box emptied; sounds " + std::to_string(logged("sound").size()) +
+                     ", chat shown " + std::to_string(chat.visible()) + " at " +
+                     std::to_string(chat.top() - T) + "/" + std::to_string(chat.left() - L) +
+                     ", panel " + std::to_string(w.Picture11.visible()));
+      old();
+    };
+    w.Label16.Change = [&, old = w.Label16.Change] {
+      seen.push_back("status; box '" + toUtf8(w.Text1.text()) + "', spoken " +
+                     std::to_string(logged("speech").size()));
+      old();
+    };
+  });
+  rt.run([&] { w.Label29.userClick(); });
+  rt.advance(1);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"box emptied; sounds 1, chat shown 1 at 4205/4500, panel 1",
+                                      "status; box '', spoken 0"}));
+  EXPECT_EQ(logged("speech").size(), 1u);
+}
+
 TEST_F(MiniChatTest, EnterSendsTheLineShowingRedForAWhile) {
   Form1& w = opened();
   type(u"Hallo");
