@@ -1,24 +1,17 @@
 // How much processor time a pause of the running program takes: a 2-second pause, once called
 // directly and once from a task that the main loop runs, with the processor time of the process
 // set against the time that passed.
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "../processor_time.h"
 #include "platform/linux/desktop/drive_runtime.h"
 #include "platform/linux/desktop/qt_loop_backend.h"
 #include "runtime/runtime.h"
 
 namespace {
-
-double processorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 template <class Fn>
 void measure(const char* what, Fn&& run) {

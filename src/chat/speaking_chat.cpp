@@ -1,7 +1,9 @@
 #include "chat/speaking_chat.h"
 
 #include "chat/voice_list.h"
+#include "frame/help_window.h"
 #include "frame/settings_window.h"
+#include "frame/shared_procedures.h"
 #include "frame/start_window.h"
 #include "morse/morse_window.h"
 #include "runtime/runtime.h"
@@ -11,6 +13,18 @@ namespace qkv {
 namespace {
 constexpr Color kDarkYellow = 0x0000C0C0;
 constexpr Color kYellow = 0x0000FFFF;
+
+// The window's white buttons with bold captions.
+Design whiteButton(const char16_t* caption, int left, int top, int width, int height,
+                   double points) {
+  return {.caption = caption,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .backColor = kWhite,
+          .font = {.points = points, .bold = true}};
+}
 }  // namespace
 
 vergleich::vergleich()
@@ -92,6 +106,11 @@ vergleich::vergleich()
              .font = {.points = 9.75, .bold = true},
              .accessibleName = u"Nachricht",
              .multiLine = true}),
+      Command18(this, "Command18",
+                whiteButton(u"Fenster &Verstecken", 2640, 1680, 1935, 480, 8.25)),
+      Command19(this, "Command19", whiteButton(u"[X]", 4680, 1680, 495, 480, 12)),
+      Command10(this, "Command10",
+                whiteButton(u"&Text senden...        [Enter]", 120, 2220, 5055, 400, 12)),
       Command25(this, "Command25", {.top = 6000, .visible = false}) {
   Option1.add(0, {.caption = u"Chat &1 ",
                   .left = 120,
@@ -113,6 +132,8 @@ vergleich::vergleich()
   Check2.Click = [this] { MorseBox_Click(Check2); };
   Check4.Click = [this] { Check4_Click(); };
   Command25.Click = [this] { Command25_Click(); };
+  Command18.Click = [this] { Command18_Click(); };
+  Command19.Click = [this] { Command19_Click(); };
   Combo1.Change = [] { SettingsSavePrompt(); };
   Text7.Change = [] { SettingsSavePrompt(); };
 }
@@ -159,6 +180,28 @@ void vergleich::Command25_Click() {
   Text5.setFocus();
   setTop(form<Form1>().top() + 4205);
   setLeft(form<Form1>().left() + 4500);
+}
+
+}  // namespace qkv
+
+namespace qkv {
+
+void vergleich::Command18_Click() {
+  PlayWave(u"oxa-go");
+  hide();
+  setHelpLine(
+      u"OK habe das Chat-Fenster versteckt! Sie können in das kleine Gelbe-Textfeld unterhalb "
+      u"meiner, ...... Ihre Chat Mitteilungen schreiben. Mit der [Enter]-Taste dann senden.");
+  form<Form1>().Picture11.setVisible(true);
+  form<Form1>().Text3.setFocus();
+}
+
+// Each Morse box runs its click as it is unticked, so the chat ends speaking.
+void vergleich::Command19_Click() {
+  Check1.setValue(0);
+  Check2.setValue(0);
+  Check3.setValue(0);
+  unload();
 }
 
 }  // namespace qkv

@@ -24,6 +24,9 @@ class vergleich : public Form {
   Label Label1;      // the chosen channel (hidden)
   CheckBox Check3;   // "Morsen aktiv" (hidden)
   TextBox Text5;     // the message box
+  Button Command18;  // "Fenster &Verstecken": the chat goes on behind the start window's panel
+  Button Command19;  // "[X]": ends the chat
+  Button Command10;  // "&Text senden...        [Enter]"
   Button Command25;  // hidden: brings the chat back after a Morse playback while morsing
 
  private:
@@ -32,6 +35,8 @@ class vergleich : public Form {
   void MorseBox_Click(CheckBox& box);
   void Check4_Click();
   void Command25_Click();
+  void Command18_Click();
+  void Command19_Click();
 };
 
 }  // namespace qkv

@@ -169,7 +169,8 @@ bool Form2::saveAllGroups() {
     MsgBox(
         u"Die Einstellungen konnten nicht gespeichert werden. Bitte prüfen Sie, ob der "
         u"Ordner \"einstellung\" im Programmordner vorhanden und beschreibbar ist.");
-    return true;  // the window stays open, so the user can try again
+    show();  // the window stays open (or opens again after a load), so the user can try again
+    return true;
   }
   hide();
   return true;
@@ -188,18 +189,34 @@ void Form2::Command24_Click() {
 }
 
 // Writes the defaults, loads them into every window and asks whether to keep them. Answered
-// "Nein", the file the user had comes back byte for byte (or no file, if there was none).
+// "Nein", the file the user had comes back byte for byte, or no file if there was none. A file
+// that could not be read is set aside unread and put back as it was.
 void Form2::Command26_Click() {
+  std::error_code ignored;
   const ProfileFile previous = ProfileFile::load(path_);
+  std::filesystem::path setAside;
+  if (!previous.existed() && std::filesystem::exists(path_, ignored)) {
+    setAside = path_;
+    setAside += ".vorher";
+    std::error_code failed;
+    std::filesystem::rename(path_, setAside, failed);
+    if (failed) return;  // nothing is written over a file that could be neither read nor kept
+  }
   ProfileFile::fromBytes(defaultSettingsBytes()).saveAtomically(path_);
   pause(0.5);
   Command12_Click();
-  if (saveAllGroups()) return;
-  std::error_code ignored;
-  if (previous.existed())
-    previous.saveAtomically(path_);
-  else
+  if (saveAllGroups()) {
+    if (!setAside.empty()) std::filesystem::remove(setAside, ignored);
+    return;
+  }
+  if (!setAside.empty()) {
     std::filesystem::remove(path_, ignored);
+    std::filesystem::rename(setAside, path_, ignored);
+  } else if (previous.existed()) {
+    previous.saveAtomically(path_);
+  } else {
+    std::filesystem::remove(path_, ignored);
+  }
 }
 
 void Form2::Form_KeyDown(int& keyCode, int) {

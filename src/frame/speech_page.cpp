@@ -11,21 +11,23 @@ namespace qkv {
 
 namespace {
 
-// The tag of a voice list entry without its closing blank; the default and separator entries
-// select no voice of their own.
-std::optional<Text> tagOf(const Text& entry) {
-  if (entry == kDefaultVoiceEntry || entry == kVoiceSeparatorEntry) return std::nullopt;
-  return entry.substr(0, entry.size() - 1);
+// The tag of a voice list entry: the entry without its closing blank.
+Text tagOf(TextView entry) {
+  return Text(entry.substr(0, entry.size() - 1));
+}
+
+// The default and separator entries select no voice of their own: the default voice speaks.
+bool selectsDefaultVoice(TextView tag) {
+  return tag == tagOf(kDefaultVoiceEntry) || tag == tagOf(kVoiceSeparatorEntry);
 }
 
 // The first voice tag of the list that stands in the text, and where.
 std::optional<std::pair<size_t, Text>> findVoiceTag(TextView text) {
   std::optional<std::pair<size_t, Text>> first;
   for (const Text& entry : VoiceList()) {
-    auto tag = tagOf(entry);
-    if (!tag) continue;
-    const size_t at = text.find(*tag);
-    if (at != TextView::npos && (!first || at < first->first)) first = {{at, *tag}};
+    const Text tag = tagOf(entry);
+    const size_t at = text.find(tag);
+    if (at != TextView::npos && (!first || at < first->first)) first = {{at, tag}};
   }
   return first;
 }
@@ -63,7 +65,7 @@ std::vector<Text> linesOf(const Text& text) {
 
 std::string voiceOf(TextView text) {
   auto tag = findVoiceTag(text);
-  return tag ? engineVoice(tag->second) : std::string();
+  return tag && !selectsDefaultVoice(tag->second) ? engineVoice(tag->second) : std::string();
 }
 
 Text withoutVoiceTag(TextView text) {

@@ -21,7 +21,8 @@ class SpeechPage : public LocalPage {
 // the text, name an engine voice; "#Standart Stimme#", the separator entry and any other text
 // mean the default voice (""). Nothing in a text is read as engine markup.
 std::string voiceOf(TextView text);
-// The text with the voice tag that selected its voice taken out.
+// The text with the voice tag that selected its voice taken out, the default and separator tags
+// too: a tag is never spoken.
 Text withoutVoiceTag(TextView text);
 
 }  // namespace qkv

@@ -1,6 +1,7 @@
 #include "frame/start_window.h"
 
 #include "frame/help_window.h"
+#include "frame/maker_addresses.h"
 #include "frame/morse_layouts.h"
 #include "frame/settings_store.h"
 #include "frame/settings_window.h"
@@ -18,8 +19,10 @@ namespace {
 constexpr Color kYellow = 0x0000FFFF;
 constexpr Color kRed = 0x000000FF;
 constexpr Color kGrey = 0x00C0C0C0;
+constexpr Color kOrange = 0x0080C0FF;
 constexpr Color kDesktopBackdrop = 0x00808000;
-constexpr int kOutside = 8400;  // below the window's 7845 twips: never seen
+constexpr int kDropDownList = 2;  // a combo box that offers its entries and takes no typing
+constexpr int kOutside = 8400;    // below the window's 7845 twips: never seen
 
 const Font kStatusFont{.name = u"Arial", .points = 12, .bold = true};
 const Font kSmallBold{.name = u"Arial", .points = 9.75, .bold = true};
@@ -102,7 +105,7 @@ Design makerLink(Control* container) {
 // "[Option-schließen]": orange, shown while the options panel is open.
 Design optionsCloser(Control* container) {
   Design design = modeLink(u"[Option-schließen]", 6840, 3810, 2055, u"", container);
-  design.backColor = 0x0080C0FF;
+  design.backColor = kOrange;
   design.transparent = false;
   design.visible = false;
   return design;
@@ -124,6 +127,47 @@ Design stripButton(int left, const char16_t* name, Control* container) {
           .accessibleName = name,
           .transparent = true,
           .container = container};
+}
+
+// Yellow on black, on the start picture: the options of the typed-command box.
+Design yellowOnBlack(const char16_t* caption, int left, int top, int width, Control* container) {
+  Design design = whiteOnBlack(caption, left, top, width, 255, container);
+  design.foreColor = kYellow;
+  return design;
+}
+
+// A caption of the mini chat panel, drawn on its picture.
+Design panelLabel(const char16_t* caption, int left, int top, int width, Color colour,
+                  double points, Control* container) {
+  return {.caption = caption,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = 255,
+          .foreColor = colour,
+          .font = {.name = u"Arial", .points = points, .bold = true},
+          .transparent = true,
+          .container = container};
+}
+
+// The maker's name at 12 points, one pixel taller than designed, as the large links are.
+Design makerName(Control* container) {
+  Design design = panelLabel(u"   Quillet", 360, 2160, 1695, kBlack, 12, container);
+  design.height = kLargeLinkHeight;
+  return design;
+}
+
+// "[&x]": last in the tab order, after the button that lends it its key.
+Design closeLabel(Control* container) {
+  Design design = panelLabel(u"[&x]", 2400, 2040, 255, kWhite, 8.25, container);
+  design.tabIndex = 10000;
+  return design;
+}
+
+// A button below the window's edge: never seen, it lends a link its access key. Declared in the
+// order in which a shared access key reaches them.
+Design outsideButton(const char16_t* caption, int left, int top) {
+  return {.caption = caption, .left = left, .top = top, .width = 1095, .height = 375};
 }
 
 }  // namespace
@@ -277,19 +321,42 @@ Form1::Form1()
                .height = 375,
                .transparent = true,
                .container = &Picture1}),
-      Frame2(this, "Frame2", whiteOnBlack(u"Optionen", 10440, 120, 3255, 2895, &Picture1)),
+      Frame2(this, "Frame2",
+             {.caption = u"Optionen",
+              .left = 10560,
+              .top = 2160,
+              .width = 3375,
+              .height = 1575,
+              .foreColor = kYellow,
+              .backColor = kBlack,
+              .container = &Picture1}),
       Check4(this, "Check4",
              whiteOnBlack(u"Hilfe Text Morsen [F2] !", 120, 240, 3015, 255, &Frame2,
                           u"Hilfe Text Morsen [F2] !")),
-      Check5(this, "Check5", whiteOnBlack(u"&Text sprechen:", 120, 600, 3015, 255, &Frame2)),
-      Check6(this, "Check6", whiteOnBlack(u"&Befehle:", 120, 960, 3015, 255, &Frame2)),
       Check7(this, "Check7",
-             whiteOnBlack(u"Bildschirm  Pixel:", 120, 1320, 1815, 255, &Frame2,
+             whiteOnBlack(u"Bildschirm  Pixel:", 120, 600, 1815, 255, &Frame2,
                           u"Ihre Bildschirm Auflösung ändern ?")),
+      Label22(this, "Label22", whiteOnBlack(u"Breit", 1920, 600, 495, 255, &Frame2)),
+      Label25(this, "Label25", whiteOnBlack(u"x", 2415, 600, 135, 255, &Frame2)),
+      Label24(this, "Label24", whiteOnBlack(u"Hoch", 2550, 600, 495, 255, &Frame2)),
+      Command7(this, "Command7",
+               {.caption = u"&Einstellungs-Fenster",
+                .left = 1680,
+                .top = 1080,
+                .width = 1575,
+                .height = 375,
+                .container = &Frame2}),
       Label13(this, "Label13", mailReader(&Frame2)),
-      Label22(this, "Label22", whiteOnBlack(u"Breit", 1920, 1320, 495, 255, &Frame2)),
-      Label25(this, "Label25", whiteOnBlack(u"x", 2415, 1320, 135, 255, &Frame2)),
-      Label24(this, "Label24", whiteOnBlack(u"Hoch", 2550, 1320, 495, 255, &Frame2)),
+      Check5(this, "Check5", yellowOnBlack(u"&Text sprechen:", 840, 6600, 1575, &Picture1)),
+      Check6(this, "Check6", yellowOnBlack(u"&Befehle:", 2520, 6600, 1095, &Picture1)),
+      Command16(this, "Command16",
+                {.caption = u"&Hilfe Beschreibung [Alt+H]",
+                 .left = 5520,
+                 .top = 7440,
+                 .width = 2775,
+                 .height = 255,
+                 .backColor = kOrange,
+                 .container = &Picture1}),
       Picture2(this, "Picture2",
                player(720, 300, 220, u"", u"bilder/play.png", u"Play", &Picture1)),
       Picture3(this, "Picture3",
@@ -301,13 +368,36 @@ Form1::Form1()
       Picture6(this, "Picture6",
                player(2400, 375, 245, u"", u"bilder/weiter.png", u"Weiter", &Picture1)),
       Picture11(this, "Picture11",
-                {.left = 2880,
-                 .top = 5520,
-                 .width = 4215,
-                 .height = 2055,
+                {.left = 0,
+                 .top = 3360,
+                 .width = 2980,
+                 .height = 3000,
                  .visible = false,
-                 .backColor = 0x0080FFFF,
-                 .container = &Picture1}),
+                 .backColor = kBlack,
+                 .toolTip = u"Mit Doppelklick verschwinde ich wieder!",
+                 .container = &Picture1,
+                 .picture = u"bilder/sp.png"}),
+      Text3(this, "Text3",
+            {.left = 240,
+             .top = 2520,
+             .width = 2415,
+             .height = 285,
+             .backColor = kYellow,
+             .font = {.name = u"MS Sans Serif", .points = 8.25, .bold = true},
+             .toolTip = u"Kleines Chat Fenster,   exit = beenden",
+             .container = &Picture11}),
+      Label28(this, "Label28", panelLabel(u"[Chat]", 2040, 2280, 615, kYellow, 9.75, &Picture11)),
+      // Alt+X reaches `Command9` first, whose focus ends the chat.
+      Label30(this, "Label30", closeLabel(&Picture11)),
+      Label27(this, "Label27", makerName(&Picture11)),
+      Picture12(this, "Picture12",
+                {.left = 1200,
+                 .top = 1200,
+                 .width = 495,
+                 .height = 495,
+                 .visible = false,
+                 .tabStop = false,
+                 .container = &Picture11}),
       Picture13(this, "Picture13",
                 {.left = 840,
                  .top = 1710,
@@ -321,12 +411,46 @@ Form1::Form1()
       Label34(this, "Label34", stripButton(600, u"Weiter", &Picture13)),
       Label35(this, "Label35", stripButton(960, u"Stoppen", &Picture13)),
       Text1(this, "Text1",
-            {.left = 2880,
-             .top = 3480,
-             .width = 3375,
-             .height = 315,
+            {.caption = kMakerWebAddress,
+             .left = 840,
+             .top = 6900,
+             .width = 2715,
+             .height = 300,
+             .foreColor = kWhite,
+             .backColor = kBlack,
+             .font = {.name = u"MS Sans Serif", .points = 12, .bold = true},
+             .toolTip = u"Textfeld für: URL, Programm Befehle, Geschriebener Text sprechen nach "
+                        u"Enter-Klick.",
              .accessibleName = u"Eingabe",
              .container = &Picture1}),
+      Frame5(this, "Frame5",
+             {.caption = u"Laufwerk-Dateien-Suchen",
+              .left = 480,
+              .top = 8160,
+              .width = 2535,
+              .height = 1215}),
+      Drive1(this, "Drive1",
+             {.left = 120,
+              .top = 240,
+              .width = 2295,
+              .height = 315,
+              .container = &Frame5,
+              .style = kDropDownList}),
+      Command8(this, "Command8",
+               {.caption = u"Suchen",
+                .left = 120,
+                .top = 720,
+                .width = 1095,
+                .height = 375,
+                .toolTip = u"Laufwerk-Dateien-Suchen",
+                .container = &Frame5}),
+      Dir1(this, ControlKind::FolderList, "Dir1",
+           {.left = 6960, .top = 8280, .width = 1815, .height = 1215}),
+      Command10(this, "Command10", outsideButton(u"&option", 4080, 8040)),
+      Command11(this, "Command11", outsideButton(u"&optionzu", 3240, 8040)),
+      Command3(this, "Command3", outsideButton(u"[ &Sprechender-Chat ]", 8520, 8280)),
+      Command6(this, "Command6", outsideButton(u"[ &Morse-Chat ]", 8520, 8760)),
+      Command9(this, "Command9", outsideButton(u"chat zu &x", 3240, 9000)),
       speichern1(
           this, "speichern1",
           {.caption = u"speichern", .left = 3240, .top = kOutside, .width = 1095, .height = 315}),
@@ -347,8 +471,6 @@ Form1::Form1()
   Check3.MouseMove = [this](MouseButton, int, double, double) { Check3_MouseMove(); };
   Check3.LostFocus = [this] { Text1.setFocus(); };
   Check4.Click = [this] { Check4_Click(); };
-  Check5.Click = [] { SettingsSavePrompt(); };
-  Check6.Click = [] { SettingsSavePrompt(); };
   Check1.MouseMove = [this](MouseButton, int, double, double) {
     Label16.setCaption(Check1.value() == 1 ? u"Fenster nach vorne." : u"Fenster nach hinten.");
   };
@@ -364,6 +486,9 @@ Form1::Form1()
   Label5.Click = [this] { exitProgram(); };
   Label23.Click = [this] { exitProgram(); };
   wireLinks();
+  wireOptions();
+  wireTypedCommands();
+  wireMiniChat();
   Command1.Click = [this] { Command1_Click(); };
   for (Control* handle : std::initializer_list<Control*>{&Picture1, &Label20, &Label22, &Label24})
     handle->MouseDown = [this](MouseButton button, int, double, double) {
@@ -402,6 +527,10 @@ void Form1::Form_Load() {
     Label22.setCaption(textOf(screen.width));
     Label24.setCaption(textOf(screen.height));
   });
+  for (const auto& mounted : platform().folders.mountedFileSystems())
+    Drive1.addItem(fromUtf8(mounted.string()));
+  // The search starts at the root of the file system.
+  Dir1.setPath(u"/");
   const bool settingsRead = runtime().isOpen<Form2>();
   form<Form2>().Command1.press();
   // A start window created anew takes its own stored options; the others were read before.
@@ -411,10 +540,6 @@ void Form1::Form_Load() {
 
 void Form1::Form_Paint() {
   SetTopMost(*this, Check1.value() == 1 ? -1 : 0);
-}
-
-void Form1::Form_KeyDown(int& keyCode, int) {
-  if (keyCode == key::Escape) exitProgram();
 }
 
 // ---- Options ----

@@ -47,16 +47,19 @@ class Form1 : public Form {
   Label Label29;        // "[ Sprechender-Chat ]"
   Button Command1;      // "Exit" outside the window: the exit that the tray's "Ende" repeats
   Label Label20;        // drag handle
-  // The options panel.
+  // The options panel; it lies outside the window until opened.
   Frame Frame2;
-  CheckBox Check4;
-  CheckBox Check5;
-  CheckBox Check6;
-  CheckBox Check7;
-  Label Label13;  // "eMail lesen"
-  Label Label22;  // recorded screen width in pixels
+  CheckBox Check4;  // "Hilfe Text Morsen [F2] !"
+  CheckBox Check7;  // "Bildschirm  Pixel:": 800 x 600 for this run
+  Label Label22;    // recorded screen width in pixels
   Label Label25;
-  Label Label24;  // recorded screen height in pixels
+  Label Label24;    // recorded screen height in pixels
+  Button Command7;  // "&Einstellungs-Fenster"
+  Label Label13;    // "eMail lesen"
+  // The two options of the typed-command box, above it.
+  CheckBox Check5;   // "&Text sprechen:"
+  CheckBox Check6;   // "&Befehle:"
+  Button Command16;  // "&Hilfe Beschreibung [Alt+H]": the help browser
   // The player buttons under the avatar.
   PictureBox Picture2;  // play
   PictureBox Picture3;  // stop
@@ -65,13 +68,28 @@ class Form1 : public Form {
   PictureBox Picture6;  // resume
   // The mini chat panel with its player strip.
   PictureBox Picture11;
+  TextBox Text3;         // the chat line
+  Label Label28;         // "[Chat]"
+  Label Label30;         // "[&x]": ends the chat
+  Label Label27;         // the maker's name
+  PictureBox Picture12;  // shown while the mouse is over "[Chat]"
   PictureBox Picture13;
   Label Label32;
   Label Label33;
   Label Label34;
   Label Label35;
-  // Outside the window: the typed-command box and the clipboard reader.
-  TextBox Text1;
+  TextBox Text1;  // typed commands, addresses and text to speak
+  // Outside the window, reached by the keyboard alone: the drive search, buttons that give the
+  // links their access keys, and the clipboard reader.
+  Frame Frame5;      // "Laufwerk-Dateien-Suchen"
+  ComboBox Drive1;   // the mounted file systems, as a drop-down list
+  Button Command8;   // "Suchen"
+  PathList Dir1;     // the folder searched
+  Button Command10;  // "&option": opens the options panel on focus
+  Button Command11;  // "&optionzu": closes it on focus
+  Button Command3;   // "[ &Sprechender-Chat ]"
+  Button Command6;   // "[ &Morse-Chat ]"
+  Button Command9;   // "chat zu &x"
   Button speichern1;
   Button Command4;  // "LESEN"
   ListBox List1;
@@ -95,6 +113,38 @@ class Form1 : public Form {
   void Check3_MouseDown(MouseButton button);
   void Check3_MouseMove();
   void Check4_Click();
+  // The options panel, the hot keys and the access-key buttons, in start_options.cpp.
+  void wireOptions();
+  void Label4_Click();
+  void Label26_Click();
+  void Check5_Click();
+  void Check6_Click();
+  void Check7_Click();
+  void Command7_Click();
+  void Command16_Click();
+  void Command9_GotFocus();
+  void Command9_Click();
+  void Frame2_MouseMove();
+  void Command8_Click();
+  void prepareTypingBox(CheckBox& option);
+  // The typed-command box, in typed_commands.cpp.
+  void wireTypedCommands();
+  void Text1_Change();
+  void Text1_KeyPress(int& keyAscii);
+  void Text1_DblClick();
+  bool answerAssistantPhrase();
+  void runProgramCommands();
+  // The mini chat panel, in mini_chat.cpp.
+  void wireMiniChat();
+  void Label29_Click();
+  void Label28_Click();
+  void Label30_Click();
+  void Label27_Click();
+  void Picture11_DblClick();
+  void Text3_Change();
+  void Text3_KeyPress(int& keyAscii);
+  void placeSpeakingChat();
+  void speakStatus(TextView sentence);
   void Label16_Click();
   void Label16_Change();
   void speichern1_Click();
@@ -124,6 +174,8 @@ class Form1 : public Form {
   void playerButton(Control& button, const char16_t* element, Label& nameLabel);
 
   bool closedByUser_ = false;
+  // The focus that Alt+X gives `Command9` has closed the chat; the click that follows does not.
+  bool chatClosedOnFocus_ = false;
 };
 
 // How a new start window comes up: created, started and shown.

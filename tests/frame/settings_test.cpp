@@ -266,6 +266,75 @@ TEST_F(SettingsTest, ASaveThatCannotWriteSaysSoAndKeepsTheWindowOpen) {
   EXPECT_FALSE(std::filesystem::exists(folder())) << "the folder is never created";
 }
 
+TEST_F(SettingsTest, AFailedSaveAfterTheOriginalSettingsLeavesTheWindowShown) {
+  startProgram();
+  std::filesystem::remove_all(folder());
+  boxes.answer(mb::Yes);
+  rt.run([&] { rt.form<Form2>().Command26.press(); });
+  EXPECT_TRUE(rt.form<Form2>().visible());
+  EXPECT_FALSE(std::filesystem::exists(folder()));
+}
+
+// A directory where the file belongs cannot be read, as no user can read it: it stays.
+TEST_F(SettingsTest, OriginalSettingsAnsweredNoKeepAnUnreadableEarlierFile) {
+  startProgram();
+  std::filesystem::remove(file());
+  std::filesystem::create_directory(file());
+  std::ofstream(file() / "inhalt") << "bleibt";
+  boxes.answer(mb::No);
+  rt.run([&] { rt.form<Form2>().Command26.press(); });
+  ASSERT_TRUE(std::filesystem::is_directory(file()));
+  EXPECT_TRUE(std::filesystem::exists(file() / "inhalt"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1)
+      << "nothing left beside it";
+}
+
+TEST_F(SettingsTest, ASaveAfterAbbrechenStoresTheGroupOfTheOpenMorseWindow) {
+  writeFile("[optionen]\r\n");
+  startProgram();
+  rt.form<morse>();
+  rt.run([&] { rt.form<Form2>().Command24.press(); });
+  boxes.answer(mb::Yes);
+  rt.run([&] { rt.form<Form2>().Command25.press(); });
+  EXPECT_EQ(lineOf("tasteneingabe"),
+            "tasteneingabe=" + std::to_string(rt.form<morse>().Check5.value()));
+}
+
+// How a box and an option button read their stored text, and how they are stored.
+TEST_F(SettingsTest, StoredTextsOfBoxesAndOptionButtons) {
+  struct Case {
+    const char* control;  // a check box of the start window, or an option of the speaking chat
+    int before;
+    const char16_t* stored;
+    int after;
+    const char16_t* encoded;
+  };
+  const Case cases[] = {
+      {"Check2", 0, u"2", 2, u"2"},  // greyed, and read back as greyed
+      {"Check2", 1, u"abc", 1, u"1"},   {"Check2", 0, u"3", 0, u"0"},
+      {"Option1", 0, u"5", 1, u"Wahr"}, {"Option1", 1, u"0", 0, u"Falsch"},
+  };
+  startProgram();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " " + toUtf8(c.stored));
+    rt.run([&] {
+      if (std::string(c.control) == "Check2") {
+        CheckBox& box = form<Form1>().Check2;
+        box.setValue(c.before);
+        applySetting(box, Text(c.stored));
+        EXPECT_EQ(box.value(), c.after);
+        EXPECT_EQ(encodeSetting(box), c.encoded);
+      } else {
+        OptionButton& option = form<vergleich>().Option1[1];
+        option.setValue(c.before == 1);
+        applySetting(option, Text(c.stored));
+        EXPECT_EQ(option.value(), c.after == 1);
+        EXPECT_EQ(encodeSetting(option), c.encoded);
+      }
+    });
+  }
+}
+
 TEST_F(SettingsTest, ANewSettingsWindowKeepsTheGroupsOfOpenWindows) {
   writeFile(defaultSettingsBytes());
   startProgram();

@@ -77,6 +77,7 @@ TEST_F(SpeechChannelTest, AFileThatCannotBeWrittenSpeaksNothing) {
   EXPECT_TRUE(logged("speech").empty());
 }
 
+// The default and separator entries select the default voice and are never read aloud.
 TEST_F(SpeechChannelTest, OnlyVoiceTagsOfTheVoiceListSelectAVoice) {
   struct Case {
     const char16_t* text;
@@ -86,7 +87,8 @@ TEST_F(SpeechChannelTest, OnlyVoiceTagsOfTheVoiceListSelectAVoice) {
   const Case cases[] = {
       {u"Nick :#voice=name:lgx.de.silke# : Hallo", "de+f3", u"Nick : : Hallo"},
       {u"Bob :#voice=name:lgx.us.paul# : hi", "en-us+m3", u"Bob : : hi"},
-      {u"Nick :#Standart Stimme#: Hallo", "", u"Nick :#Standart Stimme#: Hallo"},
+      {u"Nick :#Standart Stimme#: Hallo", "", u"Nick :: Hallo"},
+      {u"Nick :#----Englische-Stimmen----#: Hallo", "", u"Nick :: Hallo"},
       {u"#voice=name:lgx.xx.evil# Text", "", u"#voice=name:lgx.xx.evil# Text"},
       {u"<speak>kein Markup</speak>", "", u"<speak>kein Markup</speak>"},
   };

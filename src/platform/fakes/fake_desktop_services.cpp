@@ -30,8 +30,9 @@ bool FakeShell::searchFolder(const std::filesystem::path& folder) {
 }
 
 bool FakeDisplay::changeMode(const ScreenMode& mode) {
-  log_.record("display", u"change " + number(mode.width) + u"x" + number(mode.height) + u"@" +
-                             number(mode.refreshHz));
+  log_.record("display", (offersModes ? u"change " : u"refuse ") + number(mode.width) + u"x" +
+                             number(mode.height) + u"@" + number(mode.refreshHz));
+  if (!offersModes) return false;
   mode_ = mode;
   changed_ = true;
   return true;

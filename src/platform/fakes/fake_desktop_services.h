@@ -34,15 +34,16 @@ class FakeShell : public Shell {
   EventLog& log_;
 };
 
-// "display": "change 800x600@85", "restore".
+// "display": "change 800x600@85", "refuse 800x600@85", "restore".
 class FakeDisplay : public Display {
  public:
   explicit FakeDisplay(EventLog& log) : log_(log) {}
-  ScreenMode currentMode() override { return mode_; }
+  ScreenMode currentMode() override { return changed_ ? mode_ : original; }
   bool changeMode(const ScreenMode& mode) override;
   void restoreMode() override;
   double twipsPerPixel() override { return 15; }
   ScreenMode original{1920, 1080, 60};
+  bool offersModes = true;  // false: every change is refused ("refuse 800x600@85")
 
  private:
   EventLog& log_;

@@ -10,35 +10,73 @@
 namespace qkv {
 
 namespace {
-using XDisplay = ::Display;
-XDisplay* x(void* display) {
-  return static_cast<XDisplay*>(display);
-}
+
+class XlibRandrScreen : public RandrScreen {
+ public:
+  XlibRandrScreen() : display_(XOpenDisplay(nullptr)) {}
+  ~XlibRandrScreen() override {
+    if (display_) XCloseDisplay(display_);
+  }
+
+  std::optional<Mode> current() override {
+    if (!display_) return std::nullopt;
+    XRRScreenConfiguration* config = XRRGetScreenInfo(display_, DefaultRootWindow(display_));
+    if (!config) return std::nullopt;
+    Rotation rotation = 0;
+    const SizeID size = XRRConfigCurrentConfiguration(config, &rotation);
+    const short rate = XRRConfigCurrentRate(config);
+    XRRFreeScreenConfigInfo(config);
+    return Mode{size, rate, rotation};
+  }
+
+  std::vector<Size> sizes() override {
+    std::vector<Size> out;
+    if (!display_) return out;
+    int count = 0;
+    XRRScreenSize* sizes = XRRSizes(display_, DefaultScreen(display_), &count);
+    for (int i = 0; sizes && i < count; ++i) {
+      int rateCount = 0;
+      short* rates = XRRRates(display_, DefaultScreen(display_), i, &rateCount);
+      out.push_back(
+          {sizes[i].width, sizes[i].height, std::vector<short>(rates, rates + rateCount)});
+    }
+    return out;
+  }
+
+  bool apply(const Mode& mode) override {
+    if (!display_) return false;
+    XRRScreenConfiguration* config = XRRGetScreenInfo(display_, DefaultRootWindow(display_));
+    if (!config) return false;
+    const Status status =
+        XRRSetScreenConfigAndRate(display_, config, DefaultRootWindow(display_), mode.sizeIndex,
+                                  mode.rotation, mode.rate, CurrentTime);
+    XRRFreeScreenConfigInfo(config);
+    XSync(display_, False);
+    return status == RRSetConfigSuccess;
+  }
+
+ private:
+  ::Display* display_;
+};
+
 }  // namespace
 
-X11Display::X11Display() : display_(XOpenDisplay(nullptr)) {}
+std::unique_ptr<RandrScreen> openRandrScreen() {
+  return std::make_unique<XlibRandrScreen>();
+}
+
+X11Display::X11Display() : X11Display(openRandrScreen()) {}
+
+X11Display::X11Display(std::unique_ptr<RandrScreen> screen) : screen_(std::move(screen)) {}
 
 X11Display::~X11Display() {
   restoreMode();
-  if (display_) XCloseDisplay(x(display_));
-}
-
-std::optional<X11Display::RandrMode> X11Display::readMode() {
-  if (!display_) return std::nullopt;
-  XRRScreenConfiguration* config = XRRGetScreenInfo(x(display_), DefaultRootWindow(x(display_)));
-  if (!config) return std::nullopt;
-  Rotation rotation = 0;
-  const SizeID size = XRRConfigCurrentConfiguration(config, &rotation);
-  const short rate = XRRConfigCurrentRate(config);
-  XRRFreeScreenConfigInfo(config);
-  return RandrMode{size, rate, rotation};
 }
 
 ScreenMode X11Display::currentMode() {
-  if (auto mode = readMode()) {
-    int count = 0;
-    XRRScreenSize* sizes = XRRSizes(x(display_), DefaultScreen(x(display_)), &count);
-    if (sizes && mode->sizeIndex >= 0 && mode->sizeIndex < count)
+  if (auto mode = screen_->current()) {
+    const std::vector<RandrScreen::Size> sizes = screen_->sizes();
+    if (mode->sizeIndex >= 0 && mode->sizeIndex < static_cast<int>(sizes.size()))
       return {sizes[mode->sizeIndex].width, sizes[mode->sizeIndex].height, mode->rate};
   }
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -48,41 +86,27 @@ ScreenMode X11Display::currentMode() {
   return {};
 }
 
-bool X11Display::applyMode(const RandrMode& mode) {
-  XRRScreenConfiguration* config = XRRGetScreenInfo(x(display_), DefaultRootWindow(x(display_)));
-  if (!config) return false;
-  const Status status =
-      XRRSetScreenConfigAndRate(x(display_), config, DefaultRootWindow(x(display_)), mode.sizeIndex,
-                                mode.rotation, mode.rate, CurrentTime);
-  XRRFreeScreenConfigInfo(config);
-  XSync(x(display_), False);
-  return status == RRSetConfigSuccess;
-}
-
-// The size must be one the screen offers; the refresh rate is taken when offered, else the
-// screen keeps a rate of its own for that size.
+// Only a size and rate that the screen offers together are taken; anything else leaves the
+// screen as it is.
 bool X11Display::changeMode(const ScreenMode& wanted) {
-  if (!original_) original_ = readMode();
+  if (!original_) original_ = screen_->current();
   if (!original_) return false;
-  int count = 0;
-  XRRScreenSize* sizes = XRRSizes(x(display_), DefaultScreen(x(display_)), &count);
-  for (int i = 0; i < count; ++i) {
+  const std::vector<RandrScreen::Size> sizes = screen_->sizes();
+  for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
     if (sizes[i].width != wanted.width || sizes[i].height != wanted.height) continue;
-    int rateCount = 0;
-    short* rates = XRRRates(x(display_), DefaultScreen(x(display_)), i, &rateCount);
-    short rate = rateCount > 0 ? rates[0] : 0;
-    for (int r = 0; r < rateCount; ++r)
-      if (rates[r] == wanted.refreshHz) rate = rates[r];
-    if (!applyMode({i, rate, original_->rotation})) return false;
-    changed_ = true;
-    return true;
+    for (short rate : sizes[i].rates) {
+      if (rate != wanted.refreshHz) continue;
+      if (!screen_->apply({i, rate, original_->rotation})) return false;
+      changed_ = true;
+      return true;
+    }
   }
   return false;
 }
 
 void X11Display::restoreMode() {
   if (!changed_ || !original_) return;
-  applyMode(*original_);
+  screen_->apply(*original_);
   changed_ = false;
 }
 
