@@ -136,6 +136,13 @@ morse::morse()
               d.backColor = kListGrey;
               return d;
             }()),
+      hoch(this, "hoch", withBack(captioned(u"hoch", 9000, 600, 735, 255), kListGrey)),
+      runter(this, "runter", withBack(captioned(u"runter", 9000, 840, 735, 255), kListGrey)),
+      ausListeentfern(this, "ausListeentfern",
+                      withBack(captioned(u"lösche", 9000, 1080, 735, 255), kListGrey)),
+      speichernList2(this, "speichernList2",
+                     withBack(bold(captioned(u"lese", 9000, 1560, 735, 255), 8.25), kListGrey)),
+      Command3(this, "Command3", captioned(u"&Clear", 720, 2160, 615, 375)),
       leer(this, "leer", graphical(u"Lösch", 0, 2160, 615, 375)),
       rueck(this, "rueck", graphical(u"&Rückgänig", 1440, 2160, 1095, 375)),
       punkt1(this, "punkt1", bold(graphical(u"Punkt .", 2640, 2160, 1095, 375, kWhite), 12)),
@@ -251,6 +258,22 @@ morse::morse()
                d.transparent = true;
                return d;
              }()),
+      Frame5Brief(this, "Frame5Brief",
+                  [] {
+                    Design d = place(0, 5400, 9735, 2415);
+                    d.borderless = true;
+                    return d;
+                  }()),
+      textuebertragen(
+          this, "textuebertragen",
+          withBack(captioned(u"Liste übertragen", 1080, 120, 1455, 255, &Frame5Brief), kListGrey)),
+      Text7(this, "Text7",
+            [this] {
+              Design d = withBack(place(120, 360, 9495, 1575, &Frame5Brief), kWhite);
+              d.font = {.name = u"Tahoma", .points = 12, .bold = true};
+              d.multiLine = true;
+              return d;
+            }()),
       Frame6(this, "Frame6", captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095)),
       FrameH(this, "FrameH",
              [] {
@@ -419,6 +442,8 @@ morse::morse()
       versch(this, "versch", captioned(u"verschib", 0, 6840, 735, 255)),
       Command4(this, "Command4", captioned(u"Command4", 0, 6600, 1095, 255)),
       ruck(this, "ruck", hidden(captioned(u"ruck", 9240, 9120, 1095, 375))),
+      Timer23(this, "Timer23"),
+      Timer18(this, "Timer18"),
       Timer21(this, "Timer21"),
       Timer24(this, "Timer24"),
       Timer6(this, "Timer6"),
