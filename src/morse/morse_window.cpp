@@ -71,6 +71,11 @@ Design parameter(const char16_t* text, int top) {
   return captioned(text, kOutside, top, 615, 285);
 }
 
+// A button of the letter panel, light grey like the list's buttons.
+Design letterButton(const char16_t* caption, int left, int top, Control* panel) {
+  return withBack(captioned(caption, left, top, 1095, 255, panel), kListGrey);
+}
+
 Design workingButton(const char16_t* caption, int left, int top) {
   return captioned(caption, left, top, 1095, 375);
 }
@@ -219,6 +224,10 @@ morse::morse()
                d.captionLeft = true;
                return d;
              }()),
+      brief(
+          this, "brief",
+          withBack(bold(captioned(u"&Briefschreiben: ", 4800, 3970, 1575, 315), 8.25), kListGrey)),
+      bzu(this, "bzu", withBack(captioned(u"zu", 6360, 3970, 375, 315), kListGrey)),
       Label3(this, "Label3", captioned(kMakerWebAddress, 4800, 3720, 1455, 255)),
       mail(this, "mail", captioned(kMakerMailAddress, 4800, 3550, 1815, 200)),
       Frame3(this, "Frame3",
@@ -267,6 +276,24 @@ morse::morse()
       textuebertragen(
           this, "textuebertragen",
           withBack(captioned(u"Liste übertragen", 1080, 120, 1455, 255, &Frame5Brief), kListGrey)),
+      brieflesen(
+          this, "brieflesen",
+          withBack(bold(captioned(u"lesen", 2640, 120, 615, 255, &Frame5Brief), 8.25), kListGrey)),
+      textrueck(this, "textrueck", letterButton(u"Links-Entfern", 3360, 120, &Frame5Brief)),
+      entfern(this, "entfern", letterButton(u"Rechts-Entfern", 4440, 120, &Frame5Brief)),
+      LEERBRIEF(this, "LEERBRIEF", letterButton(u"Leerzeichen", 5640, 120, &Frame5Brief)),
+      links(this, "links", letterButton(u"< links", 6840, 120, &Frame5Brief)),
+      rechts(this, "rechts", letterButton(u"rechts >", 7440, 120, &Frame5Brief)),
+      hochT(this, "hochT", letterButton(u"^ hoch", 8160, 120, &Frame5Brief)),
+      runterT(this, "runterT", letterButton(u"v runter", 8880, 120, &Frame5Brief)),
+      briefenter(this, "briefenter", bold(letterButton(u"Zeile", 120, 2040, &Frame5Brief), 8.25)),
+      zeilenanfang(this, "zeilenanfang", letterButton(u"Zeilenanfang", 840, 2040, &Frame5Brief)),
+      endetexBrie(this, "endetexBrie", letterButton(u"Zeilenende", 2160, 2040, &Frame5Brief)),
+      zeilemarkiren(this, "zeilemarkiren", letterButton(u"Markieren", 3240, 2040, &Frame5Brief)),
+      einfuegen(this, "einfuegen", letterButton(u"Einfügen", 4320, 2040, &Frame5Brief)),
+      loeschText(this, "loeschText", letterButton(u"Clear", 8640, 2040, &Frame5Brief)),
+      zutext(this, "zutext",
+             withBack(captioned(u"zu", 9240, 2040, 375, 255, &Frame5Brief), 0x000080FF)),
       Text7(this, "Text7",
             [this] {
               Design d = withBack(place(120, 360, 9495, 1575, &Frame5Brief), kWhite);
@@ -274,6 +301,8 @@ morse::morse()
               d.multiLine = true;
               return d;
             }()),
+      List3(this, "List3", place(kOutside, 9600, 1215, 285)),
+      Timer22(this, "Timer22"),
       Frame6(this, "Frame6", captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095)),
       FrameH(this, "FrameH",
              [] {
@@ -479,6 +508,7 @@ morse::morse()
   wireKeying();
   wireDecoding();
   wireTools();
+  wireLetter();
   wirePlayback();
   wireSoundStyles();
   wireKeyEcho();

@@ -74,6 +74,8 @@ class morse : public Form {
   Button Alphabet;     // "Morse-Alphabet"
   Button befehlebutt;  // "Befehle:"
   CheckBox Check4;     // "Fenster in Vordergrund", applied on every paint
+  Button brief;        // "&Briefschreiben: ": opens the letter panel
+  Button bzu;          // "zu": closes the letter panel and reads aloud again
   Label Label3;        // the maker's web address
   Label mail;          // the maker's e-mail address
 
@@ -95,8 +97,26 @@ class morse : public Form {
   Label Label2;                        // the last decoded text
   // The letter panel.
   Frame Frame5Brief;
-  Button textuebertragen;              // "Liste übertragen": the list text into the letter
+  Button textuebertragen;  // "Liste übertragen": the list text into the letter
+  Button brieflesen;       // "lesen": reads the letter aloud
+  // The editing buttons: each hands one key to the letter.
+  Button textrueck;                    // "Links-Entfern"
+  Button entfern;                      // "Rechts-Entfern"
+  Button LEERBRIEF;                    // "Leerzeichen"
+  Button links;                        // "< links"
+  Button rechts;                       // "rechts >"
+  Button hochT;                        // "^ hoch"
+  Button runterT;                      // "v runter"
+  Button briefenter;                   // "Zeile"
+  Button zeilenanfang;                 // "Zeilenanfang"
+  Button endetexBrie;                  // "Zeilenende"
+  Button zeilemarkiren;                // "Markieren"
+  Button einfuegen;                    // "Einfügen"
+  Button loeschText;                   // "Clear": empties the letter
+  Button zutext;                       // "zu": closes the letter panel
   TextBox Text7;                       // the letter
+  ListBox List3;                       // the letter as one entry, while it is read aloud
+  Timer Timer22;                       // empties the letter 2.5 s after it was started
   Frame Frame6;                        // the letter head
   Frame FrameH;                        // "Hilfe Option:"
   ControlArray<OptionButton> Option5;  // read the help label on focus, or not
@@ -316,6 +336,17 @@ class morse : public Form {
   void Timer18_Timer();
   // Removes the selected entry, gives the list the focus and rebuilds the list text.
   void removeSelectedEntry();
+
+  // ---- The letter ----
+  void wireLetter();
+  void brief_Click();
+  void bzu_Click();
+  void zutext_Click();
+  void loeschText_Click();
+  void brieflesen_Click();
+  void Timer22_Timer();
+  // The letter box takes the focus, keeping its caret, and handles the key as if typed in it.
+  void keyToLetter(const KeyStroke& key);
 
   // ---- Playback, sound styles, indicators and key echo ----
   void startPlayback();

@@ -54,9 +54,7 @@ void morse::Option1_Click(int) {
 
 // Either route goes with collecting for the letter.
 void morse::Option3_Click(int) {
-  Option1[1].setValue(true);
-  setHeight(8235);
-  Text7.setFocus();
+  brief_Click();
   RouteMorsedText();
   SettingsSavePrompt();
 }
