@@ -145,6 +145,7 @@ morse::morse()
       runter(this, "runter", withBack(captioned(u"runter", 9000, 840, 735, 255), kListGrey)),
       ausListeentfern(this, "ausListeentfern",
                       withBack(captioned(u"lösche", 9000, 1080, 735, 255), kListGrey)),
+      druckL1(this, "druckL1", withBack(captioned(u"A-Druck", 9000, 1320, 735, 255), kListGrey)),
       speichernList2(this, "speichernList2",
                      withBack(bold(captioned(u"lese", 9000, 1560, 735, 255), 8.25), kListGrey)),
       Command3(this, "Command3", captioned(u"&Clear", 720, 2160, 615, 375)),
@@ -273,6 +274,9 @@ morse::morse()
                     d.borderless = true;
                     return d;
                   }()),
+      kopf(this, "kopf",
+           withBack(bold(captioned(u"Kopfzeile", 120, 120, 855, 255, &Frame5Brief), 8.25),
+                    kListGrey)),
       textuebertragen(
           this, "textuebertragen",
           withBack(captioned(u"Liste übertragen", 1080, 120, 1455, 255, &Frame5Brief), kListGrey)),
@@ -292,6 +296,10 @@ morse::morse()
       zeilemarkiren(this, "zeilemarkiren", letterButton(u"Markieren", 3240, 2040, &Frame5Brief)),
       einfuegen(this, "einfuegen", letterButton(u"Einfügen", 4320, 2040, &Frame5Brief)),
       loeschText(this, "loeschText", letterButton(u"Clear", 8640, 2040, &Frame5Brief)),
+      textausdruck(
+          this, "textausdruck",
+          withBack(bold(captioned(u"Aus&drucken", 5400, 2040, 1095, 255, &Frame5Brief), 8.25),
+                   0x00C0E0FF)),
       zutext(this, "zutext",
              withBack(captioned(u"zu", 9240, 2040, 375, 255, &Frame5Brief), 0x000080FF)),
       Text7(this, "Text7",
@@ -304,6 +312,30 @@ morse::morse()
       List3(this, "List3", place(kOutside, 9600, 1215, 285)),
       Timer22(this, "Timer22"),
       Frame6(this, "Frame6", captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095)),
+      kopfeinlesen(
+          this, "kopfeinlesen",
+          withBack(bold(captioned(u"Adres&se-einlesen", 5640, 120, 1815, 255, &Frame6), 8.25),
+                   0x00C0C0C0)),
+      CmdSpeichern(
+          this, "CmdSpeichern",
+          withBack(bold(captioned(u"T&ext-speichern", 7560, 120, 1575, 255, &Frame6), 8.25),
+                   0x00C0C0C0)),
+      kopfzu(this, "kopfzu", withBack(captioned(u"&zu", 9240, 120, 375, 255, &Frame6), 0x000080FF)),
+      tabkopf2(this, "tabkopf2", place(4440, 600, 1215, 255, &Frame6)),
+      briefkopf(this, "briefkopf",
+                [this] {
+                  Design d = withBack(place(120, 360, 9495, 735, &Frame6), kListGrey);
+                  d.font = {.name = u"Tahoma", .points = 12, .bold = true};
+                  d.multiLine = true;
+                  return d;
+                }()),
+      Text8(this, "Text8",
+            [] {
+              Design d = place(kOutside, 9960, 1215, 285);
+              d.multiLine = true;
+              return d;
+            }()),
+      Timer19(this, "Timer19"),
       FrameH(this, "FrameH",
              [] {
                Design d = captioned(u"Hilfe Option:", 0, 9360, 2655, 855);
@@ -509,6 +541,7 @@ morse::morse()
   wireDecoding();
   wireTools();
   wireLetter();
+  wireLetterHead();
   wirePlayback();
   wireSoundStyles();
   wireKeyEcho();

@@ -22,6 +22,8 @@ class morse : public Form {
  public:
   static constexpr const char* kName = "morse";
   morse();
+  // Prints one text on the default printer; false when printing failed.
+  bool Drucke(TextView text);
 
   // ---- The keying panel: Morse line, collected list, keying buttons ----
   TextBox Text1;  // the Morse line: "." dot, "-" dash, " " letter gap
@@ -30,6 +32,7 @@ class morse : public Form {
   Button hoch;             // "hoch": the selection one entry up
   Button runter;           // "runter": the selection one entry down
   Button ausListeentfern;  // "lösche": removes the selected entry and empties the letter
+  Button druckL1;          // "A-Druck": the list text into the letter, then printing
   Button speichernList2;   // "lese": speaks the list and keeps it
   Button Command3;         // "&Clear": empties the list
   Button leer;             // "Lösch": the Morse line back to one blank
@@ -97,6 +100,7 @@ class morse : public Form {
   Label Label2;                        // the last decoded text
   // The letter panel.
   Frame Frame5Brief;
+  Button kopf;             // "Kopfzeile": opens the letter head
   Button textuebertragen;  // "Liste übertragen": the list text into the letter
   Button brieflesen;       // "lesen": reads the letter aloud
   // The editing buttons: each hands one key to the letter.
@@ -113,11 +117,19 @@ class morse : public Form {
   Button zeilemarkiren;                // "Markieren"
   Button einfuegen;                    // "Einfügen"
   Button loeschText;                   // "Clear": empties the letter
+  Button textausdruck;                 // "Aus&drucken": prints letter head and letter
   Button zutext;                       // "zu": closes the letter panel
   TextBox Text7;                       // the letter
   ListBox List3;                       // the letter as one entry, while it is read aloud
   Timer Timer22;                       // empties the letter 2.5 s after it was started
   Frame Frame6;                        // the letter head
+  Button kopfeinlesen;                 // "Adres&se-einlesen": reads the saved letter head
+  Button CmdSpeichern;                 // "T&ext-speichern": saves the letter head
+  Button kopfzu;                       // "&zu": moves the letter head out of view
+  Button tabkopf2;                     // behind the letter head box: passes the focus on
+  TextBox briefkopf;                   // the letter head
+  TextBox Text8;                       // the text of the last print job
+  Timer Timer19;                       // prints 5 s after "A-Druck"
   Frame FrameH;                        // "Hilfe Option:"
   ControlArray<OptionButton> Option5;  // read the help label on focus, or not
   Label Label9;                        // "[F4]"
@@ -336,6 +348,16 @@ class morse : public Form {
   void Timer18_Timer();
   // Removes the selected entry, gives the list the focus and rebuilds the list text.
   void removeSelectedEntry();
+
+  // ---- The letter head and printing ----
+  void wireLetterHead();
+  void druckL1_Click();
+  void kopf_Click();
+  void kopfzu_Click();
+  void kopfeinlesen_Click();
+  void CmdSpeichern_Click();
+  void textausdruck_Click();
+  void Timer19_Timer();
 
   // ---- The letter ----
   void wireLetter();
