@@ -37,6 +37,8 @@ void registerProgramPages(PageRegistry& registry) {
     return std::make_unique<SignPage>(file, u"-");
   });
   registry.add<MorseCodePage>(u"mco");
+  // The Morse window's hand-over page: its body shows the handed-over text as it was written.
+  registry.add<LocalPage>(u"TEXT.HTM");
 }
 
 }  // namespace qkv

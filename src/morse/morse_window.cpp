@@ -71,6 +71,11 @@ Design parameter(const char16_t* text, int top) {
   return captioned(text, kOutside, top, 615, 285);
 }
 
+// A button of the letter panel, light grey like the list's buttons.
+Design letterButton(const char16_t* caption, int left, int top, Control* panel) {
+  return withBack(captioned(caption, left, top, 1095, 255, panel), kListGrey);
+}
+
 Design workingButton(const char16_t* caption, int left, int top) {
   return captioned(caption, left, top, 1095, 375);
 }
@@ -136,6 +141,14 @@ morse::morse()
               d.backColor = kListGrey;
               return d;
             }()),
+      hoch(this, "hoch", withBack(captioned(u"hoch", 9000, 600, 735, 255), kListGrey)),
+      runter(this, "runter", withBack(captioned(u"runter", 9000, 840, 735, 255), kListGrey)),
+      ausListeentfern(this, "ausListeentfern",
+                      withBack(captioned(u"lösche", 9000, 1080, 735, 255), kListGrey)),
+      druckL1(this, "druckL1", withBack(captioned(u"A-Druck", 9000, 1320, 735, 255), kListGrey)),
+      speichernList2(this, "speichernList2",
+                     withBack(bold(captioned(u"lese", 9000, 1560, 735, 255), 8.25), kListGrey)),
+      Command3(this, "Command3", captioned(u"&Clear", 720, 2160, 615, 375)),
       leer(this, "leer", graphical(u"Lösch", 0, 2160, 615, 375)),
       rueck(this, "rueck", graphical(u"&Rückgänig", 1440, 2160, 1095, 375)),
       punkt1(this, "punkt1", bold(graphical(u"Punkt .", 2640, 2160, 1095, 375, kWhite), 12)),
@@ -212,6 +225,10 @@ morse::morse()
                d.captionLeft = true;
                return d;
              }()),
+      brief(
+          this, "brief",
+          withBack(bold(captioned(u"&Briefschreiben: ", 4800, 3970, 1575, 315), 8.25), kListGrey)),
+      bzu(this, "bzu", withBack(captioned(u"zu", 6360, 3970, 375, 315), kListGrey)),
       Label3(this, "Label3", captioned(kMakerWebAddress, 4800, 3720, 1455, 255)),
       mail(this, "mail", captioned(kMakerMailAddress, 4800, 3550, 1815, 200)),
       Frame3(this, "Frame3",
@@ -251,7 +268,74 @@ morse::morse()
                d.transparent = true;
                return d;
              }()),
+      Frame5Brief(this, "Frame5Brief",
+                  [] {
+                    Design d = place(0, 5400, 9735, 2415);
+                    d.borderless = true;
+                    return d;
+                  }()),
+      kopf(this, "kopf",
+           withBack(bold(captioned(u"Kopfzeile", 120, 120, 855, 255, &Frame5Brief), 8.25),
+                    kListGrey)),
+      textuebertragen(
+          this, "textuebertragen",
+          withBack(captioned(u"Liste übertragen", 1080, 120, 1455, 255, &Frame5Brief), kListGrey)),
+      brieflesen(
+          this, "brieflesen",
+          withBack(bold(captioned(u"lesen", 2640, 120, 615, 255, &Frame5Brief), 8.25), kListGrey)),
+      textrueck(this, "textrueck", letterButton(u"Links-Entfern", 3360, 120, &Frame5Brief)),
+      entfern(this, "entfern", letterButton(u"Rechts-Entfern", 4440, 120, &Frame5Brief)),
+      LEERBRIEF(this, "LEERBRIEF", letterButton(u"Leerzeichen", 5640, 120, &Frame5Brief)),
+      links(this, "links", letterButton(u"< links", 6840, 120, &Frame5Brief)),
+      rechts(this, "rechts", letterButton(u"rechts >", 7440, 120, &Frame5Brief)),
+      hochT(this, "hochT", letterButton(u"^ hoch", 8160, 120, &Frame5Brief)),
+      runterT(this, "runterT", letterButton(u"v runter", 8880, 120, &Frame5Brief)),
+      briefenter(this, "briefenter", bold(letterButton(u"Zeile", 120, 2040, &Frame5Brief), 8.25)),
+      zeilenanfang(this, "zeilenanfang", letterButton(u"Zeilenanfang", 840, 2040, &Frame5Brief)),
+      endetexBrie(this, "endetexBrie", letterButton(u"Zeilenende", 2160, 2040, &Frame5Brief)),
+      zeilemarkiren(this, "zeilemarkiren", letterButton(u"Markieren", 3240, 2040, &Frame5Brief)),
+      einfuegen(this, "einfuegen", letterButton(u"Einfügen", 4320, 2040, &Frame5Brief)),
+      loeschText(this, "loeschText", letterButton(u"Clear", 8640, 2040, &Frame5Brief)),
+      textausdruck(
+          this, "textausdruck",
+          withBack(bold(captioned(u"Aus&drucken", 5400, 2040, 1095, 255, &Frame5Brief), 8.25),
+                   0x00C0E0FF)),
+      zutext(this, "zutext",
+             withBack(captioned(u"zu", 9240, 2040, 375, 255, &Frame5Brief), 0x000080FF)),
+      Text7(this, "Text7",
+            [this] {
+              Design d = withBack(place(120, 360, 9495, 1575, &Frame5Brief), kWhite);
+              d.font = {.name = u"Tahoma", .points = 12, .bold = true};
+              d.multiLine = true;
+              return d;
+            }()),
+      List3(this, "List3", place(kOutside, 9600, 1215, 285)),
+      Timer22(this, "Timer22"),
       Frame6(this, "Frame6", captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095)),
+      kopfeinlesen(
+          this, "kopfeinlesen",
+          withBack(bold(captioned(u"Adres&se-einlesen", 5640, 120, 1815, 255, &Frame6), 8.25),
+                   0x00C0C0C0)),
+      CmdSpeichern(
+          this, "CmdSpeichern",
+          withBack(bold(captioned(u"T&ext-speichern", 7560, 120, 1575, 255, &Frame6), 8.25),
+                   0x00C0C0C0)),
+      kopfzu(this, "kopfzu", withBack(captioned(u"&zu", 9240, 120, 375, 255, &Frame6), 0x000080FF)),
+      tabkopf2(this, "tabkopf2", place(4440, 600, 1215, 255, &Frame6)),
+      briefkopf(this, "briefkopf",
+                [this] {
+                  Design d = withBack(place(120, 360, 9495, 735, &Frame6), kListGrey);
+                  d.font = {.name = u"Tahoma", .points = 12, .bold = true};
+                  d.multiLine = true;
+                  return d;
+                }()),
+      Text8(this, "Text8",
+            [] {
+              Design d = place(kOutside, 9960, 1215, 285);
+              d.multiLine = true;
+              return d;
+            }()),
+      Timer19(this, "Timer19"),
       FrameH(this, "FrameH",
              [] {
                Design d = captioned(u"Hilfe Option:", 0, 9360, 2655, 855);
@@ -419,6 +503,8 @@ morse::morse()
       versch(this, "versch", captioned(u"verschib", 0, 6840, 735, 255)),
       Command4(this, "Command4", captioned(u"Command4", 0, 6600, 1095, 255)),
       ruck(this, "ruck", hidden(captioned(u"ruck", 9240, 9120, 1095, 375))),
+      Timer23(this, "Timer23"),
+      Timer18(this, "Timer18"),
       Timer21(this, "Timer21"),
       Timer24(this, "Timer24"),
       Timer6(this, "Timer6"),
@@ -454,6 +540,8 @@ morse::morse()
   wireKeying();
   wireDecoding();
   wireTools();
+  wireLetter();
+  wireLetterHead();
   wirePlayback();
   wireSoundStyles();
   wireKeyEcho();

@@ -22,17 +22,26 @@ class morse : public Form {
  public:
   static constexpr const char* kName = "morse";
   morse();
+  // Prints one text on the default printer; false when printing failed.
+  bool Drucke(TextView text);
 
   // ---- The keying panel: Morse line, collected list, keying buttons ----
-  TextBox Text1;    // the Morse line: "." dot, "-" dash, " " letter gap
-  ListBox List1;    // the collected list, one entry per decoded line
-  Button leer;      // "Lösch": the Morse line back to one blank
-  Button rueck;     // "&Rückgänig": undo the last sign
-  Button punkt1;    // "Punkt ."
-  Button strich;    // "Strich -"
-  TextBox Text1Be;  // the command field
-  Button Command6;  // "zu" of the three-button-mouse panel, behind "3-Tasten"
-  Button Command5;  // "3-Tasten"
+  TextBox Text1;  // the Morse line: "." dot, "-" dash, " " letter gap
+  ListBox List1;  // the collected list, one entry per decoded line
+  // The list's buttons, right of it.
+  Button hoch;             // "hoch": the selection one entry up
+  Button runter;           // "runter": the selection one entry down
+  Button ausListeentfern;  // "lösche": removes the selected entry and empties the letter
+  Button druckL1;          // "A-Druck": the list text into the letter, then printing
+  Button speichernList2;   // "lese": speaks the list and keeps it
+  Button Command3;         // "&Clear": empties the list
+  Button leer;             // "Lösch": the Morse line back to one blank
+  Button rueck;            // "&Rückgänig": undo the last sign
+  Button punkt1;           // "Punkt ."
+  Button strich;           // "Strich -"
+  TextBox Text1Be;         // the command field
+  Button Command6;         // "zu" of the three-button-mouse panel, behind "3-Tasten"
+  Button Command5;         // "3-Tasten"
   // The one key, in front of its dash button, in front of the dash label.
   Label Label11;       // "     [ - ]": seen only while both buttons are hidden
   Button eintasteAUS;  // "Strich [ - ]": turns the dot just keyed into a dash
@@ -68,6 +77,8 @@ class morse : public Form {
   Button Alphabet;     // "Morse-Alphabet"
   Button befehlebutt;  // "Befehle:"
   CheckBox Check4;     // "Fenster in Vordergrund", applied on every paint
+  Button brief;        // "&Briefschreiben: ": opens the letter panel
+  Button bzu;          // "zu": closes the letter panel and reads aloud again
   Label Label3;        // the maker's web address
   Label mail;          // the maker's e-mail address
 
@@ -87,7 +98,38 @@ class morse : public Form {
   Button framauf;                      // "Manuell Num"
   Button zu1;                          // "zu" of the keypad panel
   Label Label2;                        // the last decoded text
+  // The letter panel.
+  Frame Frame5Brief;
+  Button kopf;             // "Kopfzeile": opens the letter head
+  Button textuebertragen;  // "Liste übertragen": the list text into the letter
+  Button brieflesen;       // "lesen": reads the letter aloud
+  // The editing buttons: each hands one key to the letter.
+  Button textrueck;                    // "Links-Entfern"
+  Button entfern;                      // "Rechts-Entfern"
+  Button LEERBRIEF;                    // "Leerzeichen"
+  Button links;                        // "< links"
+  Button rechts;                       // "rechts >"
+  Button hochT;                        // "^ hoch"
+  Button runterT;                      // "v runter"
+  Button briefenter;                   // "Zeile"
+  Button zeilenanfang;                 // "Zeilenanfang"
+  Button endetexBrie;                  // "Zeilenende"
+  Button zeilemarkiren;                // "Markieren"
+  Button einfuegen;                    // "Einfügen"
+  Button loeschText;                   // "Clear": empties the letter
+  Button textausdruck;                 // "Aus&drucken": prints letter head and letter
+  Button zutext;                       // "zu": closes the letter panel
+  TextBox Text7;                       // the letter
+  ListBox List3;                       // the letter as one entry, while it is read aloud
+  Timer Timer22;                       // empties the letter 2.5 s after it was started
   Frame Frame6;                        // the letter head
+  Button kopfeinlesen;                 // "Adres&se-einlesen": reads the saved letter head
+  Button CmdSpeichern;                 // "T&ext-speichern": saves the letter head
+  Button kopfzu;                       // "&zu": moves the letter head out of view
+  Button tabkopf2;                     // behind the letter head box: passes the focus on
+  TextBox briefkopf;                   // the letter head
+  TextBox Text8;                       // the text of the last print job
+  Timer Timer19;                       // prints 5 s after "A-Druck"
   Frame FrameH;                        // "Hilfe Option:"
   ControlArray<OptionButton> Option5;  // read the help label on focus, or not
   Label Label9;                        // "[F4]"
@@ -171,14 +213,19 @@ class morse : public Form {
   Button versch;            // the keypad's Enter: hands the keypad line to the translation
   Button Command4;          // the focus onto the keypad box
   Button ruck;              // the keypad's undo
-  Timer Timer21;            // 2 s after the middle button: the three-button text is spoken
-  Timer Timer24;            // while the left button is held on "3-Maus": undo every 3 s
-  Timer Timer6;             // the keypad's letter gap
-  Timer Timer1m;            // 10 ms after a keypad sign: the signs into the keypad line
-  Timer TimerF2;            // 2.5 s after the keypad's Enter: the focus back to the keypad box
-  Timer Timer29;            // after a one-key dash: the one key hidden...
-  Timer Timer30;            // ...and shown again with its confirmation, in this order
-  Timer Timer31;            // the first one-key dot sets the delays for the one key
+  Timer Timer23;            // 2 s after the list text changed: the morsed text is routed
+  Timer Timer18;            // 2 s after a hand-over was copied: it is pasted into the letter
+  // The text copied from the hand-over page, waiting for Timer18; kept inside the program so
+  // that the user's clipboard stays as it was.
+  Text handedOver;
+  Timer Timer21;  // 2 s after the middle button: the three-button text is spoken
+  Timer Timer24;  // while the left button is held on "3-Maus": undo every 3 s
+  Timer Timer6;   // the keypad's letter gap
+  Timer Timer1m;  // 10 ms after a keypad sign: the signs into the keypad line
+  Timer TimerF2;  // 2.5 s after the keypad's Enter: the focus back to the keypad box
+  Timer Timer29;  // after a one-key dash: the one key hidden...
+  Timer Timer30;  // ...and shown again with its confirmation, in this order
+  Timer Timer31;  // the first one-key dot sets the delays for the one key
 
   // The audio panel, declared last so that it lies over the keying panel while visible.
   Frame Frame8;
@@ -288,6 +335,40 @@ class morse : public Form {
   void dreimausposition_Click();
   void nichtlesenHilfe_Click();
   void List1_GotFocus();
+  void List1_DblClick();
+  void hoch_Click();
+  void runter_Click();
+  void ausListeentfern_Click();
+  void speichernList2_Click();
+  void Command3_Click();
+  void textuebertragen_Click();
+  void Label4_Change();
+  void Label8_Change();
+  void Timer23_Timer();
+  void Timer18_Timer();
+  // Removes the selected entry, gives the list the focus and rebuilds the list text.
+  void removeSelectedEntry();
+
+  // ---- The letter head and printing ----
+  void wireLetterHead();
+  void druckL1_Click();
+  void kopf_Click();
+  void kopfzu_Click();
+  void kopfeinlesen_Click();
+  void CmdSpeichern_Click();
+  void textausdruck_Click();
+  void Timer19_Timer();
+
+  // ---- The letter ----
+  void wireLetter();
+  void brief_Click();
+  void bzu_Click();
+  void zutext_Click();
+  void loeschText_Click();
+  void brieflesen_Click();
+  void Timer22_Timer();
+  // The letter box takes the focus, keeping its caret, and handles the key as if typed in it.
+  void keyToLetter(const KeyStroke& key);
 
   // ---- Playback, sound styles, indicators and key echo ----
   void startPlayback();

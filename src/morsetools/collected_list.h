@@ -2,6 +2,8 @@
 // The collected list of the Morse window: every decoded line ends here, and is then read aloud
 // or collected for the letter.
 
+#include "runtime/text.h"
+
 namespace qkv {
 
 // By the choice "Automatisch vorlesen:" / "Nicht vorlesen: Sammeln für Brief:": speaks the
@@ -14,5 +16,9 @@ void SpeakCollectedList();
 // By the choice "Nur lesen" / "Brief schreiben": announces the reading, or hands the manual
 // input's text over to the letter.
 void RouteMorsedText();
+
+// Hands a text over into the letter: it becomes the body of the hidden page "TEXT.HTM", whose
+// rendered text reaches the letter box at its caret, after a blank, 2 s later.
+void SymbolPageCopy(TextView text);
 
 }  // namespace qkv

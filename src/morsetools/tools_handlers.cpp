@@ -23,6 +23,25 @@ void morse::wireTools() {
   nichtlesenHilfe.Click = [this] { nichtlesenHilfe_Click(); };
   List1.GotFocus = [this] { List1_GotFocus(); };
   List1.LostFocus = [this] { List1.setBackColor(morse_look::kListGrey); };
+  List1.DblClick = [this] { List1_DblClick(); };
+  Label4.Change = [this] { Label4_Change(); };
+  Label8.Change = [this] { Label8_Change(); };
+  Timer23.Tick = [this] { Timer23_Timer(); };
+  Timer18.Tick = [this] { Timer18_Timer(); };
+  hoch.Click = [this] { hoch_Click(); };
+  runter.Click = [this] { runter_Click(); };
+  ausListeentfern.Click = [this] { ausListeentfern_Click(); };
+  speichernList2.Click = [this] { speichernList2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  textuebertragen.Click = [this] { textuebertragen_Click(); };
+  focusHelp(hoch, u"Markierte Auswahl hoch", morse_look::kListGrey);
+  focusHelp(runter, u"Markierte Auswahl runter", morse_look::kListGrey);
+  focusHelp(ausListeentfern, u"Markierte Auswahl löschen", morse_look::kListGrey);
+  focusHelp(speichernList2, u"Liste lesen !", morse_look::kListGrey);
+  focusHelp(Command3, u"Liste löschen !", kSystemButtonFace);
+  focusHelp(textuebertragen,
+            u"Zuletzt gemorsten Text in der Liste von 2-Tastenmaus in Brief-Textfeld übernehmen.",
+            morse_look::kListGrey);
   Option1.Click = [this](int index) { Option1_Click(index); };
   Option3.Click = [this](int index) { Option3_Click(index); };
 }
@@ -35,8 +54,7 @@ void morse::Option1_Click(int) {
 
 // Either route goes with collecting for the letter.
 void morse::Option3_Click(int) {
-  Option1[1].setValue(true);
-  setHeight(8235);
+  brief_Click();
   RouteMorsedText();
   SettingsSavePrompt();
 }

@@ -101,6 +101,47 @@ void EditableText::clampSelection(const Text& text) {
   selLength_ = std::clamp(selLength_, 0, size - selStart_);
 }
 
+namespace {
+
+// The lines of a multi-line box end in CR LF (or a lone LF or CR); the caret never stands between
+// CR and LF, so a break counts as one character for the caret keys, Backspace and Delete.
+bool breakBefore(const Text& text, int pos) {
+  return pos >= 2 && text[pos - 2] == u'\r' && text[pos - 1] == u'\n';
+}
+bool breakAt(const Text& text, int pos) {
+  return pos + 1 < static_cast<int>(text.size()) && text[pos] == u'\r' && text[pos + 1] == u'\n';
+}
+int lineStart(const Text& text, int pos) {
+  while (pos > 0 && text[pos - 1] != u'\n' && text[pos - 1] != u'\r') --pos;
+  return pos;
+}
+int lineEnd(const Text& text, int pos) {
+  const int size = static_cast<int>(text.size());
+  while (pos < size && text[pos] != u'\r' && text[pos] != u'\n') ++pos;
+  return pos;
+}
+// The start of the line after the one that ends at `end`, or -1 at the last line.
+int nextLineStart(const Text& text, int end) {
+  if (end >= static_cast<int>(text.size())) return -1;
+  return breakAt(text, end) ? end + 2 : end + 1;
+}
+// The caret one line up or down, keeping its column as far as the line is long.
+int verticalMove(const Text& text, int pos, bool down) {
+  const int start = lineStart(text, pos);
+  const int column = pos - start;
+  int target;
+  if (down) {
+    target = nextLineStart(text, lineEnd(text, pos));
+    if (target < 0) return pos;
+  } else {
+    if (start == 0) return pos;
+    target = lineStart(text, breakBefore(text, start) ? start - 2 : start - 1);
+  }
+  return std::min(target + column, lineEnd(text, target));
+}
+
+}  // namespace
+
 std::optional<Text> EditableText::edit(const Text& text, const KeyStroke& key, bool multiLine,
                                        Runtime& rt) {
   clampSelection(text);
@@ -113,6 +154,11 @@ std::optional<Text> EditableText::edit(const Text& text, const KeyStroke& key, b
     selLength_ = 0;
     return out;
   };
+  auto caretTo = [&](int pos) {
+    selStart_ = pos;
+    selLength_ = 0;
+    return text;
+  };
   const bool ctrl = key.shift & shift::Ctrl;
   if (ctrl && !(key.shift & shift::Alt)) {
     switch (key.code) {
@@ -124,8 +170,10 @@ std::optional<Text> EditableText::edit(const Text& text, const KeyStroke& key, b
         if (selLength_ > 0) rt.clipboard().setText(text.substr(selStart_, selLength_));
         return text;
       case 'V': {
+        // No text on the clipboard: nothing is pasted and the selection stays.
         Text pasted = rt.clipboard().text();
         if (!multiLine) pasted = pasted.substr(0, pasted.find_first_of(u"\r\n"));
+        if (pasted.empty()) return text;
         return replaceSelection(pasted);
       }
       default:
@@ -136,35 +184,33 @@ std::optional<Text> EditableText::edit(const Text& text, const KeyStroke& key, b
     case key::Back:
       if (selLength_ > 0) return replaceSelection(u"");
       if (selStart_ == 0) return text;
-      --selStart_;
-      selLength_ = 1;
+      selLength_ = breakBefore(text, selStart_) ? 2 : 1;
+      selStart_ -= selLength_;
       return replaceSelection(u"");
     case key::Delete:
-      if (selLength_ == 0 && selStart_ < size) selLength_ = 1;
+      if (selLength_ == 0 && selStart_ < size) selLength_ = breakAt(text, selStart_) ? 2 : 1;
       return replaceSelection(u"");
     case key::Home:
-      selStart_ = 0;
-      selLength_ = 0;
+      return caretTo(multiLine ? lineStart(text, selStart_) : 0);
+    case key::End: {
+      const int end = multiLine ? lineEnd(text, selStart_) : size;
+      if (!(key.shift & shift::Shift)) return caretTo(end);
+      // Shift+End marks from the caret to the end of its line.
+      selLength_ = std::max(0, end - selStart_);
       return text;
-    case key::End:
-      selStart_ = size;
-      selLength_ = 0;
-      return text;
-    // A one-line box has no lines to move between: Up and Down move the caret as Left and Right.
+    }
     case key::Up:
-      if (multiLine) return std::nullopt;
+      if (multiLine) return caretTo(verticalMove(text, selStart_, false));
       [[fallthrough]];
     case key::Left:
-      selStart_ = std::max(0, selStart_ - 1);
-      selLength_ = 0;
-      return text;
+      return caretTo(std::max(0, selStart_ - (breakBefore(text, selStart_) ? 2 : 1)));
     case key::Down:
-      if (multiLine) return std::nullopt;
+      if (multiLine) return caretTo(verticalMove(text, selStart_, true));
       [[fallthrough]];
-    case key::Right:
-      selStart_ = std::min(size, selStart_ + selLength_ + 1);
-      selLength_ = 0;
-      return text;
+    case key::Right: {
+      const int from = selStart_ + selLength_;
+      return caretTo(std::min(size, from + (breakAt(text, from) ? 2 : 1)));
+    }
     case key::Return:
       if (!multiLine) return std::nullopt;
       return replaceSelection(u"\r\n");

@@ -18,7 +18,8 @@ namespace qkv::testing {
 struct ProgramWorld : RuntimeWorld {
   ProgramWorld() {
     rt.setClipboard(&fakes.clipboard);
-    for (const char* page : {"sp", "blank.htm"}) std::ofstream(programFolder / page) << "<html>";
+    for (const char* page : {"sp", "blank.htm", "TEXT.HTM"})
+      std::ofstream(programFolder / page) << "<html>";
     registerProgramPages(pages.localPages());
     rt.setPageHost(&pages);
     tieConfinementToWindows(rt, fakes.pointer);
