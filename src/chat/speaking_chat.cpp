@@ -160,6 +160,7 @@ vergleich::vergleich()
   Load = [this] { Form_Load(); };
   Unload = [this](int&) { Form_Unload(); };
   Command12.Click = [this] { Command12_Click(); };
+  Label2.Click = [this] { Label2_Click(); };
   Command5.Click = [this] { Stop(channels_[0]); };
   Command8.Click = [this] { Stop(channels_[1]); };
   for (Channel& channel : channels_) {

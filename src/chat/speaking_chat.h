@@ -72,11 +72,18 @@ class vergleich : public Form {
   void StoreStep(Channel& channel);
   void SpeakStep(Channel& channel);
   void Stop(Channel& channel);
+  void Command21_Click(const Text& line);  // the alert
+  void Command27_Click(const Text& line);  // the address offer
+  void Command28_Click();                  // opens the offered address
+  void Label2_Click();
   void Command12_Click();
   void Form_Unload();
   Channel& chosenChannel();
 
   std::array<Channel, 2> channels_;
+  Text offeredAddress_;        // the last address offered, as it is opened
+  bool alertOpen_ = false;     // one alert at a time
+  bool addressAsked_ = false;  // one address question at a time
 
   void Form_Load();
   void Option1_Click(int index);

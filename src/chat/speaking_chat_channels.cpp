@@ -1,5 +1,6 @@
 // The speaking chat's two channels: Chat-Start, the poll every 2 seconds, the store step and the
 // speak step that speaks (or hands to the Morse window) each new line once.
+#include "chat/chat_address.h"
 #include "chat/speaking_chat.h"
 #include "frame/help_window.h"
 #include "frame/shared_procedures.h"
@@ -74,6 +75,10 @@ void vergleich::Compare(Channel& channel, const Text& received) {
     restart(channel.store, kStoreInterval);
     return;
   }
+  if (channel.number == 1 && Check4.value() == 1) {
+    Command27_Click(received);
+    Picture2.setVisible(true);
+  }
   StoreStep(channel);
 }
 
@@ -99,6 +104,7 @@ void vergleich::SpeakStep(Channel& channel) {
   const Text line = channel.toSpeak.front();
   channel.toSpeak.pop_front();
   if (!channel.toSpeak.empty()) restart(channel.speak, kSpeakDelay);
+  if (channel.number == 1) Command21_Click(line);
   if (channel.morseBox.value() == 1) {
     morse& player = form<morse>();
     player.writeReceivedText(line);
@@ -106,6 +112,42 @@ void vergleich::SpeakStep(Channel& channel) {
     return;
   }
   SpeechPageCall({line}, u"Hilfex");
+}
+
+// The exact line "achtung::" calls for attention. Its stored line is forgotten, so the alert comes
+// again with the next poll after the box is closed, for as long as the channel holds it.
+void vergleich::Command21_Click(const Text& line) {
+  if (line != u"achtung::" || alertOpen_) return;
+  alertOpen_ = true;
+  PlayWave(u"Gast");
+  List1.clear();
+  pause(3.0);
+  PlayWave(u"Gast");
+  MsgBox(u"Achtung eine Mitteilung:!", mb::OkOnly);
+  alertOpen_ = false;
+}
+
+// A line of "KVURL" offers the web address in its voice field; only a web address is offered.
+void vergleich::Command27_Click(const Text& line) {
+  if (line.find(u"KVURL") == Text::npos || addressAsked_) return;
+  const std::optional<Text> field = ChatLineVoiceField(line);
+  const std::optional<Text> address = field ? SharedWebAddress(*field) : std::nullopt;
+  if (!address) return;
+  offeredAddress_ = *address;
+  addressAsked_ = true;
+  PlayWave(u"Gast");
+  const int answer = MsgBox(u"Wollen Sie die URL:[ " + *field + u" ] öffnen?", mb::YesNoCancel,
+                            u"Web Adresse in Ihrem Standart-Browser öffnen?");
+  addressAsked_ = false;
+  if (answer == mb::Yes) Command28_Click();
+}
+
+void vergleich::Command28_Click() {
+  if (!offeredAddress_.empty()) URLGoTo(*this, offeredAddress_);
+}
+
+void vergleich::Label2_Click() {
+  if (Check4.value() == 1) Command28_Click();
 }
 
 void vergleich::Stop(Channel& channel) {
