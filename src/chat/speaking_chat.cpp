@@ -161,6 +161,9 @@ vergleich::vergleich()
   Unload = [this](int&) { Form_Unload(); };
   Command12.Click = [this] { Command12_Click(); };
   Label2.Click = [this] { Label2_Click(); };
+  Command10.Click = [this] { Command10_Click(); };
+  Text5.Change = [this] { Text5_Change(); };
+  Text5.KeyPress = [this](int& keyAscii) { Text5_KeyPress(keyAscii); };
   Command5.Click = [this] { Stop(channels_[0]); };
   Command8.Click = [this] { Stop(channels_[1]); };
   for (Channel& channel : channels_) {
@@ -181,9 +184,9 @@ vergleich::vergleich()
 
 void vergleich::Form_Load() {
   for (const Text& voice : VoiceList()) Combo1.addItem(voice);
-  const Text server = ChatServerBase();
-  Text2.setText(server + u"/kv/k1/c1.txt");
-  Text3.setText(server + u"/kv/k1/c2.txt");
+  serverBase_ = ChatServerBase();
+  Text2.setText(serverBase_ + u"/kv/k1/c1.txt");
+  Text3.setText(serverBase_ + u"/kv/k1/c2.txt");
   form<Form2>().Command12.press();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "chat/chat_exchange.h"
+#include "chat/chat_page.h"
 #include "runtime/control_array.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
@@ -76,11 +77,18 @@ class vergleich : public Form {
   void Command27_Click(const Text& line);  // the address offer
   void Command28_Click();                  // opens the offered address
   void Label2_Click();
+  void Command10_Click();
+  void Text5_Change();
+  void Text5_KeyPress(int& keyAscii);
+  // Sends the message box as the user's chat line; with `confirm` the help line says so.
+  void SendLine(bool confirm);
   void Command12_Click();
   void Form_Unload();
   Channel& chosenChannel();
 
   std::array<Channel, 2> channels_;
+  ChatPage page_;  // the page of the channel started last: lines are sent there
+  Text serverBase_;
   Text offeredAddress_;        // the last address offered, as it is opened
   bool alertOpen_ = false;     // one alert at a time
   bool addressAsked_ = false;  // one address question at a time

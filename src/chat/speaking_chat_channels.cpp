@@ -38,6 +38,7 @@ void vergleich::ChatStart(Channel& channel) {
   else
     setHelpLine(u"Lese Chat 2:");
   form<hilfe1>().pla.press();
+  page_.load(serverBase_ + (channel.number == 1 ? u"/kv/chat1.php" : u"/kv/chat2.php"));
   channel.stop.setVisible(true);
   channel.poll.setEnabled(true);
   channel.poll.setInterval(kPollInterval);
@@ -162,6 +163,7 @@ void vergleich::Stop(Channel& channel) {
 
 void vergleich::Form_Unload() {
   for (Channel& channel : channels_) Stop(channel);
+  page_.drop();
 }
 
 }  // namespace qkv

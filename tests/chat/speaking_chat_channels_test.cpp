@@ -1,5 +1,6 @@
 // The speaking chat's channels in virtual time against scripted channel files: each new line is
 // spoken once, a failed fetch is no line, both channels at once, Morse playback, the stops.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -48,7 +49,10 @@ TEST_F(SpeakingChannelsTest, ALineLeftForTenPollsIsSpokenOnce) {
   const std::size_t before = spoken().size();
   startChannel(0);
   rt.advance(20.5);
-  EXPECT_EQ(logged("http").size(), 10u);
+  const auto requests = logged("http");
+  EXPECT_EQ(
+      std::count(requests.begin(), requests.end(), std::string("GET ") + kChannel1 + " Quillet-KV"),
+      10);
   // The speech page speaks the line in the voice its tag names.
   EXPECT_EQ(spokenSince(before), std::vector<std::string>{"Nick : : Hallo"});
   std::ifstream help(programFolder / "hilfe.txt", std::ios::binary);
