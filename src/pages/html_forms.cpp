@@ -56,9 +56,11 @@ Tag readTag(std::string_view html, std::size_t& at) {
   return tag;
 }
 
+// An attribute's value; a missing or empty one gives `fallback`.
 Text attribute(const Tag& tag, const char* name, const char* fallback = "") {
   const auto found = tag.attributes.find(name);
-  return fromWindows1252(found == tag.attributes.end() ? fallback : found->second);
+  const bool given = found != tag.attributes.end() && !found->second.empty();
+  return fromWindows1252(given ? found->second : fallback);
 }
 
 Text lowered(Text text) {
