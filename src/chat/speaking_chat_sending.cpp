@@ -1,7 +1,9 @@
 // Sending a line of the speaking chat through the chat page of the channel started last.
 #include "chat/speaking_chat.h"
 #include "frame/help_window.h"
+#include "frame/start_window.h"
 #include "runtime/keys.h"
+#include "runtime/runtime.h"
 
 namespace qkv {
 
@@ -32,6 +34,9 @@ void vergleich::SendLine(bool confirm) {
     if (taken) return;
     setHelpLine(kNotSent);
     if (Text5.text().empty()) Text5.setText(message);
+    // Sent from the start window's mini chat: the line goes back there too.
+    Form1& start = form<Form1>();
+    if (start.Picture11.visible() && start.Text3.text().empty()) start.Text3.setText(message);
   });
   if (!sent) {
     Text5.setText(message);

@@ -6,6 +6,7 @@
 #include "chat/speaking_chat.h"
 #include "frame/help_window.h"
 #include "frame/launch_fixture.h"
+#include "frame/start_window.h"
 
 namespace qkv {
 namespace {
@@ -119,6 +120,24 @@ TEST_F(SendingTest, AFailedSubmissionPutsTheMessageBack) {
   EXPECT_EQ(posts().size(), 1u);
   EXPECT_EQ(toUtf8(chat().Text5.text()), "Hallo");
   EXPECT_EQ(helpLine(), "Nicht gesendet! Keine Verbindung zum Chat-Server.");
+}
+
+// From the start window's mini chat: a line the chat cannot send stays in the panel's box.
+TEST_F(SendingTest, AMiniChatLineNotSentStaysInThePanel) {
+  Form1& w = start();
+  rt.run([&] { w.Label29.userClick(); });
+  rt.advance(1);
+  rt.run([&] {
+    form<Form2>().hide();
+    w.show();
+    w.Text3.setFocus();
+    w.Text3.setText(u"Hallo");
+    rt.sendKeys(u"\r");
+  });
+  rt.advance(1);
+  EXPECT_TRUE(posts().empty());
+  EXPECT_EQ(toUtf8(w.Text3.text()), "Hallo");
+  EXPECT_EQ(toUtf8(chat().Text5.text()), "Hallo");
 }
 
 }  // namespace
