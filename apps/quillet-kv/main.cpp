@@ -11,6 +11,7 @@
 #include "platform/linux/desktop/program_end.h"
 #include "platform/linux/desktop/program_folders.h"
 #include "platform/linux/desktop/qt_clipboard.h"
+#include "platform/linux/desktop/qt_http.h"
 #include "platform/linux/desktop/qt_loop_backend.h"
 #include "platform/linux/desktop/qt_message_box.h"
 #include "platform/linux/desktop/qt_pictures.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   qkv::QtClipboard clipboard;
   qkv::QtTray tray(programFolder / "bilder" / "icon.png");
   qkv::NoPrinter printer;
-  qkv::OfflineHttp http([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); });
+  qkv::QtHttp http([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); });
   qkv::QtSaveDialog saveDialog;
   qkv::QtPictures pictures;
   qkv::View view(rt, programFolder);

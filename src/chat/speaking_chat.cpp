@@ -111,7 +111,38 @@ vergleich::vergleich()
       Command19(this, "Command19", whiteButton(u"[X]", 4680, 1680, 495, 480, 12)),
       Command10(this, "Command10",
                 whiteButton(u"&Text senden...        [Enter]", 120, 2220, 5055, 400, 12)),
-      Command25(this, "Command25", {.top = 6000, .visible = false}) {
+      Command25(this, "Command25", {.top = 6000, .visible = false}),
+      Command5(this, "Command5",
+               {.caption = u"&Stop 1",
+                .left = 2280,
+                .top = 240,
+                .width = 975,
+                .height = 375,
+                .visible = false,
+                .backColor = kWhite}),
+      Command8(this, "Command8",
+               {.caption = u"S&top 2",
+                .left = 3360,
+                .top = 240,
+                .width = 975,
+                .height = 375,
+                .visible = false,
+                .backColor = kWhite}),
+      Text1(this, "Text1", {.caption = u"Kanal Adresse:", .top = 6000, .visible = false}),
+      Text2(this, "Text2", {.top = 6000, .visible = false}),
+      List1(this, "List1", {.top = 6000, .visible = false}),
+      Timer1(this, "Timer1", {.interval = 0}),
+      Timer2(this, "Timer2", {.interval = 0}),
+      Timer3(this, "Timer3", {.interval = 0}),
+      Text4(this, "Text4", {.caption = u"Text4", .top = 6000, .visible = false}),
+      Text3(this, "Text3", {.top = 6000, .visible = false}),
+      List2(this, "List2", {.top = 6000, .visible = false}),
+      Timer4(this, "Timer4", {.interval = 0}),
+      Timer5(this, "Timer5", {.interval = 0}),
+      Timer6(this, "Timer6", {.interval = 0}),
+      channels_{
+          Channel{1, Text1, Text2, List1, Timer1, Timer2, Timer3, Check1, Command5, {}, {}, {}},
+          Channel{2, Text4, Text3, List2, Timer4, Timer5, Timer6, Check2, Command8, {}, {}, {}}} {
   Option1.add(0, {.caption = u"Chat &1 ",
                   .left = 120,
                   .top = 1680,
@@ -127,6 +158,19 @@ vergleich::vergleich()
                   .backColor = kDarkYellow});
 
   Load = [this] { Form_Load(); };
+  Unload = [this](int&) { Form_Unload(); };
+  Command12.Click = [this] { Command12_Click(); };
+  Label2.Click = [this] { Label2_Click(); };
+  Command10.Click = [this] { Command10_Click(); };
+  Text5.Change = [this] { Text5_Change(); };
+  Text5.KeyPress = [this](int& keyAscii) { Text5_KeyPress(keyAscii); };
+  Command5.Click = [this] { Stop(channels_[0]); };
+  Command8.Click = [this] { Stop(channels_[1]); };
+  for (Channel& channel : channels_) {
+    channel.poll.Tick = [this, &channel] { Poll(channel); };
+    channel.store.Tick = [this, &channel] { StoreStep(channel); };
+    channel.speak.Tick = [this, &channel] { SpeakStep(channel); };
+  }
   Option1.Click = [this](int index) { Option1_Click(index); };
   Check1.Click = [this] { MorseBox_Click(Check1); };
   Check2.Click = [this] { MorseBox_Click(Check2); };
@@ -140,6 +184,9 @@ vergleich::vergleich()
 
 void vergleich::Form_Load() {
   for (const Text& voice : VoiceList()) Combo1.addItem(voice);
+  serverBase_ = ChatServerBase();
+  Text2.setText(serverBase_ + u"/kv/k1/c1.txt");
+  Text3.setText(serverBase_ + u"/kv/k1/c2.txt");
   form<Form2>().Command12.press();
 }
 
@@ -157,7 +204,9 @@ void vergleich::MorseBox_Click(CheckBox& box) {
   Check3.setValue(morsing ? 1 : 0);
   if (box.value() == 1) Combo1.setText(u"");
   if (!morsing) {
-    form<morse>().Command12.press();
+    // The Morse window's "X" only where there is a Morse window: making one just to close it
+    // would move the pointer and reload every setting.
+    if (isOpen<morse>()) form<morse>().Command12.press();
     Combo1.setText(u"#Standart Stimme#");
   }
   SettingsSavePrompt();

@@ -119,6 +119,8 @@ void Form1::Text3_KeyPress(int& keyAscii) {
   } else {
     form<vergleich>().Text5.setText(Text3.text());
     form<vergleich>().Command10.press();
+    // A line the chat could not send stays in the box, here as there.
+    if (!form<vergleich>().Text5.text().empty()) return;
   }
   Text3.setBackColor(kRed);
   Text3.setText(u"");

@@ -4,8 +4,6 @@
 
 namespace qkv {
 
-namespace {
-
 bool startsWithIgnoringCase(TextView text, TextView prefix) {
   if (text.size() < prefix.size()) return false;
   return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char16_t p, char16_t t) {
@@ -13,8 +11,6 @@ bool startsWithIgnoringCase(TextView text, TextView prefix) {
     return p == lower;
   });
 }
-
-}  // namespace
 
 PageAddress parsePageAddress(TextView address) {
   if (startsWithIgnoringCase(address, u"http://") || startsWithIgnoringCase(address, u"https://"))

@@ -19,4 +19,7 @@ struct PageAddress {
 // (a relative path, an empty address, another scheme) is unknown. Nothing is trimmed.
 PageAddress parsePageAddress(TextView address);
 
+// Whether `text` begins with `prefix`, given in lower case, letter case of `text` ignored.
+bool startsWithIgnoringCase(TextView text, TextView prefix);
+
 }  // namespace qkv

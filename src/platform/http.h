@@ -2,6 +2,7 @@
 // Plain HTTP for the chat pages, with a user agent, a time-out and a size cap. Answers arrive
 // through the event loop, never inside the call.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,14 +18,28 @@ struct HttpAnswer {
   std::string body;  // the bytes as sent
 };
 
+// How many bytes of a body a request takes, and what reaching that many means: a chat channel is
+// read up to its cap and the rest ignored; a page larger than its cap is no page.
+struct HttpSizeCap {
+  enum class AtCap { Cut, Fail };
+  std::size_t bytes = 256 * 1024;
+  AtCap atCap = AtCap::Fail;
+};
+
 class Http {
  public:
   using Done = std::function<void(const HttpAnswer&)>;
   using Fields = std::vector<std::pair<std::string, std::string>>;
   virtual ~Http() = default;
-  virtual void get(const std::string& url, const std::string& userAgent, Done done) = 0;
+  virtual void get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
+                   Done done) = 0;
+  // `fields` go URL-encoded as they stand (the caller chose their bytes).
   virtual void postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
-                        Done done) = 0;
+                        HttpSizeCap cap, Done done) = 0;
 };
+
+// The body of a form submission: each name and value percent-encoded byte by byte, joined by
+// "=" and "&".
+std::string urlEncodedForm(const Http::Fields& fields);
 
 }  // namespace qkv

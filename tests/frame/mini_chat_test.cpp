@@ -22,7 +22,11 @@ struct MiniChatTest : testing::LaunchFixture {
     rt.advance(1);
     rt.run([&] {
       vergleich& chat = form<vergleich>();
-      chat.Command10.Click = [this, &chat] { sent.push_back(toUtf8(chat.Text5.text())); };
+      // A send that the server takes: the line is recorded and the box emptied.
+      chat.Command10.Click = [this, &chat] {
+        sent.push_back(toUtf8(chat.Text5.text()));
+        chat.Text5.setText(u"");
+      };
       form<Form2>().hide();
       w.show();
       w.Text3.setFocus();

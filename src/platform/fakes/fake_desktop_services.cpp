@@ -111,12 +111,12 @@ bool FakePrinter::print(TextView text, const Font&) {
   return present;
 }
 
-void FakeHttp::get(const std::string& url, const std::string& userAgent, Done done) {
+void FakeHttp::get(const std::string& url, const std::string& userAgent, HttpSizeCap, Done done) {
   log_.record("http", fromUtf8("GET " + url + " " + userAgent));
   answer(url, std::move(done));
 }
 void FakeHttp::postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
-                        Done done) {
+                        HttpSizeCap, Done done) {
   std::string body;
   for (const auto& [key, value] : fields) body += (body.empty() ? "" : "&") + key + "=" + value;
   log_.record("http", fromUtf8("POST " + url + " " + userAgent + " " + body));

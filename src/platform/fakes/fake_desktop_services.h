@@ -135,9 +135,10 @@ class FakeHttp : public Http {
  public:
   FakeHttp(EventLog& log, std::function<void(std::function<void()>)> post)
       : log_(log), post_(std::move(post)) {}
-  void get(const std::string& url, const std::string& userAgent, Done done) override;
+  void get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
+           Done done) override;
   void postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
-                Done done) override;
+                HttpSizeCap cap, Done done) override;
   std::map<std::string, HttpAnswer> answers;
 
  private:

@@ -1,0 +1,43 @@
+#include "chat/chat_exchange.h"
+
+#include <fstream>
+
+#include "pages/page_address.h"
+#include "platform/platform.h"
+#include "runtime/windows1252.h"
+
+namespace qkv {
+
+Text ChatServerBase() {
+  std::ifstream in(platform().folders.programFolder() / "einstellung" / "chatserver.txt",
+                   std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const Text address = fromWindows1252(line);
+  if (parsePageAddress(address).kind != PageAddress::Kind::Remote) return kDefaultChatServer;
+  Text base = address;
+  while (!base.empty() && base.back() == u'/') base.pop_back();
+  return base;
+}
+
+bool ChatFetch::fetch(const Text& address, const char* userAgent, Received received) {
+  if (onTheWay_) return false;
+  auto ticket = std::make_shared<bool>(true);
+  onTheWay_ = ticket;
+  platform().http.get(toWindows1252(address), userAgent, kChannelFileCap,
+                      [this, ticket, received = std::move(received)](const HttpAnswer& answer) {
+                        if (!*ticket) return;
+                        onTheWay_.reset();
+                        if (!answer.ok) return received(std::nullopt);
+                        received(fromWindows1252(answer.body));
+                      });
+  return true;
+}
+
+void ChatFetch::stop() {
+  if (onTheWay_) *onTheWay_ = false;
+  onTheWay_.reset();
+}
+
+}  // namespace qkv

@@ -1,0 +1,102 @@
+#include "chat/chat_page.h"
+
+#include "chat/chat_exchange.h"
+#include "platform/platform.h"
+#include "runtime/windows1252.h"
+
+namespace qkv {
+
+namespace {
+
+// The first form when it is the chat's form with its field and send element.
+std::optional<HtmlForm> chatForm(const std::string& html) {
+  std::vector<HtmlForm> forms = parseHtmlForms(html);
+  if (forms.empty() || forms[0].name != u"FormularPHP") return std::nullopt;
+  bool field = false, send = false;
+  for (const HtmlInput& input : forms[0].inputs) {
+    field = field || input.name == u"textinhalt";
+    send = send || input.name == u"send";
+  }
+  if (!field || !send) return std::nullopt;
+  return forms[0];
+}
+
+// The action's full address: as it stands when it is one, from the page's origin when it starts
+// with "/", the page itself when empty.
+Text actionAddress(const Text& page, const Text& action) {
+  if (action.empty()) return page;
+  if (action.rfind(u"http://", 0) == 0 || action.rfind(u"https://", 0) == 0) return action;
+  const std::size_t hostStart = page.find(u"://");
+  const std::size_t pathStart = page.find(u'/', hostStart == Text::npos ? 0 : hostStart + 3);
+  const Text origin = page.substr(0, pathStart);
+  if (action.front() == u'/') return origin + action;
+  const std::size_t lastSlash = page.rfind(u'/');
+  return page.substr(0, lastSlash + 1) + action;
+}
+
+}  // namespace
+
+void ChatPage::drop() {
+  if (ticket_) *ticket_ = false;
+  ticket_.reset();
+}
+
+bool ChatPage::ready() const {
+  return form_.has_value() && !ticket_;
+}
+
+void ChatPage::load(const Text& address) {
+  address_ = address;
+  request(
+      [address](auto whenDone) {
+        platform().http.get(
+            toWindows1252(address), kSpeakingChatAgent, kChatPageCap,
+            [whenDone](const HttpAnswer& answer) { whenDone(answer.ok, answer.body); });
+      },
+      {});
+}
+
+bool ChatPage::submit(Answered answered) {
+  if (!ready()) return false;
+  Http::Fields fields;
+  for (const HtmlInput& input : form_->inputs) {
+    if (input.name.empty()) continue;
+    const bool button = input.type == u"submit" || input.type == u"button" ||
+                        input.type == u"image" || input.type == u"reset";
+    if (button && input.name != u"send") continue;
+    const Text& value = input.name == u"textinhalt" ? field_ : input.value;
+    fields.emplace_back(toWindows1252(input.name), toWindows1252(value));
+  }
+  const Text target = actionAddress(address_, form_->action);
+  const bool post = form_->method == u"post";
+  request(
+      [target, fields, post](auto whenDone) {
+        auto done = [whenDone](const HttpAnswer& answer) { whenDone(answer.ok, answer.body); };
+        if (post) {
+          platform().http.postForm(toWindows1252(target), kSpeakingChatAgent, fields, kChatPageCap,
+                                   done);
+        } else {
+          platform().http.get(toWindows1252(target) + "?" + urlEncodedForm(fields),
+                              kSpeakingChatAgent, kChatPageCap, done);
+        }
+      },
+      std::move(answered));
+  return true;
+}
+
+// One load or submission: the page is gone until its answer comes, and the answer is the page.
+void ChatPage::request(std::function<void(std::function<void(bool, const std::string&)>)> send,
+                       Answered answered) {
+  drop();
+  form_.reset();
+  auto ticket = std::make_shared<bool>(true);
+  ticket_ = ticket;
+  send([this, ticket, answered = std::move(answered)](bool ok, const std::string& body) {
+    if (!*ticket) return;
+    ticket_.reset();
+    if (ok) form_ = chatForm(body);
+    if (answered) answered(ok);
+  });
+}
+
+}  // namespace qkv

@@ -1,0 +1,40 @@
+#pragma once
+// The chat page that the speaking chat keeps loaded for sending: the server's page with the form
+// "FormularPHP", its field "textinhalt" and its send element "send". The page is loaded through
+// the loop; a newer load drops an older one; a failed, non-2xx or oversized answer is no page.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "pages/html_forms.h"
+#include "runtime/text.h"
+
+namespace qkv {
+
+class ChatPage {
+ public:
+  using Answered = std::function<void(bool sent)>;
+  ~ChatPage() { drop(); }
+
+  void load(const Text& address);
+  // Whether a page with the chat's form is there (not while it loads).
+  bool ready() const;
+  // The text that the next submission carries in "textinhalt".
+  void writeField(const Text& text) { field_ = text; }
+  // Submits the form as its "send" element does: false (nothing sent) without a ready page.
+  // `answered` learns whether the server took it; its answer becomes the page.
+  bool submit(Answered answered);
+  void drop();
+
+ private:
+  void request(std::function<void(std::function<void(bool, const std::string&)>)> send,
+               Answered answered);
+  Text address_;
+  std::optional<HtmlForm> form_;
+  Text field_;
+  std::shared_ptr<bool> ticket_;  // the pending load's or submission's
+};
+
+}  // namespace qkv

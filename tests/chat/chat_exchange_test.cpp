@@ -1,0 +1,99 @@
+// Fetching a chat channel and finding the chat server: answers come later through the loop, a
+// failed fetch is no text, one fetch at a time, a stopped channel hears nothing.
+#include <fstream>
+#include <optional>
+
+#include "chat/chat_exchange.h"
+#include "support/program_fixture.h"
+
+namespace qkv {
+namespace {
+
+struct ChatFetchTest : testing::ProgramFixture {
+  ChatFetch channel;
+  std::vector<std::optional<Text>> received;
+  const Text address = u"http://127.0.0.1:8080/kv/k1/c1.txt";
+
+  bool fetch() {
+    bool sent = false;
+    rt.run([&] {
+      sent = channel.fetch(address, kSpeakingChatAgent,
+                           [this](std::optional<Text> text) { received.push_back(text); });
+    });
+    return sent;
+  }
+};
+
+TEST_F(ChatFetchTest, TheBodyArrivesLaterDecodedFromWindows1252) {
+  fakes.http.answers["http://127.0.0.1:8080/kv/k1/c1.txt"] = {true, 200,
+                                                              "Gr\xFC\xDF"
+                                                              "e\r\n\x80"};
+  ASSERT_TRUE(fetch());
+  EXPECT_TRUE(received.empty());  // never inside the call
+  rt.advance(0);
+  ASSERT_EQ(received.size(), 1u);
+  ASSERT_TRUE(received[0]);
+  EXPECT_EQ(*received[0], Text(u"Grüße\r\n€"));
+  EXPECT_EQ(logged("http"),
+            std::vector<std::string>{"GET http://127.0.0.1:8080/kv/k1/c1.txt Quillet-KV"});
+}
+
+TEST_F(ChatFetchTest, AFailedFetchIsNoText) {
+  fakes.http.answers["http://127.0.0.1:8080/kv/k1/c1.txt"] = {false, 404, ""};
+  fetch();
+  rt.advance(0);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_FALSE(received[0]);
+}
+
+TEST_F(ChatFetchTest, NoSecondFetchWhileOneIsOnTheWay) {
+  EXPECT_TRUE(fetch());
+  EXPECT_FALSE(fetch());
+  EXPECT_EQ(logged("http").size(), 1u);
+  rt.advance(0);
+  EXPECT_EQ(received.size(), 1u);
+  EXPECT_TRUE(fetch());  // the answer freed the channel
+}
+
+TEST_F(ChatFetchTest, AStoppedChannelHearsNoLateAnswer) {
+  fakes.http.answers["http://127.0.0.1:8080/kv/k1/c1.txt"] = {true, 200, "spät"};
+  fetch();
+  channel.stop();
+  rt.advance(0);
+  EXPECT_TRUE(received.empty());
+  EXPECT_TRUE(fetch());
+}
+
+struct ServerCase {
+  const char* file;  // nullptr: no file
+  const char16_t* base;
+};
+
+class ChatServerBaseTest : public testing::ProgramFixture,
+                           public ::testing::WithParamInterface<ServerCase> {};
+
+TEST_P(ChatServerBaseTest, TheFirstLineWhenItIsAWebAddress) {
+  if (GetParam().file) {
+    std::filesystem::create_directories(programFolder / "einstellung");
+    std::ofstream(programFolder / "einstellung" / "chatserver.txt", std::ios::binary)
+        << GetParam().file;
+  }
+  Text base;
+  rt.run([&] { base = ChatServerBase(); });
+  EXPECT_EQ(toUtf8(base), toUtf8(GetParam().base));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChatServerBaseTest,
+    ::testing::Values(ServerCase{nullptr, u"http://127.0.0.1:8080"},
+                      ServerCase{"", u"http://127.0.0.1:8080"},
+                      ServerCase{"https://chat.example.org:8443/\r\nzweite",
+                                 u"https://chat.example.org:8443"},
+                      ServerCase{"HTTP://chat.example.org\n", u"HTTP://chat.example.org"},
+                      ServerCase{"ftp://chat.example.org", u"http://127.0.0.1:8080"},
+                      ServerCase{"calc", u"http://127.0.0.1:8080"},
+                      ServerCase{"/etc/passwd", u"http://127.0.0.1:8080"},
+                      ServerCase{"file:///etc/passwd", u"http://127.0.0.1:8080"}));
+
+}  // namespace
+}  // namespace qkv

@@ -1,0 +1,106 @@
+// Channel 1's alert for "achtung::" and its offer of a shared web address, in virtual time.
+#include <string>
+#include <vector>
+
+#include "chat/chat_address.h"
+#include "chat/speaking_chat.h"
+#include "frame/launch_fixture.h"
+
+namespace qkv {
+namespace {
+
+constexpr const char* kChannel1 = "http://127.0.0.1:8080/kv/k1/c1.txt";
+
+struct OffersTest : testing::LaunchFixture {
+  vergleich& chat() { return rt.form<vergleich>(); }
+  void startWith(const std::string& line, bool urlBox = true) {
+    fakes.http.answers[kChannel1] = {true, 200, line};
+    rt.run([&] {
+      chat().show();
+      chat().Check4.setValue(urlBox ? 1 : 0);
+      chat().Option1[0].setValue(1);
+      chat().Command12.press();
+    });
+  }
+  std::vector<std::string> shownBoxes() { return logged("msgbox"); }
+  std::size_t gastSounds() {
+    std::size_t count = 0;
+    for (const std::string& sound : logged("sound")) count += sound == "Gast";
+    return count;
+  }
+};
+
+struct AlertCase {
+  const char* line;
+  bool alert;
+};
+
+class AlertTest : public OffersTest, public ::testing::WithParamInterface<AlertCase> {};
+
+TEST_P(AlertTest, OnlyTheExactWordRaisesTheAlert) {
+  startWith(GetParam().line);
+  boxes.answer(mb::Ok, 10);  // the user reads the box for 10 seconds
+  rt.advance(9);
+  const auto shown = shownBoxes();
+  if (!GetParam().alert) {
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(gastSounds(), 0u);
+    return;
+  }
+  // While the first box is open the polls go on, but no second alert comes.
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("Achtung eine Mitteilung:!"), std::string::npos);
+  EXPECT_EQ(gastSounds(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, AlertTest,
+                         ::testing::Values(AlertCase{"achtung::", true},
+                                           AlertCase{"Achtung::", false},
+                                           AlertCase{"achtung:: ", false},
+                                           AlertCase{"achtung::\r\n", false}));
+
+struct AddressCase {
+  const char* line;
+  bool urlBox;
+  const char* opened;  // nullptr: no question
+};
+
+class AddressOfferTest : public OffersTest, public ::testing::WithParamInterface<AddressCase> {};
+
+TEST_P(AddressOfferTest, OnlyAWebAddressIsOfferedAndOpened) {
+  boxes.answer(mb::Yes);
+  startWith(GetParam().line, GetParam().urlBox);
+  rt.advance(5);
+  if (!GetParam().opened) {
+    EXPECT_TRUE(shownBoxes().empty());
+    EXPECT_TRUE(logged("shell").empty());
+    return;
+  }
+  ASSERT_EQ(shownBoxes().size(), 1u);
+  EXPECT_EQ(logged("shell"), std::vector<std::string>{std::string("open ") + GetParam().opened});
+  EXPECT_EQ(gastSounds(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AddressOfferTest,
+    ::testing::Values(AddressCase{"KVURL :http://www.example.org/seite.html: schau", true,
+                                  "http://www.example.org/seite.html"},
+                      AddressCase{"KVURL :https://chat.example.org:8443/a?b=1: hier", true,
+                                  "https://chat.example.org:8443/a?b=1"},
+                      AddressCase{"KVURL :www.example.org: hier", true, "http://www.example.org"},
+                      AddressCase{"KVURL :calc: los", true, nullptr},
+                      AddressCase{"KVURL :/etc/passwd: los", true, nullptr},
+                      AddressCase{"KVURL :file:///etc/passwd: los", true, nullptr},
+                      AddressCase{"Nick :www.example.org: Gruss von KVURL", true,
+                                  "http://www.example.org"},
+                      AddressCase{"KVURL :www.example.org: hier", false, nullptr}));
+
+TEST(ChatAddress, TheVoiceFieldRunsFromTheFirstBlankColonToTheNextColonBlank) {
+  EXPECT_EQ(ChatLineVoiceField(u"Nick :#voice=name:lgx.de.silke# : Hallo"),
+            std::optional<Text>(u"#voice=name:lgx.de.silke# "));
+  EXPECT_EQ(ChatLineVoiceField(u"Nick :: Hallo"), std::optional<Text>(u""));
+  EXPECT_EQ(ChatLineVoiceField(u"keine Felder"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qkv

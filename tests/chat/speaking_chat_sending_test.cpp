@@ -1,0 +1,144 @@
+// Sending chat lines through the chat page of the channel started last, by the button and by
+// Enter; a line that cannot be sent comes back into the box.
+#include <string>
+#include <vector>
+
+#include "chat/speaking_chat.h"
+#include "frame/help_window.h"
+#include "frame/launch_fixture.h"
+#include "frame/start_window.h"
+
+namespace qkv {
+namespace {
+
+constexpr const char* kPage1 = "http://127.0.0.1:8080/kv/chat1.php";
+constexpr const char* kPage2 = "http://127.0.0.1:8080/kv/chat2.php";
+
+std::string chatPage(const std::string& action) {
+  return "<html><body><form name=\"FormularPHP\" method=\"post\" action=\"" + action +
+         "\"><input type=\"text\" name=\"textinhalt\" value=\"\">"
+         "<input type=\"submit\" name=\"send\" value=\"Senden\"></form></body></html>";
+}
+
+struct SendingTest : testing::LaunchFixture {
+  SendingTest() {
+    fakes.http.answers[kPage1] = {true, 200, chatPage("/kv/chat1.php")};
+    fakes.http.answers[kPage2] = {true, 200, chatPage("/kv/chat2.php")};
+  }
+  vergleich& chat() { return rt.form<vergleich>(); }
+  void open() {
+    rt.run([&] {
+      chat().show();
+      chat().Text7.setText(u"Nick");
+      chat().Combo1.setText(u"#voice=name:lgx.de.silke# ");
+    });
+  }
+  void startChannel(int index) {
+    rt.run([&] {
+      chat().Option1[index].setValue(1);
+      chat().Command12.press();
+    });
+    rt.advance(0.5);
+  }
+  void type(const char16_t* message) {
+    rt.run([&] { chat().Text5.setText(message); });
+  }
+  std::vector<std::string> posts() {
+    std::vector<std::string> out;
+    for (const std::string& entry : logged("http"))
+      if (entry.rfind("POST", 0) == 0) out.push_back(entry);
+    return out;
+  }
+  std::string helpLine() { return toUtf8(rt.form<hilfe1>().HLabel1.caption()); }
+};
+
+struct SendCase {
+  const char* name;
+  bool byEnter;
+  const char16_t* message;
+  const char* line;
+};
+
+class SendTable : public SendingTest, public ::testing::WithParamInterface<SendCase> {};
+
+TEST_P(SendTable, TheLineGoesToThePageOfTheChannelStartedLast) {
+  open();
+  startChannel(0);
+  type(GetParam().message);
+  rt.run([&] {
+    if (GetParam().byEnter) {
+      chat().Text5.setFocus();
+      rt.sendKeys(u"\r");
+    } else {
+      chat().Command10.press();
+    }
+  });
+  rt.advance(0.5);
+  EXPECT_EQ(posts(),
+            std::vector<std::string>{std::string("POST ") + kPage1 +
+                                     " Quillet-KV textinhalt=" + GetParam().line + "&send=Senden"});
+  EXPECT_EQ(toUtf8(chat().Text5.text()), "");
+  if (!GetParam().byEnter) EXPECT_EQ(helpLine(), "Chat 1 wurde gesendet!");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sends, SendTable,
+    ::testing::Values(SendCase{"Button", false, u"Hallo",
+                               "Nick :#voice=name:lgx.de.silke# : Hallo"},
+                      SendCase{"Enter", true, u"Hallo", "Nick :#voice=name:lgx.de.silke# : Hallo"},
+                      SendCase{"EmptyMessage", false, u"", "Nick :#voice=name:lgx.de.silke# : "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SendingTest, BothChannelsStartedLinesGoToThePageLoadedLast) {
+  open();
+  startChannel(0);
+  startChannel(1);
+  type(u"Hallo");
+  rt.run([&] { chat().Command10.press(); });
+  rt.advance(0.5);
+  ASSERT_EQ(posts().size(), 1u);
+  EXPECT_EQ(posts()[0].rfind(std::string("POST ") + kPage2, 0), 0u);
+}
+
+TEST_F(SendingTest, BeforeAnyChatStartNothingIsSentAndTheMessageStays) {
+  open();
+  type(u"Hallo");
+  rt.run([&] { chat().Command10.press(); });
+  rt.advance(0.5);
+  EXPECT_TRUE(posts().empty());
+  EXPECT_EQ(toUtf8(chat().Text5.text()), "Hallo");
+  EXPECT_EQ(helpLine(), "Nicht gesendet! Keine Verbindung zum Chat-Server.");
+}
+
+TEST_F(SendingTest, AFailedSubmissionPutsTheMessageBack) {
+  open();
+  startChannel(0);
+  fakes.http.answers[kPage1] = {false, 500, ""};
+  type(u"Hallo");
+  rt.run([&] { chat().Command10.press(); });
+  rt.advance(0.5);
+  EXPECT_EQ(posts().size(), 1u);
+  EXPECT_EQ(toUtf8(chat().Text5.text()), "Hallo");
+  EXPECT_EQ(helpLine(), "Nicht gesendet! Keine Verbindung zum Chat-Server.");
+}
+
+// From the start window's mini chat: a line the chat cannot send stays in the panel's box.
+TEST_F(SendingTest, AMiniChatLineNotSentStaysInThePanel) {
+  Form1& w = start();
+  rt.run([&] { w.Label29.userClick(); });
+  rt.advance(1);
+  rt.run([&] {
+    form<Form2>().hide();
+    w.show();
+    w.Text3.setFocus();
+    w.Text3.setText(u"Hallo");
+    rt.sendKeys(u"\r");
+  });
+  rt.advance(1);
+  EXPECT_TRUE(posts().empty());
+  EXPECT_EQ(toUtf8(w.Text3.text()), "Hallo");
+  EXPECT_EQ(toUtf8(chat().Text5.text()), "Hallo");
+}
+
+}  // namespace
+}  // namespace qkv

@@ -1,0 +1,190 @@
+// HTTP on Qt Network against our own stand-in chat server on 127.0.0.1: the request's shape, the
+// size caps, the deadline and every way a server can fail.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/linux/desktop/qt_http.h"
+#include "runtime/windows1252.h"
+#include "support/stand_in_chat_server.h"
+
+namespace qkv {
+namespace {
+
+using testing::StandInChatServer;
+using namespace std::chrono_literals;
+
+constexpr HttpSizeCap kChannelCap{50000, HttpSizeCap::AtCap::Cut};
+constexpr HttpSizeCap kPageCap{256 * 1024, HttpSizeCap::AtCap::Fail};
+
+class QtHttpTest : public ::testing::Test {
+ protected:
+  // Answers are posted like the program's loop would: later, never inside the call.
+  QtHttp http{[](std::function<void()> task) { QTimer::singleShot(0, std::move(task)); }, 1500ms};
+  StandInChatServer server;
+
+  std::string url(const std::string& path) const { return server.base() + path; }
+
+  // Runs Qt's loop until the answer comes (or 10 s pass: no answer).
+  std::optional<HttpAnswer> await(std::function<void(Http::Done)> request) {
+    std::optional<HttpAnswer> answer;
+    bool inCall = true;
+    QEventLoop loop;
+    request([&](const HttpAnswer& a) {
+      EXPECT_FALSE(inCall) << "the answer came inside the call";
+      answer = a;
+      loop.quit();
+    });
+    inCall = false;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (!answer) loop.exec();
+    return answer;
+  }
+  std::optional<HttpAnswer> get(const std::string& path, HttpSizeCap cap = kChannelCap) {
+    return await([&](Http::Done done) { http.get(url(path), "Quillet-KV", cap, done); });
+  }
+};
+
+TEST_F(QtHttpTest, AGetIsOneRequestOfTheExactPathWithTheUserAgent) {
+  server.files["/kv/k1/c1.txt"] = "Nick :#voice=name:lgx.de.silke# : Hallo\r\nzwei";
+  const auto answer = get("/kv/k1/c1.txt");
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->ok);
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_EQ(answer->body, "Nick :#voice=name:lgx.de.silke# : Hallo\r\nzwei");
+  ASSERT_EQ(server.log.size(), 1u);
+  EXPECT_EQ(server.log[0].method, "GET");
+  EXPECT_EQ(server.log[0].path, "/kv/k1/c1.txt");
+  EXPECT_EQ(server.log[0].userAgent, "Quillet-KV");
+}
+
+TEST_F(QtHttpTest, AProxyInTheEnvironmentIsNotUsed) {
+  setenv("http_proxy", "http://127.0.0.1:9", 1);
+  setenv("HTTP_PROXY", "http://127.0.0.1:9", 1);
+  QtHttp direct([](std::function<void()> task) { QTimer::singleShot(0, std::move(task)); });
+  server.files["/kv/k1/c2.txt"] = "da";
+  const auto answer = await(
+      [&](Http::Done done) { direct.get(url("/kv/k1/c2.txt"), "Quillet-KV", kChannelCap, done); });
+  unsetenv("http_proxy");
+  unsetenv("HTTP_PROXY");
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->ok);
+  EXPECT_EQ(answer->body, "da");
+  ASSERT_EQ(server.log.size(), 1u);
+  EXPECT_EQ(server.log[0].path, "/kv/k1/c2.txt");  // a proxy would have seen a full address
+}
+
+TEST_F(QtHttpTest, ABodyBeyondTheChannelCapIsCutAndBytesStandAsSent) {
+  std::string body;
+  for (int i = 0; i < 60000; ++i) body += static_cast<char>(0x80 + i % 128);
+  server.files["/kv/k1/c1.txt"] = body;
+  const auto answer = get("/kv/k1/c1.txt");
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->ok);
+  EXPECT_EQ(answer->body, body.substr(0, 50000));
+  EXPECT_EQ(fromWindows1252(answer->body.substr(0, 4)), fromWindows1252("\x80\x81\x82\x83"));
+}
+
+TEST_F(QtHttpTest, APageBeyondItsCapIsNoPage) {
+  server.manner = StandInChatServer::Manner::Huge;
+  server.hugeBytes = 256 * 1024 + 1;
+  const auto over = get("/kv/chat1.php", kPageCap);
+  ASSERT_TRUE(over);
+  EXPECT_FALSE(over->ok);
+  EXPECT_TRUE(over->body.empty());
+  server.hugeBytes = 256 * 1024;
+  const auto within = get("/kv/chat1.php", kPageCap);
+  ASSERT_TRUE(within);
+  EXPECT_TRUE(within->ok);
+  EXPECT_EQ(within->body.size(), 256u * 1024u);
+}
+
+struct FailureCase {
+  const char* name;
+  StandInChatServer::Manner manner;
+  const char* path;
+  int status;
+};
+
+class QtHttpFailure : public QtHttpTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(QtHttpFailure, FailsWithoutABody) {
+  server.manner = GetParam().manner;
+  const auto answer = get(GetParam().path);
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->ok);
+  EXPECT_EQ(answer->status, GetParam().status);
+  EXPECT_TRUE(answer->body.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, QtHttpFailure,
+    ::testing::Values(
+        FailureCase{"MissingFile", StandInChatServer::Manner::Normal, "/kv/k1/weg.txt", 404},
+        FailureCase{"ServerError", StandInChatServer::Manner::ServerError, "/kv/k1/c1.txt", 500},
+        FailureCase{"Garbage", StandInChatServer::Manner::Garbage, "/kv/k1/c1.txt", 0},
+        FailureCase{"Truncated", StandInChatServer::Manner::Truncated, "/kv/k1/c1.txt", 200},
+        FailureCase{"Silent", StandInChatServer::Manner::Silent, "/kv/k1/c1.txt", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtHttpTest, ARefusedConnectionFails) {
+  server.refuse();
+  const auto answer = get("/kv/k1/c1.txt");
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->ok);
+  EXPECT_EQ(answer->status, 0);
+}
+
+// A server that keeps sending a byte now and then is ended by the overall deadline, not kept
+// alive by its trickle; the loop goes on meanwhile.
+TEST_F(QtHttpTest, ASlowDripEndsByTheDeadlineWhileTimersTick) {
+  server.manner = StandInChatServer::Manner::Drip;
+  server.delayMs = 100;
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  ticker.start(50);
+  QElapsedTimer clock;
+  clock.start();
+  const auto answer = get("/kv/k1/c1.txt");
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->ok);
+  EXPECT_GE(clock.elapsed(), 1400);
+  EXPECT_LT(clock.elapsed(), 4000);
+  EXPECT_GE(ticks, 10);
+}
+
+TEST_F(QtHttpTest, AnAnswerWithinTheDeadlineArrives) {
+  server.manner = StandInChatServer::Manner::Delayed;
+  server.delayMs = 300;
+  server.files["/kv/k1/c1.txt"] = "spät";
+  const auto answer = get("/kv/k1/c1.txt");
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->ok);
+  EXPECT_EQ(answer->body, "spät");
+}
+
+// The form's fields go URL-encoded; the server stores the field byte for byte as the channel file
+// and answers with the page again.
+TEST_F(QtHttpTest, ASubmissionLandsByteForByte) {
+  const std::string line = toWindows1252(u"Nick :#voice=name:lgx.de.silke# : Grüße & 100% + ?=");
+  const auto answer = await([&](Http::Done done) {
+    http.postForm(url("/kv/chat2.php"), "Quillet-KV", {{"textinhalt", line}, {"send", "Senden"}},
+                  kPageCap, done);
+  });
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->ok);
+  EXPECT_EQ(answer->body, StandInChatServer::pageHtml("/kv/chat2.php"));
+  EXPECT_EQ(server.files["/kv/k1/c2.txt"], line);
+  ASSERT_EQ(server.log.size(), 1u);
+  EXPECT_EQ(server.log[0].method, "POST");
+  EXPECT_EQ(server.log[0].userAgent, "Quillet-KV");
+}
+
+}  // namespace
+}  // namespace qkv

@@ -1,0 +1,214 @@
+#include "stand_in_chat_server.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace qkv::testing {
+
+namespace {
+
+std::string lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::string header(const std::string& head, const std::string& name) {
+  const std::string lowered = lower(head);
+  const std::size_t at = lowered.find("\r\n" + name + ":");
+  if (at == std::string::npos) return {};
+  std::size_t start = at + 3 + name.size();
+  while (start < head.size() && head[start] == ' ') ++start;
+  const std::size_t end = head.find("\r\n", start);
+  return head.substr(start, end - start);
+}
+
+std::string response(int status, const char* reason, const char* type, const std::string& body) {
+  return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + type +
+         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+         body;
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string percentDecoded(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+               hexValue(text[i + 2]) >= 0) {
+      out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+void closeAfterWriting(QTcpSocket* socket, const std::string& bytes) {
+  socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  socket->disconnectFromHost();
+}
+
+}  // namespace
+
+std::map<std::string, std::string> decodeForm(const std::string& body) {
+  std::map<std::string, std::string> fields;
+  std::size_t start = 0;
+  while (start <= body.size()) {
+    std::size_t end = body.find('&', start);
+    if (end == std::string::npos) end = body.size();
+    const std::string pair = body.substr(start, end - start);
+    const std::size_t equals = pair.find('=');
+    if (!pair.empty())
+      fields[percentDecoded(pair.substr(0, equals))] =
+          equals == std::string::npos ? "" : percentDecoded(pair.substr(equals + 1));
+    start = end + 1;
+  }
+  return fields;
+}
+
+StandInChatServer::StandInChatServer(quint16 port) {
+  server_.listen(QHostAddress::LocalHost, port);
+  port_ = server_.serverPort();
+  QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) serve(socket);
+  });
+}
+
+std::string StandInChatServer::base() const {
+  return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+void StandInChatServer::refuse() {
+  server_.close();
+}
+bool StandInChatServer::listenAgain() {
+  return server_.listen(QHostAddress::LocalHost, port_);
+}
+
+std::string StandInChatServer::channelFileOf(const std::string& pagePath) {
+  if (pagePath == "/kv/chat1.php") return "/kv/k1/c1.txt";
+  if (pagePath == "/kv/chat2.php") return "/kv/k1/c2.txt";
+  if (pagePath == "/kv/chat3.php") return "/kv/k1/chat3.txt";
+  return {};
+}
+
+std::string StandInChatServer::pageHtml(const std::string& pagePath) {
+  return "<html><head><title>KV-Chat</title></head><body>\n"
+         "<form name=\"FormularPHP\" method=\"post\" action=\"" +
+         pagePath +
+         "\">\n"
+         "<input type=\"text\" name=\"textinhalt\" value=\"\">\n"
+         "<input type=\"submit\" name=\"send\" value=\"Senden\">\n"
+         "</form>\n</body></html>\n";
+}
+
+// Reads one request (head and, by its Content-Length, body) and answers it.
+void StandInChatServer::serve(QTcpSocket* socket) {
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  auto buffer = std::make_shared<std::string>();
+  QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+    const QByteArray bytes = socket->readAll();
+    buffer->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::size_t headEnd = buffer->find("\r\n\r\n");
+    if (headEnd == std::string::npos) return;
+    ServedRequest request;
+    request.head = buffer->substr(0, headEnd + 2);
+    const std::string length = header(request.head, "content-length");
+    const std::size_t bodyLength = length.empty() ? 0 : std::stoul(length);
+    if (buffer->size() < headEnd + 4 + bodyLength) return;
+    request.body = buffer->substr(headEnd + 4, bodyLength);
+    const std::size_t firstBlank = request.head.find(' ');
+    const std::size_t secondBlank = request.head.find(' ', firstBlank + 1);
+    request.method = request.head.substr(0, firstBlank);
+    request.path = request.head.substr(firstBlank + 1, secondBlank - firstBlank - 1);
+    request.userAgent = header(request.head, "user-agent");
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    log.push_back(request);
+    answer(socket, request);
+  });
+}
+
+void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request) {
+  switch (manner) {
+    case Manner::Normal:
+      return answerNormally(socket, request);
+    case Manner::Silent:
+      return;
+    case Manner::Delayed:
+      QTimer::singleShot(delayMs, socket,
+                         [this, socket, request] { answerNormally(socket, request); });
+      return;
+    case Manner::Drip: {
+      socket->write(
+          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100000000\r\n\r\n");
+      auto* drip = new QTimer(socket);
+      QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write("d"); });
+      drip->start(delayMs);
+      return;
+    }
+    case Manner::Huge:
+      return closeAfterWriting(socket,
+                               response(200, "OK", "text/plain", std::string(hugeBytes, 'x')));
+    case Manner::Truncated:
+      return closeAfterWriting(
+          socket,
+          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\nkurz");
+    case Manner::Garbage:
+      return closeAfterWriting(socket, std::string("\x01\x02 kein HTTP \xff\xfe\r\n\r\n", 21));
+    case Manner::ServerError:
+      return closeAfterWriting(socket,
+                               response(500, "Internal Server Error", "text/html",
+                                        "<html><body>500 Internal Server Error</body></html>"));
+  }
+}
+
+void StandInChatServer::answerNormally(QTcpSocket* socket, const ServedRequest& request) {
+  const std::string channelFile = channelFileOf(request.path);
+  if (!channelFile.empty()) {
+    if (request.method == "POST") store(channelFile, decodeForm(request.body)["textinhalt"]);
+    return closeAfterWriting(socket, response(200, "OK", "text/html", pageHtml(request.path)));
+  }
+  const auto file = request.method == "GET" ? stored(request.path) : std::nullopt;
+  if (file) return closeAfterWriting(socket, response(200, "OK", "text/plain", *file));
+  closeAfterWriting(socket, response(404, "Not Found", "text/html",
+                                     "<html><body><h1>404 Not Found</h1></body></html>"));
+}
+
+void StandInChatServer::store(const std::string& path, const std::string& bytes) {
+  if (folder.empty()) {
+    files[path] = bytes;
+    return;
+  }
+  const std::filesystem::path file = folder / path.substr(1);
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::optional<std::string> StandInChatServer::stored(const std::string& path) const {
+  if (folder.empty()) {
+    const auto file = files.find(path);
+    if (file == files.end()) return std::nullopt;
+    return file->second;
+  }
+  // Only the channel files are served from the folder, never a path of the request's choosing.
+  if (path != "/kv/k1/c1.txt" && path != "/kv/k1/c2.txt" && path != "/kv/k1/chat3.txt")
+    return std::nullopt;
+  std::ifstream in(folder / path.substr(1), std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace qkv::testing
