@@ -16,6 +16,7 @@
 #include "platform/linux/desktop/qt_message_box.h"
 #include "platform/linux/desktop/qt_pictures.h"
 #include "platform/linux/desktop/qt_pointer.h"
+#include "platform/linux/desktop/qt_printer.h"
 #include "platform/linux/desktop/qt_save_dialog.h"
 #include "platform/linux/desktop/qt_shell.h"
 #include "platform/linux/desktop/qt_tray.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   qkv::QtPointer pointer;
   qkv::QtClipboard clipboard;
   qkv::QtTray tray(programFolder / "bilder" / "icon.png");
-  qkv::NoPrinter printer;
+  qkv::QtPrinter printer([&folders] { return folders.currentFolder(); });
   qkv::QtHttp http([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); });
   qkv::QtSaveDialog saveDialog;
   qkv::QtPictures pictures;

@@ -311,7 +311,7 @@ morse::morse()
             }()),
       List3(this, "List3", place(kOutside, 9600, 1215, 285)),
       Timer22(this, "Timer22"),
-      Frame6(this, "Frame6", captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095)),
+      Frame6(this, "Frame6", bold(captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095), 8.25)),
       kopfeinlesen(
           this, "kopfeinlesen",
           withBack(bold(captioned(u"Adres&se-einlesen", 5640, 120, 1815, 255, &Frame6), 8.25),

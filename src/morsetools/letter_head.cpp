@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "runtime/message_box.h"
 #include "runtime/runtime.h"
+#include "runtime/windows1252.h"
 
 namespace qkv {
 
@@ -114,7 +115,8 @@ void morse::textausdruck_Click() {
 bool morse::Drucke(TextView text) {
   Printer& printer = platform().printer;
   if (!printer.available()) return false;
-  return printer.print(text, Font{.points = kPrintPoints});
+  // The printer gets what the single-byte code page can hold; other characters print as "?".
+  return printer.print(fromWindows1252(toWindows1252(text)), Font{.points = kPrintPoints});
 }
 
 }  // namespace qkv

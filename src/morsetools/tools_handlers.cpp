@@ -43,6 +43,17 @@ void morse::wireTools() {
             u"Zuletzt gemorsten Text in der Liste von 2-Tastenmaus in Brief-Textfeld übernehmen.",
             morse_look::kListGrey);
   Option1.Click = [this](int index) { Option1_Click(index); };
+  // Either read-aloud button colours both, with one sentence for both.
+  for (int index : {0, 1}) {
+    Option1[index].GotFocus = [this] {
+      Label22.setCaption(u"Automatisch das gemorste vorlesen !");
+      AnnounceHelpText();
+      for (int each : {0, 1}) Option1[each].setBackColor(morse_look::kFocus);
+    };
+    Option1[index].LostFocus = [this] {
+      for (int each : {0, 1}) Option1[each].setBackColor(kSystemButtonFace);
+    };
+  }
   Option3.Click = [this](int index) { Option3_Click(index); };
 }
 

@@ -193,5 +193,14 @@ TEST_F(CollectedListTest, TheRouteRunsOnceTwoSecondsAfterTheLastChangeOfTheListT
   EXPECT_EQ(window().Label22.caption(), u"Den  gemorsten Text lesen");
 }
 
+TEST_F(CollectedListTest, EitherReadAloudButtonColoursBothWhileItHasTheFocus) {
+  rt.run([&] { window().Option1[1].setFocus(); });
+  EXPECT_EQ(window().Label22.caption(), u"Automatisch das gemorste vorlesen !");
+  EXPECT_EQ(window().Option1[0].backColor(), 0x0080FFFFu);
+  rt.run([&] { window().List1.setFocus(); });
+  EXPECT_EQ(window().Option1[0].backColor(), kSystemButtonFace);
+  EXPECT_EQ(window().Option1[1].backColor(), kSystemButtonFace);
+}
+
 }  // namespace
 }  // namespace qkv

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PrintCase{"Joined", true, u"A", u"B", {"print AB"}, "ausdrucken"},
         PrintCase{"HeadEndingInABreak", true, u"A\r\n", u"B", {"print A\r\nB"}, "ausdrucken"},
+        PrintCase{"BeyondTheCodePage", true, u"A\u2192€", u"B", {"print A?€B"}, "ausdrucken"},
         PrintCase{"NoPrinter", false, u"A", u"B", {}, "Kein-Drucker-kontakt"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,30 @@
+#pragma once
+// Printing on the default printer with Qt Print Support; where there is no printer, the letter goes
+// into a PDF file "Brief-yyyyMMdd-hhmmss.pdf" in the current folder, never over an existing one.
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/printer.h"
+
+namespace qkv {
+
+class QtPrinter : public Printer {
+ public:
+  // `pdfFolder` names the folder for the PDF file at the moment of printing.
+  explicit QtPrinter(std::function<std::filesystem::path()> pdfFolder)
+      : pdfFolder_(std::move(pdfFolder)) {}
+  bool available() override { return true; }
+  // The text from (250, 200) device pixels to the printable width and height, word-wrapped, each
+  // CR LF a new line, further pages where it does not fit. False when the job could not begin,
+  // draw or end.
+  bool print(TextView text, const Font& font) override;
+  // The PDF file written by the last print without a printer; empty otherwise.
+  const std::filesystem::path& lastPdf() const { return lastPdf_; }
+
+ private:
+  std::function<std::filesystem::path()> pdfFolder_;
+  std::filesystem::path lastPdf_;
+};
+
+}  // namespace qkv
