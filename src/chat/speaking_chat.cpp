@@ -32,7 +32,8 @@ vergleich::vergleich()
                    .clientWidth = 5295,
                    .clientHeight = 3135,
                    .border = BorderStyle::FixedSingle,
-                   .startPosition = StartPosition::CenterScreen}),
+                   .startPosition = StartPosition::CenterScreen,
+                   .keyPreview = true}),
       Command12(this, "Command12",
                 {.caption = u"&Chat-Start",
                  .left = 120,
@@ -161,6 +162,7 @@ vergleich::vergleich()
   Unload = [this](int&) { Form_Unload(); };
   Command12.Click = [this] { Command12_Click(); };
   Label2.Click = [this] { Label2_Click(); };
+  KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
   Command10.Click = [this] { Command10_Click(); };
   Text5.Change = [this] { Text5_Change(); };
   Text5.KeyPress = [this](int& keyAscii) { Text5_KeyPress(keyAscii); };

@@ -78,6 +78,7 @@ class vergleich : public Form {
   void Command28_Click();                  // opens the offered address
   void Label2_Click();
   void Command10_Click();
+  void Form_KeyDown(int& keyCode, int shift);
   void Text5_Change();
   void Text5_KeyPress(int& keyAscii);
   // Sends the message box as the user's chat line; with `confirm` the help line says so.

@@ -25,5 +25,21 @@ TEST_F(SpeakingChatWindowTest, UntickingAMorseBoxMakesNoMorseWindowJustToCloseIt
   }
 }
 
+// Esc closes the chat, and its channels stop with it.
+TEST_F(SpeakingChatWindowTest, EscClosesTheChatAndStopsItsChannels) {
+  rt.run([&] {
+    chat().show();
+    chat().Command12.press();
+    chat().Text5.setFocus();
+  });
+  rt.advance(2.5);
+  rt.run([&] { rt.sendKeys(u"{ESC}"); });
+  rt.advance(0.1);
+  EXPECT_FALSE(rt.isOpen<vergleich>());
+  const std::size_t requests = logged("http").size();
+  rt.advance(6);
+  EXPECT_EQ(logged("http").size(), requests);
+}
+
 }  // namespace
 }  // namespace qkv

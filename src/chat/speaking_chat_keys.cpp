@@ -1,0 +1,43 @@
+// The speaking chat's hot keys: Esc closes it, F1 to F3 reach the help line, F5 to F8 the Morse
+// window's layouts and the clipboard Morse.
+#include "chat/speaking_chat.h"
+#include "frame/help_window.h"
+#include "frame/morse_layouts.h"
+#include "frame/start_window.h"
+#include "runtime/keys.h"
+#include "runtime/runtime.h"
+
+namespace qkv {
+
+void vergleich::Form_KeyDown(int& keyCode, int) {
+  switch (keyCode) {
+    case key::Escape:
+      unload();  // the channels stop; the Morse boxes stay as they are
+      break;
+    case key::F(1):
+      form<hilfe1>().show();
+      break;
+    case key::F(2):
+      form<hilfe1>().pla.press();
+      break;
+    case key::F(3):
+      form<hilfe1>().stop.press();
+      break;
+    case key::F(5):
+      MorseWindowLayout(KeyingLayout);
+      break;
+    case key::F(6):
+      MorseWindowLayout(AudioLayout);
+      break;
+    case key::F(7):
+      form<Form1>().Label6.userClick();
+      break;
+    case key::F(8):
+      MorseWindowLayout(DictationLayout);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace qkv
