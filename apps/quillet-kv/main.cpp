@@ -20,7 +20,6 @@
 #include "platform/linux/desktop/qt_save_dialog.h"
 #include "platform/linux/desktop/qt_shell.h"
 #include "platform/linux/desktop/qt_tray.h"
-#include "platform/linux/desktop/unavailable_services.h"
 #include "platform/linux/desktop/x11_display.h"
 #include "platform/linux/linux_audio.h"
 #include "platform/platform.h"
