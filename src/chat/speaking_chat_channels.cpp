@@ -17,11 +17,6 @@ constexpr int kStoreInterval = 1000;
 // A new line is spoken this long after it was stored.
 constexpr int kSpeakDelay = 1000;
 
-void restart(Timer& timer, int interval) {
-  timer.setEnabled(false);
-  timer.setInterval(interval);
-  timer.setEnabled(true);
-}
 }  // namespace
 
 vergleich::Channel& vergleich::chosenChannel() {
@@ -73,7 +68,7 @@ void vergleich::Compare(Channel& channel, const Text& received) {
   channel.pending = received;
   if (channel.morseBox.value() == 1) {
     // Played as Morse, the line is stored a second later.
-    restart(channel.store, kStoreInterval);
+    channel.store.restart(kStoreInterval);
     return;
   }
   if (channel.number == 1 && Check4.value() == 1) {
@@ -91,10 +86,10 @@ void vergleich::StoreStep(Channel& channel) {
     channel.stored.addItem(*channel.pending);
     channel.toSpeak.push_back(*channel.pending);
     channel.pending.reset();
-    if (channel.toSpeak.size() == 1) restart(channel.speak, kSpeakDelay);
+    if (channel.toSpeak.size() == 1) channel.speak.restart(kSpeakDelay);
   }
   writeHelpFile(channel.stored.items());
-  restart(channel.store, kStoreInterval);
+  channel.store.restart(kStoreInterval);
 }
 
 // Each stored line once: spoken in its voice, or played as Morse while the channel's Morse box is
@@ -104,7 +99,7 @@ void vergleich::SpeakStep(Channel& channel) {
   if (channel.toSpeak.empty()) return;
   const Text line = channel.toSpeak.front();
   channel.toSpeak.pop_front();
-  if (!channel.toSpeak.empty()) restart(channel.speak, kSpeakDelay);
+  if (!channel.toSpeak.empty()) channel.speak.restart(kSpeakDelay);
   if (channel.number == 1) Command21_Click(line);
   if (channel.morseBox.value() == 1) {
     morse& player = form<morse>();

@@ -24,12 +24,6 @@ constexpr int kUndoRepeat = 3000;       // the left button held this long remove
 constexpr int kSoon = 10;
 constexpr int kOneKeyStep = 100;
 
-void restart(Timer& timer, int interval) {
-  timer.setEnabled(false);
-  timer.setInterval(interval);
-  timer.setEnabled(true);
-}
-
 }  // namespace
 
 void morse::wireOtherInputs() {
@@ -86,7 +80,7 @@ void morse::wireOtherInputs() {
   // Every focus on the one key, and so every click on it, offers the dash for one more second.
   eintaste.GotFocus = [this, help = eintaste.GotFocus] {
     help();
-    restart(Timer28, 1000);
+    Timer28.restart(1000);
   };
 }
 
@@ -101,7 +95,7 @@ void morse::dreitastmaus_MouseDown(MouseButton button) {
       Text6.setFocus();
       sendToSignLine({kDotKey});
       Timer21.setEnabled(false);
-      restart(Timer24, kUndoRepeat);
+      Timer24.restart(kUndoRepeat);
       break;
     case MouseButton::Right:
       Check2_Click();
@@ -113,7 +107,7 @@ void morse::dreitastmaus_MouseDown(MouseButton button) {
       Check3_Click();
       Text6.setFocus();
       sendToSignLine({kGapKey});
-      restart(Timer21, kSpeechCountdown);
+      Timer21.restart(kSpeechCountdown);
       break;
   }
 }
@@ -123,7 +117,7 @@ void morse::Text6_KeyDown(int keyCode) {
   if (auto text = MorsePageDecodeCall(Text6.text())) Text9.setText(*text);
   if (keyCode != key::Return) return;
   sendToSignLine({kGapKey});
-  restart(Timer21, kSpeechCountdown);
+  Timer21.restart(kSpeechCountdown);
 }
 
 void morse::Timer21_Timer() {
@@ -161,7 +155,7 @@ void morse::TextM_KeyDown(int& keyCode) {
       ruck.press();
       break;
     case key::PageDown:
-      restart(Timer6, kSoon);
+      Timer6.restart(kSoon);
       break;
     case key::Delete:
       keypadSign(u'.');
@@ -191,7 +185,7 @@ void morse::TextM_Change() {
 // every key gives exactly one sign and the clipboard, which is the user's, is never touched.
 void morse::keypadSign(char16_t sign) {
   keypadSigns_ += sign;
-  restart(Timer1m, kSoon);
+  Timer1m.restart(kSoon);
 }
 
 void morse::Timer1m_Timer() {
@@ -216,7 +210,7 @@ void morse::ruck_Click() {
 void morse::versch_Click() {
   Text1.setText(TextMM.text());
   Timer2_Timer();
-  restart(TimerF2, 2500);
+  TimerF2.restart(2500);
   TextM.setFocus();
 }
 
@@ -266,8 +260,8 @@ void morse::eintasteAUS_Click() {
     keyedSigns_.back() = u'-';
   else
     sendToMorseLine({kBackKey, KeyStroke::character(u'-')});
-  restart(Timer29, kOneKeyStep);
-  restart(Timer30, kOneKeyStep);
+  Timer29.restart(kOneKeyStep);
+  Timer30.restart(kOneKeyStep);
 }
 
 void morse::Timer28_Timer() {

@@ -13,13 +13,6 @@ namespace {
 constexpr int kRouteDelay = 2000;     // after the last change of the list text
 constexpr int kHandOverDelay = 2000;  // from the copy on the hand-over page to the paste
 
-// A start while the countdown runs begins it anew.
-void startCountdown(Timer& timer, int milliseconds) {
-  timer.setEnabled(false);
-  timer.setEnabled(true);
-  timer.setInterval(milliseconds);
-}
-
 // The page's rendered text: every run of blanks and line breaks one blank, none at either end.
 Text renderedText(const Text& body) {
   Text out;
@@ -46,7 +39,7 @@ void SymbolPageCopy(TextView text) {
     page->selectAll();
     window.handedOver = renderedText(page->selectedText());
   }
-  startCountdown(window.Timer18, kHandOverDelay);
+  window.Timer18.restart(kHandOverDelay);
 }
 
 void ReadOrCollectTranslation() {
@@ -68,7 +61,7 @@ void SpeakCollectedList() {
 }
 
 void morse::Label4_Change() {
-  startCountdown(Timer23, kRouteDelay);
+  Timer23.restart(kRouteDelay);
 }
 
 void morse::Timer23_Timer() {

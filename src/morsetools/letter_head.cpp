@@ -54,9 +54,7 @@ void morse::wireLetterHead() {
 
 void morse::druckL1_Click() {
   textuebertragen_Click();
-  Timer19.setEnabled(false);
-  Timer19.setEnabled(true);
-  Timer19.setInterval(kPrintDelay);
+  Timer19.restart(kPrintDelay);
 }
 
 void morse::Timer19_Timer() {

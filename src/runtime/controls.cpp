@@ -548,6 +548,12 @@ Timer::~Timer() {
 int Timer::interval() {
   return live<Timer>().interval_;
 }
+void Timer::restart(int milliseconds) {
+  setEnabled(false);
+  setInterval(milliseconds);
+  setEnabled(true);
+}
+
 void Timer::setInterval(int milliseconds) {
   auto& self = live<Timer>();
   if (milliseconds < 0 || milliseconds > 65535) {

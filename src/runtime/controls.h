@@ -232,6 +232,8 @@ class Timer : public Control {
   int interval();
   void setInterval(int milliseconds);
   void setEnabled(bool enabled) override;
+  // Switches the timer on with a fresh countdown of this interval, whether it ran or not.
+  void restart(int milliseconds);
   bool canTakeFocus() const override { return false; }
 
   Handler Tick;  // the timer's event

@@ -68,6 +68,18 @@ TEST_F(LoopTest, TimerRules) {
   EXPECT_EQ(w.ticks.size(), 2u);
   rt.advance(0.001);
   EXPECT_EQ(w.ticks.back(), 8.5);
+
+  // A restart counts its new interval afresh, from a running timer as from a stopped one.
+  rt.advance(0.5);
+  w.Timer1.restart(300);  // at 9.0
+  rt.advance(0.299);
+  EXPECT_EQ(w.ticks.size(), 3u);
+  rt.advance(0.001);
+  EXPECT_EQ(w.ticks.back(), 9.3);
+  w.Timer1.setEnabled(false);
+  w.Timer1.restart(300);  // at 9.3
+  rt.advance(0.3);
+  EXPECT_EQ(w.ticks.back(), 9.6);
 }
 
 TEST_F(LoopTest, TicksThatFellDueWhileTheLoopWasBusyComeAsOne) {
