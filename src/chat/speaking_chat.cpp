@@ -12,7 +12,6 @@ namespace qkv {
 
 namespace {
 constexpr Color kDarkYellow = 0x0000C0C0;
-constexpr Color kYellow = 0x0000FFFF;
 
 // The window's white buttons with bold captions.
 Design whiteButton(const char16_t* caption, int left, int top, int width, int height,

@@ -12,9 +12,7 @@ namespace qkv {
 
 namespace {
 
-constexpr Color kYellow = 0x0000FFFF;
 constexpr Color kLightYellow = 0x00C0FFFF;
-constexpr Color kRed = 0x000000FF;
 constexpr int kNormalWidth = 8595;
 constexpr int kLargeWidth = 10500;
 

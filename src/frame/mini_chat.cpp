@@ -10,8 +10,6 @@ namespace qkv {
 
 namespace {
 
-constexpr Color kYellow = 0x0000FFFF;
-constexpr Color kRed = 0x000000FF;
 constexpr int kEnter = 13;
 constexpr char16_t kHintPrefix[] = u"Programm Befehle:  ";
 // The sent line shows red this long.

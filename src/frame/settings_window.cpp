@@ -13,7 +13,6 @@ namespace qkv {
 
 namespace {
 
-constexpr Color kYellow = 0x0000FFFF;
 constexpr int kHiddenTop = 2000;  // the working controls lie below the visible client area
 
 // Where the window stands when first shown: its client area 120 twips from the left and 330 from

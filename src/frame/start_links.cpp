@@ -20,8 +20,6 @@ namespace qkv {
 
 namespace {
 
-constexpr Color kYellow = 0x0000FFFF;
-constexpr Color kRed = 0x000000FF;
 constexpr char16_t kHintPrefix[] = u"Programm Befehle:  ";
 
 // What a link's hover shows: its colour, the sentence for the status line and the command hint.

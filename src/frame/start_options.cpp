@@ -18,8 +18,6 @@ namespace qkv {
 
 namespace {
 
-constexpr Color kYellow = 0x0000FFFF;
-constexpr Color kRed = 0x000000FF;
 constexpr int kPanelShown = 6240, kPanelParked = 16240;
 constexpr int kSmallScreenPlace = 100;  // where the start window goes at 800 x 600
 constexpr int kGeneralFault = 5;        // the number a failed step of the program's own reports

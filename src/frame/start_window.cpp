@@ -16,8 +16,6 @@ namespace qkv {
 
 namespace {
 
-constexpr Color kYellow = 0x0000FFFF;
-constexpr Color kRed = 0x000000FF;
 constexpr Color kGrey = 0x00C0C0C0;
 constexpr Color kOrange = 0x0080C0FF;
 constexpr Color kDesktopBackdrop = 0x00808000;

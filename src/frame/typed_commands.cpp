@@ -17,7 +17,6 @@ namespace qkv {
 
 namespace {
 
-constexpr Color kYellow = 0x0000FFFF;
 constexpr int kEnter = 13;
 // The assistant stays this long after its answer before it leaves again.
 constexpr double kAssistantStays = 10.2;

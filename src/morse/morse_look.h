@@ -9,7 +9,5 @@ inline constexpr Color kFocus = 0x0080FFFF;     // a control with the focus; als
 inline constexpr Color kPink = 0x00C0C0FF;      // the boxes around the mouse keys
 inline constexpr Color kOrange = 0x0080C0FF;    // help buttons and the help-option panel
 inline constexpr Color kListGrey = 0x00E0E0E0;  // the collected list
-inline constexpr Color kRed = 0x000000FF;
-inline constexpr Color kYellow = 0x0000FFFF;
 
 }  // namespace qkv::morse_look

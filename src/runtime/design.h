@@ -17,6 +17,8 @@ inline constexpr Color kSystemWindowText = 0x80000008;
 inline constexpr Color kSystemWindow = 0x80000005;
 inline constexpr Color kWhite = 0x00FFFFFF;
 inline constexpr Color kBlack = 0x00000000;
+inline constexpr Color kYellow = 0x0000FFFF;
+inline constexpr Color kRed = 0x000000FF;
 
 struct Font {
   Text name = u"MS Sans Serif";

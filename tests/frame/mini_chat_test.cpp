@@ -11,8 +11,6 @@ namespace qkv {
 namespace {
 
 constexpr int L = testing::LaunchFixture::kStartLeft, T = testing::LaunchFixture::kStartTop;
-constexpr Color kYellow = 0x0000FFFF;
-constexpr Color kRed = 0x000000FF;
 
 struct MiniChatTest : testing::LaunchFixture {
   // The panel open with the focus in its line; every line the chat's send button sends.

@@ -144,8 +144,6 @@ TEST_F(OpenersTest, TheHelpWindowsClipboardLinkAndF9ShowTheMonitor) {
 
 // ---- Hover ----
 
-constexpr Color kYellow = 0x0000FFFF, kRed = 0x000000FF;
-
 struct HoverCase {
   const char* link;
   std::optional<Color> colour;  // none: the link keeps its colour

@@ -13,9 +13,6 @@
 namespace qkv {
 namespace {
 
-constexpr Color kYellow = 0x0000FFFF;
-constexpr Color kRed = 0x000000FF;
-
 // A started program on a screen of 1024 x 768 pixels.
 struct OptionsTest : testing::ProgramFixture {
   OptionsTest() {

@@ -18,7 +18,6 @@
 
 namespace qkv::testing {
 
-inline constexpr Color kYellow = 0x0000FFFF;
 inline constexpr Color kPaleBlue = 0x00FFC0C0;
 
 // Every kind of control, placed on a client area of 6000 x 4500 twips (400 x 300 pixels).
