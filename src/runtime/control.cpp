@@ -80,6 +80,7 @@ void Control::setVisible(bool visible) {
   if (self.visible_ == visible) return;
   self.visible_ = visible;
   self.changed(Property::Visible);
+  if (!visible) self.runtime().passFocusOn(self);
 }
 bool Control::enabled() {
   return live<Control>().enabled_;
@@ -89,6 +90,7 @@ void Control::setEnabled(bool enabled) {
   if (self.enabled_ == enabled) return;
   self.enabled_ = enabled;
   self.changed(Property::Enabled);
+  if (!enabled) self.runtime().passFocusOn(self);
 }
 bool Control::shown() {
   auto& self = live<Control>();

@@ -124,6 +124,27 @@ std::vector<Control*> Runtime::tabOrder(Form& form) const {
   return order;
 }
 
+void Runtime::passFocusOn(Control& from) {
+  if (focused() != &from) return;
+  Form& form = from.owner();
+  std::vector<Control*> stops;
+  for (Control* c : form.controls_)
+    if (c && c->canTakeFocus() && (c->tabStop_ || c == &from)) stops.push_back(c);
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
+  const auto at = std::find(stops.begin(), stops.end(), &from) - stops.begin();
+  const auto n = static_cast<std::ptrdiff_t>(stops.size());
+  for (std::ptrdiff_t step = 1; step < n; ++step) {
+    Control* next = stops[static_cast<size_t>((at + step) % n)];
+    if (next->enabled_ && next->shown()) {
+      focus(*next);
+      return;
+    }
+  }
+  form.activeControl_ = nullptr;
+  fire(from.LostFocus);
+}
+
 // The focus is the program's, not each window's: one control holds it, in the active window. Each
 // window remembers the control that held it last and gives it back when it is activated again.
 // So a window that stops being active takes the focus away from its control (its lost-focus

@@ -135,6 +135,9 @@ class Runtime {
   void collectDiscarded();
   bool deliverKey(const KeyStroke& key, bool sent);
   std::vector<Control*> tabOrder(Form& form) const;
+  // The focused control was hidden or disabled: the next control in the tab order that can take
+  // the focus gets it, with the focus events; with none, the window keeps no focused control.
+  void passFocusOn(Control& from);
   void formHidden(Form& form);
   // Makes `form` the active window and `control` (may be none) the focus, running lost-focus,
   // activate and got-focus in that order for what changed.

@@ -129,6 +129,51 @@ TEST_F(KeysTest, TabFollowsTheTabOrderIncludingControlsOutsideTheWindow) {
   EXPECT_EQ(focusName(), "List1");
 }
 
+// Order: Text1 0, Save 1, Text2 2, Memo 3, then Hidden, Disabled, Open, Close, List1 by slot.
+TEST_F(KeysTest, HidingOrDisablingTheFocusedControlPassesTheFocusOnInTabOrder) {
+  struct Case {
+    const char* focused;
+    bool disable;  // else hide
+    std::vector<const char*> alsoGone;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Text1", false, {}, "Save"},
+      {"Text1", true, {}, "Save"},
+      {"Save", false, {"Text2", "Memo"}, "Open"},  // skips hidden and disabled stops
+      {"List1", true, {}, "Text1"},                // wraps to the start
+  };
+  for (const Case& c : cases) {
+    auto& w = shown();
+    for (const char* name : c.alsoGone) w.control(name)->setEnabled(false);
+    Control& from = *w.control(c.focused);
+    from.setFocus();
+    std::vector<std::string> events;
+    from.LostFocus = [&] { events.push_back("lost"); };
+    rt.form<Keyed>().control(c.expected)->GotFocus = [&] { events.push_back("got"); };
+    if (c.disable)
+      from.setEnabled(false);
+    else
+      from.setVisible(false);
+    EXPECT_EQ(focusName(), c.expected) << c.focused;
+    EXPECT_EQ(events, (std::vector<std::string>{"lost", "got"})) << c.focused;
+    w.unload();
+    rt.run([] {});
+  }
+}
+
+TEST_F(KeysTest, HidingTheLastControlThatCanTakeTheFocusLeavesNone) {
+  auto& w = shown();
+  for (const char* name : {"Save", "Text2", "Memo", "Open", "Close", "List1"})
+    w.control(name)->setVisible(false);
+  w.events.clear();
+  w.Text1.setVisible(false);
+  EXPECT_EQ(focusName(), "none");
+  EXPECT_EQ(w.events, std::vector<std::string>{"Text1_LostFocus"});
+  w.Hidden.setVisible(false);  // not focused: nothing moves
+  EXPECT_EQ(w.events.size(), 1u);
+}
+
 TEST_F(KeysTest, AccessKeysReachControlsOutsideTheWindowButNotInvisibleOnes) {
   auto& w = shown();
   rt.sendKeys(u"%s%v");
