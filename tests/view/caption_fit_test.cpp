@@ -34,6 +34,9 @@ const std::map<std::string, int> kCutByDesign = {
     {"morse.Option7(5)", 1},
     // The three-button panel's focus trap lies behind the sign line and is never seen.
     {"morse.dreimauszu", 14},
+    // The e-mail window's "An:" and "Betreff:" in bold 12, a pixel wider than their labels.
+    {"kontakte.Label1", 1},
+    {"kontakte.Label2", 1},
 };
 
 constexpr int kTolerance = 1;  // pixels: the faces are metric-compatible, not identical
