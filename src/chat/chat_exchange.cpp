@@ -1,7 +1,6 @@
 #include "chat/chat_exchange.h"
 
-#include <fstream>
-
+#include "chat/chat_settings.h"
 #include "pages/page_address.h"
 #include "platform/platform.h"
 #include "runtime/windows1252.h"
@@ -9,12 +8,7 @@
 namespace qkv {
 
 Text ChatServerBase() {
-  std::ifstream in(platform().folders.programFolder() / "einstellung" / "chatserver.txt",
-                   std::ios::binary);
-  std::string line;
-  std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  const Text address = fromWindows1252(line);
+  const Text address = SettingsFileLine("chatserver.txt");
   if (parsePageAddress(address).kind != PageAddress::Kind::Remote) return kDefaultChatServer;
   Text base = address;
   while (!base.empty() && base.back() == u'/') base.pop_back();

@@ -1,5 +1,8 @@
 // The speaking chat's hot keys: Esc closes it, F1 to F3 reach the help line, F5 to F8 the Morse
-// window's layouts and the clipboard Morse.
+// window's layouts and the clipboard Morse, F9 to F12 the accessory windows.
+#include "accessories/email_window.h"
+#include "accessories/mouse_keyboard.h"
+#include "accessories/two_switch_pad.h"
 #include "chat/speaking_chat.h"
 #include "frame/help_window.h"
 #include "frame/morse_layouts.h"
@@ -34,6 +37,22 @@ void vergleich::Form_KeyDown(int& keyCode, int) {
       break;
     case key::F(8):
       MorseWindowLayout(DictationLayout);
+      break;
+    case key::F(9):
+      showClipboardMonitorSpeaking();
+      break;
+    case key::F(10):
+      // The mouse keyboard set to chat: its Enter sends to this chat.
+      form<arabisch1>().show();
+      form<arabisch1>().Option1[3].setValue(true);
+      showMouseKeyboard();
+      break;
+    case key::F(11):
+      form<zweikanal>().show();
+      placeBesideStartWindow(form<zweikanal>(), 4205, 6580);
+      break;
+    case key::F(12):
+      form<kontakte>().show();
       break;
     default:
       break;

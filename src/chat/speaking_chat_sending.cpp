@@ -17,6 +17,7 @@ void vergleich::Command10_Click() {
 
 void vergleich::Text5_Change() {
   page_.writeField(Text5.text());
+  ShowPanelOnItsWord();
 }
 
 void vergleich::Text5_KeyPress(int& keyAscii) {

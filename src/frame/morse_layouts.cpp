@@ -70,6 +70,16 @@ const MorseLayout ClipboardMorseLayout{u"Zwischenablage Morsen ",
                                         {Kind::Check6, 0},
                                         {Kind::Focus}}};
 
+const MorseLayout ChatLayout{u"Chat 1 Morsen ",
+                             {{Kind::Show},
+                              {Kind::Caption},
+                              {Kind::Frame, 1},
+                              {Kind::Height, 1140},
+                              {Kind::FixedTop, 50},
+                              {Kind::FixedLeft, 50},
+                              {Kind::Lights},
+                              {Kind::Check6, 1}}};
+
 namespace {
 
 // Each step reaches the Morse window afresh: an earlier step may have closed it (unticking
@@ -111,6 +121,9 @@ void apply(const MorseLayout& layout, const MorseLayoutStep& step) {
       break;
     case Kind::Left:
       form<morse>().setLeft(form<Form1>().left() + step.value);
+      break;
+    case Kind::FixedLeft:
+      form<morse>().setLeft(step.value);
       break;
     case Kind::HelpLabel:
       form<morse>().Label22.setCaption(u"RRRRR");

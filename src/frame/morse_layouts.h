@@ -24,6 +24,7 @@ struct MorseLayoutStep {
     Top,        // the start window's top plus the value
     FixedTop,   // the value
     Left,       // the start window's left plus the value
+    FixedLeft,  // the value
     HelpLabel,  // "RRRRR" into the help label
     Key,        // "A-zu" pressed: focus and pointer onto the mouse key
     Check12,    // help mirror
@@ -54,6 +55,9 @@ extern const MorseLayout TrayAudioLayout;
 extern const MorseLayout DictationLayout;
 // Every copied text played as Morse, the window kept in front.
 extern const MorseLayout ClipboardMorseLayout;
+// The speaking chat's lines played as Morse: a small window in the screen's top-left corner that
+// plays each line as it is handed over.
+extern const MorseLayout ChatLayout;
 
 // Applies the layout's steps in order. When a step closes the Morse window (unticking clipboard
 // Morse ends it), the new window is shown and gets the steps before it once more, so that the

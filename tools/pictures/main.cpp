@@ -1,6 +1,7 @@
 // Draws the program's pictures into the program folder: the start window's picture (its white
 // corners are cut out of the window), the logo, the player buttons of the start and the help
-// window, the speech page's speaker and the program's icon.
+// window, the speech page's speaker, the program's icon and the pointers of the links and the
+// speaking chat.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -89,6 +90,22 @@ QImage mailPointer() {
   p.setBrush(Qt::white);
   p.drawRect(QRectF(16.5, 20.5, 14, 10));
   p.drawPolyline(QPolygonF({{16.5, 20.5}, {23.5, 26.5}, {30.5, 20.5}}));
+  return image;
+}
+
+// The speaking chat's pointer: a white arrow with a black edge, its tip at the top-left corner,
+// and a yellow speech bubble at its foot.
+QImage chatPointer() {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(Qt::white);
+  p.drawPolygon(QPolygonF({{1, 1}, {1, 20}, {6, 15}, {9, 23}, {12, 21}, {9, 14}, {16, 14}}));
+  p.setBrush(kYellow);
+  p.drawRoundedRect(QRectF(15, 17, 15, 10), 4, 4);
+  p.drawPolygon(QPolygonF({{18, 26}, {17, 31}, {23, 26}}));
   return image;
 }
 
@@ -240,6 +257,7 @@ int main(int argc, char** argv) {
       {"verstecken.png", icon(25)},
       {"zeiger.png", pointer()},
       {"mailzeiger.png", mailPointer()},
+      {"chat-zeiger.png", chatPointer()},
       {"desktop.png", button(25, 25, Glyph::Stop)},
       {"play.png", button(20, 15, Glyph::Play)},
       {"stop.png", button(13, 15, Glyph::Stop)},
