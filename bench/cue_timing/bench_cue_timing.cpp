@@ -2,19 +2,14 @@
 // loop on the real clock, the mixer, the libpulse output and a PulseAudio null sink, whose
 // monitor is recorded and measured. Run by hand with run.sh next to this file, which starts a
 // private sound server with that sink. Prints each figure against its target.
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "figures.h"
 #include "monitor_recorder.h"
 #include "platform/linux/audio/wav_clip.h"
 #include "platform/linux/desktop/drive_runtime.h"
@@ -37,9 +32,7 @@ double ms(Clock::duration d) {
 double framesMs(int64_t frames) {
   return frames * 1000.0 / kRate;
 }
-const char* verdict(bool ok) {
-  return ok ? "ok" : "MISSED";
-}
+using bench::verdict;
 
 // One of the two sounds a Morse sign plays, as its file holds it.
 struct SignSound {
@@ -280,76 +273,24 @@ class Bench {
       listTones(tones);
       return;
     }
-    std::vector<double> all, cold;
-    for (size_t i = 0; i < tones.size(); ++i) {
-      const double latency = ms(recorder_.timeOf(from + tones[i].onset) - requests[i]);
-      all.push_back(latency);
-      if (i > 0 && i % 5 == 0) cold.push_back(latency);
-    }
-    const auto median = [](std::vector<double> v) {
-      std::sort(v.begin(), v.end());
-      return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    };
-    const double worst = *std::max_element(all.begin(), all.end());
-    std::printf("  50 presses: median %.1f ms, max %.1f ms (target median <= 15, max <= 30)   %s\n",
-                median(all), worst, verdict(median(all) <= 15 && worst <= 30));
-    std::printf("  of these after rest (stream corked): median %.1f ms, max %.1f ms\n\n",
-                median(cold), *std::max_element(cold.begin(), cold.end()));
+    std::vector<double> latencies;
+    for (size_t i = 0; i < tones.size(); ++i)
+      latencies.push_back(ms(recorder_.timeOf(from + tones[i].onset) - requests[i]));
+    bench::reportPressLatencies(latencies);
   }
 
   void processor() {
     recorder_.setPaused(true);
-    rt_.loop().pause(2.5);  // the output comes to rest
     std::printf("processor time (recorder paused):\n");
-    measure("idle, 5 s", 1.0, [&] { rt_.loop().pause(5.0); });
-    measure("idle, 5 s more", 1.0, [&] { rt_.loop().pause(5.0); });
+    bench::reportIdleProcessor([&](double seconds) { rt_.loop().pause(seconds); });
     const auto steps = parisParis({"normal", 150, 400, 10, 400});
-    measure("playing PARIS PARIS", 5.0, [&] {
+    bench::reportProcessor("playing PARIS PARIS", 5.0, [&] {
       for (const Step& step : steps) {
         audio_.sound().playCue(step.sound->file);
         rt_.loop().pause(step.wait);
       }
     });
     recorder_.setPaused(false);
-  }
-
-  template <class Fn>
-  void measure(const char* what, double targetPercent, Fn&& run) {
-    const double cpu0 = processSeconds(), server0 = serverSeconds();
-    const auto wall0 = Clock::now();
-    run();
-    const double wall = ms(Clock::now() - wall0) / 1000;
-    const double self = 100 * (processSeconds() - cpu0) / wall;
-    std::printf("  %-20s program %.2f %% of a core (target <= %.0f %%)   %s", what, self,
-                targetPercent, verdict(self <= targetPercent));
-    if (server0 >= 0)
-      std::printf("; sound server %.2f %%", 100 * (serverSeconds() - server0) / wall);
-    std::printf("\n");
-  }
-
-  static double processSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  }
-
-  // From /proc, when run.sh tells the server's process id; -1 otherwise.
-  static double serverSeconds() {
-    const char* pid = std::getenv("QKV_SOUND_SERVER_PID");
-    if (!pid) return -1;
-    std::ifstream stat(std::string("/proc/") + pid + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return -1;
-    const auto close = line.rfind(')');
-    std::istringstream fields(line.substr(close + 2));
-    std::string field;
-    long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-      if (i == 14) utime = std::stoll(field);
-      if (i == 15) stime = std::stoll(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
 
   QCoreApplication app_;

@@ -29,7 +29,9 @@ bool equalIgnoringCase(TextView a, TextView b) {
 void PlayWave(TextView name) {
   const std::filesystem::path file =
       platform().folders.programFolder() / "Sounds" / (toUtf8(name) + ".wav");
-  platform().sound.playCue(file);
+  // A cue of a rhythm (the Morse playback) goes where it was due, not where the loop woke up.
+  platform().sound.playCueDueAgo(file,
+                                 std::chrono::microseconds(Runtime::current().loop().behind()));
 }
 
 void SetTopMost(Form& form, int mode) {

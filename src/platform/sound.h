@@ -2,6 +2,7 @@
 // Short sound cues (Morse beeps, drum strokes, spoken prompts) and the two channel volumes that
 // govern everything the program sounds, cues and speech alike.
 
+#include <chrono>
 #include <filesystem>
 
 namespace qkv {
@@ -14,6 +15,13 @@ class SoundService {
   // Morse rhythm never piles sounds up. A missing or unplayable file is silence and no error:
   // callers keep their rhythm whether a file exists or not.
   virtual void playCue(const std::filesystem::path& wavFile) = 0;
+  // The same for a cue that fell due `ago` already, because the program woke up late for it: it
+  // is placed where it was due, as far as that is still ahead, so late wake-ups do not shake a
+  // rhythm of cues. A service without a clock of its own simply plays it.
+  virtual void playCueDueAgo(const std::filesystem::path& wavFile,
+                             std::chrono::microseconds /*ago*/) {
+    playCue(wavFile);
+  }
 
   // Gains from 0 (silent) to 1 (full) for the left and the right speaker; values outside are
   // clamped. They stay in force until the next call and apply to speech as well.

@@ -14,8 +14,29 @@ Micros toMicros(double seconds) {
   return static_cast<Micros>(std::clamp(micros, -kLimit, kLimit));
 }
 
+// Sets when the work about to run was due, for as long as it runs.
+class EventLoop::DueScope {
+ public:
+  DueScope(std::optional<Micros>& due, std::optional<Micros> value) : due_(due), saved_(due) {
+    due_ = value;
+  }
+  ~DueScope() { due_ = saved_; }
+  DueScope(const DueScope&) = delete;
+  DueScope& operator=(const DueScope&) = delete;
+
+ private:
+  std::optional<Micros>& due_;
+  std::optional<Micros> saved_;
+};
+
+Micros EventLoop::dueNow() const {
+  const Micros at = now();
+  if (!due_) return at;
+  return std::max(std::min(*due_, at), at - kMostBehind);
+}
+
 void EventLoop::post(Task task) {
-  queue_.push_back(std::move(task));
+  queue_.push_back({dueNow(), std::move(task)});
   backend_.passWanted(now());
 }
 
@@ -50,15 +71,19 @@ void EventLoop::runQueued() {
   constexpr int kMostRounds = 100;
   for (int round = 0; round < kMostRounds && !queue_.empty(); ++round) {
     for (size_t n = queue_.size(); n > 0 && !queue_.empty(); --n) {
-      Task task = std::move(queue_.front());
+      Queued event = std::move(queue_.front());
       queue_.pop_front();
-      task();
+      DueScope scope(due_, event.due);
+      event.task();
     }
   }
 }
 
 void EventLoop::pass() {
-  backend_.pollOutside();
+  {
+    DueScope outside(due_, std::nullopt);
+    backend_.pollOutside();
+  }
   runQueued();
   // The timed tasks due when the timers' turn came, in due order. A task that reschedules itself
   // for now waits for the next pass, so a pass always ends. What a task queues (keys sent by a
@@ -73,9 +98,13 @@ void EventLoop::pass() {
     auto it = std::find_if(timed_.begin(), timed_.end(),
                            [id](const auto& entry) { return entry.second.id == id; });
     if (it == timed_.end()) continue;  // cancelled by an earlier task of this pass
+    const Micros when = it->first;
     Task task = std::move(it->second.task);
     timed_.erase(it);
-    task();
+    {
+      DueScope scope(due_, when);
+      task();
+    }
     runQueued();
   }
 }
@@ -83,13 +112,19 @@ void EventLoop::pass() {
 void EventLoop::runUntil(Micros deadline) {
   pass();
   while (now() < deadline) {
-    backend_.waitUntil(std::min(deadline, nextDue()));
+    {
+      DueScope outside(due_, std::nullopt);  // input handled during the wait is due when it came
+      backend_.waitUntil(std::min(deadline, nextDue()));
+    }
     pass();
   }
 }
 
 void EventLoop::pause(double seconds) {
-  runUntil(now() + std::max<Micros>(0, toMicros(seconds)));
+  const Micros until = dueNow() + std::max<Micros>(0, toMicros(seconds));
+  runUntil(until);
+  // The work goes on from the wait's end, however late the wake-up came.
+  if (due_) due_ = until;
 }
 
 }  // namespace qkv

@@ -7,11 +7,20 @@
 // Time is kept in whole microseconds so that "2 seconds after the last step" is exactly 2 seconds
 // whatever the sums of intervals; the backend supplies the clock and the waiting, so the same loop
 // runs on the real clock (Qt) and on the virtual clock of the tests.
+//
+// On the real clock every wake-up comes a little late, and a handler that waits, sounds and waits
+// again (the Morse playback walks a whole text so) would add each delay to its rhythm. So the loop
+// knows when the work it runs was due: a timed task at its time, a queued event when the work
+// that queued it was due, a handler after its `pause` at the wait's end. A `pause` counts from
+// there, and a sound started there can be placed there. Input from outside is due when it comes.
+// The loop never catches up more than `kMostBehind`: after a longer stall it starts afresh from
+// the present. On the virtual clock work is never late, so this changes nothing there.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace qkv {
 
@@ -57,7 +66,8 @@ class EventLoop {
   // events it queued. A pass ends with nothing queued, so a wait that ends with it leaves
   // nothing of its last instant undelivered.
   void pass();
-  // Runs at least one pass, then passes until `seconds` have passed on the monotonic clock.
+  // Runs at least one pass, then passes until `seconds` have passed on the monotonic clock since
+  // the running work was due.
   void pause(double seconds);
   void runUntil(Micros deadline);
 
@@ -65,15 +75,26 @@ class EventLoop {
   bool hasWork() const { return !queue_.empty() || !timed_.empty(); }
   Micros nextDue() const;
 
+  // How far the work that runs now is behind the moment it was due (0 to kMostBehind).
+  Micros behind() const { return now() - dueNow(); }
+  static constexpr Micros kMostBehind = 20000;
+
  private:
+  class DueScope;
+  Micros dueNow() const;
   void runQueued();
 
   struct Timed {
     TimerId id;
     Task task;
   };
+  struct Queued {
+    Micros due;
+    Task task;
+  };
   LoopBackend& backend_;
-  std::deque<Task> queue_;
+  std::deque<Queued> queue_;
+  std::optional<Micros> due_;  // when the running work was due; none outside the loop's own work
   std::multimap<Micros, Timed> timed_;  // due time -> task, in the order they were scheduled
   TimerId nextId_ = 1;
 };

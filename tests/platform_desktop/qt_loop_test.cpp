@@ -163,13 +163,14 @@ TEST_F(QtLoopTest, APauseOfNoTimeStillDeliversWaitingEvents) {
 
 TEST_F(QtLoopTest, APauseInsideATaskOfTheMainLoopRunsOtherTasksNested) {
   Steps order;
-  Micros paused = 0;
-  rt.loop().schedule(in(0.01), [&] {
+  Micros ended = 0;
+  // The pause counts from when its task was due, however late the main loop ran it.
+  const Micros due = in(0.01);
+  rt.loop().schedule(due, [&] {
     asHandler([&] {
       order.push_back("outer start");
-      const Micros before = rt.loop().now();
       pause(0.04);
-      paused = rt.loop().now() - before;
+      ended = rt.loop().now();
       order.push_back("outer end");
     });
     quitMainLoop();
@@ -177,7 +178,7 @@ TEST_F(QtLoopTest, APauseInsideATaskOfTheMainLoopRunsOtherTasksNested) {
   rt.loop().schedule(in(0.03), [&] { order.push_back("inner"); });
   ASSERT_TRUE(runMainLoop());
   EXPECT_EQ(order, (Steps{"outer start", "inner", "outer end"}));
-  EXPECT_GE(paused, toMicros(0.04));
+  EXPECT_GE(ended, due + toMicros(0.04));
 }
 
 TEST_F(QtLoopTest, TimersAndQueuedEventsRunWhileAMessageBoxIsOpen) {

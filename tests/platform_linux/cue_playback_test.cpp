@@ -107,22 +107,28 @@ TEST_F(CuePlayback, FileThatChangesOnDiskIsReadAgain) {
   EXPECT_TRUE(silent(mixer_->render(10)));
 }
 
-// The cue lands on the frame of the moment it was asked for, whenever the output pulls.
-TEST_F(CuePlayback, CueIsPlacedAtTheMomentOfTheRequest) {
+// The cue lands on the frame of the moment it was asked for, whenever the output pulls; a cue
+// that fell due a little earlier (the loop woke up late) lands on the frame of that moment.
+TEST_F(CuePlayback, CueIsPlacedAtTheMomentItWasDue) {
   writeWav(folder_ / "cue.wav", kMixRate, 1, steady(100, 0.5f));
-  const auto clock = AudioClock::now() - std::chrono::milliseconds(50);  // frame 2205 is now
-  mixer_->startClock(clock);
-  const auto before = AudioClock::now();
-  sound_.playCue(folder_ / "cue.wav");
-  const auto after = AudioClock::now();
-  const auto frameAt = [&](AudioClock::time_point t) {
-    return static_cast<size_t>(std::chrono::duration<double>(t - clock).count() * kMixRate);
-  };
-  const auto out = mixer_->render(frameAt(after) + 200);
-  size_t first = 0;
-  while (first < out.size() / 2 && out[2 * first] == 0.0f) ++first;
-  EXPECT_GE(first, frameAt(before));
-  EXPECT_LE(first, frameAt(after) + 1);
+  for (const auto ago : {std::chrono::microseconds(0), std::chrono::microseconds(4000)}) {
+    SCOPED_TRACE(ago.count());
+    auto mixer = std::make_shared<Mixer>();
+    MixerSoundService sound(mixer);
+    const auto clock = AudioClock::now() - std::chrono::milliseconds(50);  // frame 2205 is now
+    mixer->startClock(clock);
+    const auto before = AudioClock::now();
+    sound.playCueDueAgo(folder_ / "cue.wav", ago);
+    const auto after = AudioClock::now();
+    const auto frameAt = [&](AudioClock::time_point t) {
+      return static_cast<size_t>(std::chrono::duration<double>(t - clock).count() * kMixRate);
+    };
+    const auto out = mixer->render(frameAt(after) + 200);
+    size_t first = 0;
+    while (first < out.size() / 2 && out[2 * first] == 0.0f) ++first;
+    EXPECT_GE(first, frameAt(before - ago));
+    EXPECT_LE(first, frameAt(after - ago) + 1);
+  }
 }
 
 TEST_F(CuePlayback, ChannelVolumesGovernCues) {

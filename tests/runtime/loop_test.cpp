@@ -256,5 +256,70 @@ TEST_F(LoopTest, TheRunningProgramKeepsNoLogOfQuietFailures) {
   EXPECT_TRUE(rt.log().entries().empty());
 }
 
+// A clock on which every wake-up comes `late` after its time, as on a busy machine.
+class LateBackend : public LoopBackend {
+ public:
+  explicit LateBackend(Micros late) : late_(late) {}
+  Micros now() const override { return now_; }
+  double secondsSinceMidnight() const override { return 0; }
+  void pollOutside() override {}
+  void waitUntil(Micros until) override {
+    if (until > now_) now_ = until + late_;
+  }
+  void passWanted(Micros) override {}
+
+ private:
+  Micros now_ = 0;
+  Micros late_;
+};
+
+// A walk of steps, each waiting 100 ms and queueing the next, keeps its rhythm however late each
+// wake-up comes, up to the most the loop catches up; after a longer stall it goes on from there.
+TEST(LateLoopTest, AWalkOfWaitsCountsFromWhenEachWaitWasDue) {
+  struct Case {
+    Micros late;
+    std::vector<Micros> starts;  // ms
+  };
+  const Case cases[] = {
+      {3000, {0, 103, 203, 303}},
+      {20000, {0, 120, 220, 320}},
+      {50000, {0, 150, 280, 410}},  // 30 ms more per step than the loop catches up
+  };
+  for (const Case& c : cases) {
+    LateBackend clock(c.late);
+    EventLoop loop(clock);
+    std::vector<Micros> starts;
+    std::function<void()> step = [&] {
+      starts.push_back(loop.now() / 1000);
+      loop.pause(0.1);
+      if (starts.size() < 4) loop.post(step);
+    };
+    loop.post(step);
+    loop.runUntil(toMicros(1.0));
+    EXPECT_EQ(starts, c.starts) << "late " << c.late;
+  }
+}
+
+TEST(LateLoopTest, ATimedTaskWaitsFromItsTimeAndAWaitOutsideTheLoopsWorkFromNow) {
+  LateBackend clock(3000);
+  EventLoop loop(clock);
+  Micros behind = -1, woke = 0;
+  loop.schedule(100000, [&] {
+    behind = loop.behind();
+    loop.pause(0.05);
+    woke = loop.now();
+  });
+  loop.runUntil(200000);
+  EXPECT_EQ(behind, 3000);
+  EXPECT_EQ(woke, 153000);  // 150 ms due, 3 ms late
+
+  // Called directly, as a test or the user's input calls a handler: nothing was due before.
+  const Micros from = loop.now();
+  EXPECT_EQ(loop.behind(), 0);
+  loop.pause(0.05);
+  loop.pause(0.05);
+  EXPECT_EQ(loop.now() - from, 106000);
+}
+
 }  // namespace
 }  // namespace qkv

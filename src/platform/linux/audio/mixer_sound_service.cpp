@@ -2,10 +2,15 @@
 
 namespace qkv {
 
+void MixerSoundService::playCue(const std::filesystem::path& wavFile) {
+  playCueDueAgo(wavFile, {});
+}
+
 // The moment of the request is taken first: reading a file that is not cached yet must not move
 // the cue later in the rhythm.
-void MixerSoundService::playCue(const std::filesystem::path& wavFile) {
-  const auto requested = AudioClock::now();
+void MixerSoundService::playCueDueAgo(const std::filesystem::path& wavFile,
+                                      std::chrono::microseconds ago) {
+  const auto requested = AudioClock::now() - ago;
   mixer_->playCue(clips_.get(wavFile), requested);
 }
 

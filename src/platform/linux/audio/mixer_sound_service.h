@@ -18,6 +18,7 @@ class MixerSoundService : public SoundService {
   // Every request ends the cue that plays, also one for a file that cannot be played: the
   // program's rhythm asks for silence then, not for the old cue to ring on.
   void playCue(const std::filesystem::path& wavFile) override;
+  void playCueDueAgo(const std::filesystem::path& wavFile, std::chrono::microseconds ago) override;
   void setChannelVolumes(double left, double right) override;
 
  private:

@@ -13,13 +13,20 @@ namespace qkv {
 
 namespace {
 
-// Qt's timers count whole milliseconds; rounding up keeps a wait from ending before its time. A
-// far deadline is cut to a day: the wait simply starts again.
-int millisecondsFor(Micros span) {
+// Qt's timers count whole milliseconds and its dispatcher may round its sleep up by one more, so
+// a Qt timer ends a wait up to 2 ms late. Qt sleeps until shortly before the time, and the last
+// stretch is slept on the monotonic clock itself: waits and ticks then end within tens of
+// microseconds of their time, and the input that comes meanwhile waits at most that stretch.
+constexpr Micros kFineStretch = 2000;
+
+// Milliseconds for a Qt timer that fires before `span` has passed by no more than the fine
+// stretch; 0 when the span is that stretch or less. A far deadline is cut to a day: the wait
+// simply starts again.
+int coarseMilliseconds(Micros span) {
   constexpr Micros kLongest = Micros{24} * 3600 * 1000;
-  if (span <= 0) return 0;
+  if (span <= kFineStretch) return 0;
   if (span >= kLongest * 1000) return static_cast<int>(kLongest);
-  return static_cast<int>((span + 999) / 1000);
+  return static_cast<int>((span - kFineStretch / 2) / 1000);
 }
 
 int currentLoopLevel() {
@@ -74,9 +81,9 @@ void QtLoopBackend::waitUntil(Micros until) {
   leaveIfProgramEnded();  // a pause after the end would hold up the way out
   const Micros span = until - now();
   if (span <= 0) return;
-  if (!QCoreApplication::instance()) {
+  if (!QCoreApplication::instance() || span <= kFineStretch) {
     // Without Qt there is no input to wait for; the clock is all.
-    std::this_thread::sleep_for(std::chrono::microseconds(span));
+    sleepUntil(until);
     return;
   }
   {
@@ -85,7 +92,7 @@ void QtLoopBackend::waitUntil(Micros until) {
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
-    deadline.start(millisecondsFor(span));
+    deadline.start(coarseMilliseconds(span));
     OwnLevel own(ownLevels_);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
@@ -96,7 +103,11 @@ void QtLoopBackend::passWanted(Micros when) {
   if (!QCoreApplication::instance()) return;  // without Qt only the runtime's own waits run passes
   if (passTimer_.isActive() && when >= passTimerFor_) return;
   passTimerFor_ = when;
-  passTimer_.start(millisecondsFor(when - now()));
+  passTimer_.start(coarseMilliseconds(when - now()));
+}
+
+void QtLoopBackend::sleepUntil(Micros until) const {
+  std::this_thread::sleep_until(start_ + std::chrono::microseconds(until));
 }
 
 void QtLoopBackend::setPassHandler(const EventLoop& loop, std::function<void()> pass) {
@@ -126,9 +137,12 @@ void QtLoopBackend::armForNextDue() {
 
 void QtLoopBackend::onPassTimer() {
   if (!loop_ || !pass_ || runtimeOwnsThisLevel()) return;
-  // A pass only for work that is due: a timer that woke a little early, or that stood for work
-  // since cancelled, is simply armed again.
-  if (loop_->hasWork() && loop_->nextDue() <= now()) pass_();
+  // A pass only for work that is due: the timer fires up to the fine stretch early, and the rest
+  // is slept here; a timer that stood for work since cancelled or moved on is simply armed again.
+  if (loop_->hasWork() && loop_->nextDue() - now() <= kFineStretch) {
+    sleepUntil(loop_->nextDue());
+    pass_();
+  }
   armForNextDue();
 }
 

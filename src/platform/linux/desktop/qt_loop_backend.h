@@ -43,6 +43,8 @@ class QtLoopBackend : public LoopBackend {
   class OwnLevel;
 
   void onPassTimer();
+  // On the monotonic clock alone, without looking at input; for the last short stretch of a wait.
+  void sleepUntil(Micros until) const;
   void armForNextDue();
   bool runtimeOwnsThisLevel() const;
 

@@ -1,0 +1,432 @@
+// The Morse window's playback as a user hears it: the window itself with its Qt view, the
+// runtime's loop on the real clock, the mixer, the libpulse output and a PulseAudio null sink whose
+// monitor is recorded. "PARIS PARIS" goes into the playback box and F5 reaches the box's widget as
+// a key; every style plays it (the two slow ones also mono, the drum also "T" with its drum tone),
+// then 50 left presses on "3-Maus", then the processor time idle and playing. Each figure is
+// printed against its target. Run by hand with run.sh next to this file, which starts a private
+// sound server with that sink.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "figures.h"
+#include "frame/program_pages.h"
+#include "frame/start_window.h"
+#include "monitor_recorder.h"
+#include "morse/morse_window.h"
+#include "morse/sound_styles.h"
+#include "pages/program_page_host.h"
+#include "platform/fakes/fake_platform.h"
+#include "platform/linux/audio/wav_clip.h"
+#include "platform/linux/desktop/drive_runtime.h"
+#include "platform/linux/desktop/qt_loop_backend.h"
+#include "platform/linux/linux_audio.h"
+#include "runtime/message_box.h"
+#include "runtime/runtime.h"
+#include "tones.h"
+#include "view/qt_window_system.h"
+#include "view/view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bench::Clock;
+using bench::Tone;
+
+constexpr double kRate = 44100;
+
+double framesMs(int64_t frames) {
+  return frames * 1000.0 / kRate;
+}
+using bench::verdict;
+
+struct Case {
+  const char* name;
+  int style;
+  bool stereo;
+  const char16_t* text;
+};
+
+const Case kCases[] = {
+    {"S1. stereo", 0, true, u"PARIS PARIS"}, {"S1. mono", 0, false, u"PARIS PARIS"},
+    {"S2 stereo", 1, true, u"PARIS PARIS"},  {"S2 mono", 1, false, u"PARIS PARIS"},
+    {"100.", 2, true, u"PARIS PARIS"},       {"150.", 3, true, u"PARIS PARIS"},
+    {"Trommel", 4, true, u"PARIS PARIS"},    {"Trommel, \"T\"", 4, true, u"T"},
+    {"Extra L+R.", 5, true, u"PARIS PARIS"}, {"Extra", 6, true, u"PARIS PARIS"},
+    {"Normal.", 7, true, u"PARIS PARIS"},
+};
+
+// One sound file as the recording should show it.
+// A drum stroke dies away in a few swells that the threshold cuts into pieces: its tone is the
+// first piece, and the later pieces within its span belong to it.
+struct Sound {
+  char sign;         // '.', '-' or 'o' for the drum tone between letters
+  Tone tone;         // the first piece, within the file, at the case's threshold
+  int64_t span = 0;  // from the first piece's onset to the last piece's end
+  int pieces = 1;
+  float peak = 0;
+  double lengthMs() const { return framesMs(tone.end - tone.onset); }
+};
+
+// A cue as heard: its first piece, and how many pieces followed within its sound's span.
+struct Heard {
+  Tone tone;
+  const Sound* sound;
+  int pieces = 1;
+};
+
+// A cue the walk should start, by its file and its time from the first cue (s).
+struct Cue {
+  std::u16string file;
+  char sign;
+  double at;
+  int loudChannel = -1;  // "Extra L+R.": the side that sounds; -1 both
+};
+
+// The cues a walk over `tokens` starts, by the waits the style specifies.
+std::vector<Cue> scheduleOf(const std::vector<qkv::Text>& tokens, int style, bool stereo,
+                            bool drumTone, double letterGap, double wordGap) {
+  const qkv::SoundStyle& s = qkv::SoundStyleTable[style];
+  const bool leftRight = style == qkv::kLeftRightStyle;
+  std::vector<Cue> cues;
+  double t = 0;
+  for (const auto& token : tokens) {
+    if (token == u"punkt" || token == u"strich") {
+      const bool dot = token == u"punkt";
+      if (leftRight) t += 0.2;  // one side is silenced first
+      cues.push_back(
+          {dot ? (stereo ? s.dotSound : s.dotMonoSound) : (stereo ? s.dashSound : s.dashMonoSound),
+           dot ? '.' : '-', t, leftRight ? (dot ? 0 : 1) : -1});
+      t += dot ? s.dotWait : s.dashWait;
+    } else if (token == u",") {
+      if (drumTone) {
+        cues.push_back({u"pipOk", 'o', t});
+        t += 0.158;
+      }
+      t += letterGap;
+    } else if (token == u"leer") {
+      t += wordGap;
+    }
+  }
+  if (!cues.empty()) {
+    const double first = cues.front().at;
+    for (auto& cue : cues) cue.at -= first;
+  }
+  return cues;
+}
+
+class Bench {
+ public:
+  Bench(int argc, char** argv)
+      : app_(argc, argv),
+        folder_(QKV_PROGRAM_DIR),
+        rt_(backend_),
+        fakes_(rt_.log(), rt_.loop(), folder_),
+        view_(rt_, folder_),
+        windows_(view_),
+        boxes_(rt_.loop(), rt_.log()),
+        pages_(folder_) {
+    QApplication::setStyle("Fusion");
+    rt_.log().keepNothing();
+    qkv::driveRuntime(backend_, rt_);
+    qkv::Platform& f = fakes_.services;
+    services_ = std::make_unique<qkv::Platform>(qkv::Platform{
+        audio_.sound(), audio_.speech(), f.shell, f.display, f.desktop, f.pointer, f.clipboard,
+        f.tray, f.printer, f.http, f.saveDialog, f.folders, windows_, f.pictures});
+    qkv::installPlatform(services_.get());
+    rt_.setMessageBoxHost(&boxes_);
+    rt_.setViewHooks(&view_);
+    qkv::registerProgramPages(pages_.localPages());
+    rt_.setPageHost(&pages_);
+    rt_.run([&] {
+      rt_.form<qkv::Form1>();
+      window().show();
+      window().Check6.setValue(0);  // no dictation: the text plays on F5 only
+    });
+    rt_.loop().pause(1.0);
+  }
+  ~Bench() {
+    rt_.setViewHooks(nullptr);
+    qkv::installPlatform(nullptr);
+  }
+
+  void run(const std::vector<std::string>& parts) {
+    const auto wanted = [&](const char* part) {
+      return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
+    };
+    std::printf("sound server reached by the program: %s\n\n", audio_.audible() ? "yes" : "NO");
+    if (wanted("styles"))
+      for (const Case& c : kCases) play(c);
+    if (wanted("normal")) play(kCases[std::size(kCases) - 1]);
+    if (wanted("presses")) presses();
+    if (wanted("processor")) processor();
+  }
+
+ private:
+  qkv::morse& window() { return rt_.form<qkv::morse>(); }
+
+  void post(const qkv::Control& control, QEvent* event) {
+    QWidget* widget = view_.widgetOf(control);
+    if (!widget) throw std::runtime_error("control without a widget");
+    QCoreApplication::postEvent(widget, event);
+  }
+
+  void pressF5() {
+    post(window().Text14, new QKeyEvent(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier));
+    post(window().Text14, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier));
+  }
+
+  // The style as a user picks it (another one first, so that its click runs), the text typed.
+  void prepare(const Case& c) {
+    rt_.run([&] {
+      qkv::morse& w = window();
+      w.Option7[(c.style + 1) % qkv::kSoundStyleCount].setValue(true);
+      w.Option7[c.style].setValue(true);
+      w.Check10.setValue(c.stereo ? 1 : 0);
+      if (c.style == qkv::kDrumStyle) w.Check11.setValue(1);
+      w.Text14.setText(c.text);
+      w.Text14.setFocus();
+    });
+    rt_.loop().pause(0.5);
+  }
+
+  // Each file of the case, measured at the one threshold the recording is measured at.
+  std::map<std::u16string, Sound> soundsOf(const std::vector<Cue>& cues, float& threshold) {
+    std::map<std::u16string, Sound> sounds;
+    float least = INFINITY;
+    for (const Cue& cue : cues) {
+      if (sounds.count(cue.file)) continue;
+      const auto clip = qkv::readClip(folder_ / "Sounds" / (qkv::toUtf8(cue.file) + ".wav"));
+      if (!clip) throw std::runtime_error("cannot read " + qkv::toUtf8(cue.file));
+      Sound sound{cue.sign, {}, 0};
+      for (float s : clip->samples) sound.peak = std::max(sound.peak, std::fabs(s));
+      least = std::min(least, sound.peak);
+      sounds[cue.file] = sound;
+      clips_[cue.file] = clip->samples;
+    }
+    threshold = least * 0.1f;
+    for (auto& [file, sound] : sounds) {
+      const auto tones = bench::findTones(clips_[file], threshold);
+      if (tones.empty()) throw std::runtime_error("no tone in " + qkv::toUtf8(file));
+      sound.tone = tones.front();
+      for (size_t k = 1; k < tones.size(); ++k) sound.tone.holes += tones[k].holes;
+      sound.span = tones.back().end - tones.front().onset;
+      sound.pieces = static_cast<int>(tones.size());
+    }
+    return sounds;
+  }
+
+  void play(const Case& c) {
+    prepare(c);
+    const int64_t from = recorder_.frames();
+    pressF5();
+    rt_.loop().pause(0.1);
+    std::vector<qkv::Text> tokens;
+    double letterGap = 0, wordGap = 0;
+    bool drumTone = false;
+    rt_.run([&] {
+      qkv::morse& w = window();
+      tokens = w.List6.items();
+      letterGap = qkv::gapSeconds(w.Label19.caption()).value_or(0);
+      wordGap = qkv::gapSeconds(w.Label20.caption()).value_or(0);
+      drumTone = c.style == qkv::kDrumStyle && w.Check11.value() == 1;
+    });
+    const auto cues = scheduleOf(tokens, c.style, c.stereo, drumTone, letterGap, wordGap);
+    std::printf("%s: \"%s\" (letter gap %.3f s, word gap %.3f s%s)\n", c.name,
+                qkv::toUtf8(c.text).c_str(), letterGap, wordGap, drumTone ? ", drum tone" : "");
+    if (cues.empty()) {
+      std::printf("  no cues: did F5 reach the window?   MISSED\n\n");
+      return;
+    }
+    rt_.loop().pause(cues.back().at + 1.5);
+    const auto recorded = recorder_.samples(from, recorder_.frames());
+
+    float fileThreshold = 0;
+    const auto sounds = soundsOf(cues, fileThreshold);
+    float loudest = 0, loudestFile = 0;
+    for (float s : recorded) loudest = std::max(loudest, std::fabs(s));
+    for (const auto& [file, sound] : sounds) loudestFile = std::max(loudestFile, sound.peak);
+    const float gain = loudest / loudestFile;  // the window's channel volume
+    const auto tones = bench::findTones(recorded, fileThreshold * gain);
+    report(cues, sounds, group(tones, sounds), recorded);
+  }
+
+  // Each sound is told by the length of its first piece: the nearest of the case's files.
+  static std::vector<Heard> group(const std::vector<Tone>& pieces,
+                                  const std::map<std::u16string, Sound>& sounds) {
+    std::vector<Heard> heard;
+    for (const Tone& t : pieces) {
+      if (!heard.empty() && t.onset < heard.back().tone.onset + heard.back().sound->span + 44) {
+        ++heard.back().pieces;
+        heard.back().tone.holes += t.holes;
+        continue;
+      }
+      const Sound* nearest = nullptr;
+      for (const auto& [file, sound] : sounds)
+        if (!nearest || std::fabs(framesMs(t.end - t.onset) - sound.lengthMs()) <
+                            std::fabs(framesMs(t.end - t.onset) - nearest->lengthMs()))
+          nearest = &sound;
+      heard.push_back({t, nearest, 1});
+    }
+    return heard;
+  }
+
+  void report(const std::vector<Cue>& cues, const std::map<std::u16string, Sound>& sounds,
+              const std::vector<Heard>& heardCues, const std::vector<float>& recorded) {
+    std::vector<Tone> tones;
+    std::string expected, heard;
+    for (const Cue& cue : cues) expected += cue.sign;
+    for (const Heard& h : heardCues) {
+      tones.push_back(h.tone);
+      heard += h.sound->sign;
+    }
+    const bool same = heard == expected;
+    std::printf("  signs expected %zu, heard %zu: %s   %s\n", cues.size(), tones.size(),
+                same ? "the same in order" : ("heard " + heard + " for " + expected).c_str(),
+                verdict(same));
+    if (tones.size() != cues.size()) {
+      std::printf("  heard (onset ms/length ms):");
+      for (const Tone& t : tones)
+        std::printf(" %.1f/%.1f", framesMs(t.onset - tones.front().onset),
+                    framesMs(t.end - t.onset));
+      std::printf("\n\n");
+      return;
+    }
+
+    // Where each cue began: its tone's first loud frame less where the file's tone begins.
+    std::vector<int64_t> starts;
+    for (size_t i = 0; i < tones.size(); ++i)
+      starts.push_back(tones[i].onset - sounds.at(cues[i].file).tone.onset);
+    double worst = 0;
+    std::printf("  onset-to-onset error (ms):");
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+      const double error =
+          framesMs(starts[i + 1] - starts[i]) - (cues[i + 1].at - cues[i].at) * 1000;
+      std::printf(" %+.1f", error);
+      worst = std::max(worst, std::fabs(error));
+    }
+    std::printf("\n  worst interval error %.2f ms (target within ±3 ms)   %s\n", worst,
+                verdict(worst <= 3.0));
+    if (cues.size() > 1) {
+      const double ratio =
+          framesMs(starts.back() - starts.front()) / (cues.back().at * 1000 - cues.front().at);
+      std::printf("  measured / scheduled length %.4f over %.3f s (target 1.00 ± 0.01)   %s\n",
+                  ratio, cues.back().at, verdict(std::fabs(ratio - 1.0) <= 0.01));
+    }
+
+    // A tone lasts as its file's, unless the next cue starts first and ends it.
+    double worstTone = 0;
+    int holes = 0;
+    for (size_t i = 0; i < tones.size(); ++i) {
+      const Sound& sound = sounds.at(cues[i].file);
+      double expectedMs = sound.lengthMs();
+      if (i + 1 < tones.size())
+        expectedMs = std::min(expectedMs, framesMs(starts[i + 1] - starts[i] - sound.tone.onset));
+      worstTone =
+          std::max(worstTone, std::fabs(framesMs(tones[i].end - tones[i].onset) - expectedMs));
+      holes += std::max(0, tones[i].holes - sound.tone.holes) +
+               std::max(0, heardCues[i].pieces - sound.pieces);
+    }
+    std::printf(
+        "  tones against their files: worst %.2f ms off, %d holes (target ±2 ms, none)   %s\n",
+        worstTone, holes, verdict(worstTone <= 2 && holes == 0));
+
+    if (cues.front().loudChannel >= 0) {
+      double worstSide = -INFINITY;
+      for (size_t i = 0; i < tones.size(); ++i) {
+        const int loud = cues[i].loudChannel;
+        const double ratio = bench::channelLevel(recorded, tones[i], 1 - loud) /
+                             bench::channelLevel(recorded, tones[i], loud);
+        worstSide = std::max(worstSide, ratio > 0 ? 20 * std::log10(ratio) : -INFINITY);
+      }
+      std::printf("  silent side, loudest: %s dB (target below -40 dB)   %s\n",
+                  std::isinf(worstSide) ? "-inf (exactly 0)" : std::to_string(worstSide).c_str(),
+                  verdict(worstSide < -40));
+    }
+    std::printf("\n");
+  }
+
+  // 50 left presses on "3-Maus" as the window system brings them, every fifth after the output
+  // has come to rest.
+  void presses() {
+    rt_.run([&] {
+      window().Check1.setValue(1);  // the dot's beep on
+      window().Text6.setText(u"");
+    });
+    rt_.loop().pause(2.6);
+    const double gaps[] = {0.30, 0.45, 0.25, 0.60, 2.6};
+    const int64_t from = recorder_.frames();
+    std::vector<Clock::time_point> pressed;
+    for (int i = 0; i < 50; ++i) {
+      const QPointF at(5, 5);
+      pressed.push_back(Clock::now());
+      post(window().dreitastmaus, new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
+                                                  Qt::LeftButton, Qt::NoModifier));
+      post(window().dreitastmaus, new QMouseEvent(QEvent::MouseButtonRelease, at, at,
+                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+      rt_.loop().pause(gaps[i % 5]);
+    }
+    rt_.loop().pause(0.5);
+    const auto recorded = recorder_.samples(from, recorder_.frames());
+    float loudest = 0;
+    for (float s : recorded) loudest = std::max(loudest, std::fabs(s));
+    const auto tones = bench::findTones(recorded, loudest * 0.1f);
+    std::printf("\"3-Maus\", left press to first audible sample (on the sink's clock):\n");
+    if (tones.size() != pressed.size()) {
+      std::printf("  %zu beeps for %zu presses   MISSED\n\n", tones.size(), pressed.size());
+      return;
+    }
+    std::vector<double> latencies;
+    for (size_t i = 0; i < tones.size(); ++i)
+      latencies.push_back(
+          bench::milliseconds(recorder_.timeOf(from + tones[i].onset) - pressed[i]));
+    bench::reportPressLatencies(latencies);
+  }
+
+  void processor() {
+    recorder_.setPaused(true);
+    std::printf("processor time with the Morse window open (recorder paused):\n");
+    bench::reportIdleProcessor([&](double seconds) { rt_.loop().pause(seconds); });
+    prepare(kCases[std::size(kCases) - 1]);
+    bench::reportProcessor("playing PARIS PARIS", 5.0, [&] {
+      pressF5();
+      rt_.loop().pause(6.0);  // the walk of "Normal."
+    });
+    recorder_.setPaused(false);
+  }
+
+  QApplication app_;
+  fs::path folder_;
+  qkv::QtLoopBackend backend_;
+  qkv::Runtime rt_;
+  bench::MonitorRecorder recorder_;
+  qkv::LinuxAudio audio_;
+  qkv::FakePlatform fakes_;
+  qkv::View view_;
+  qkv::QtWindowSystem windows_;
+  qkv::ScriptedMessageBoxes boxes_;
+  qkv::ProgramPageHost pages_;
+  std::unique_ptr<qkv::Platform> services_;
+  std::map<std::u16string, std::vector<float>> clips_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Bench bench(argc, argv);
+    bench.run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s (start it with run.sh, which brings its own sound server)\n",
+                 e.what());
+    return 1;
+  }
+  return 0;
+}
