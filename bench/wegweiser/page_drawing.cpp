@@ -51,8 +51,11 @@ double enterUntilDrawn(qkv::Runtime& rt, qkv::View& view, qkv::wegweiser::Form1&
     if (timer.elapsed() > 5000) return -1;
     QCoreApplication::processEvents();
   }
+  const double loaded = static_cast<double>(timer.nsecsElapsed()) / 1e6;
   page->grab();  // lays the page out and paints it
-  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  const double drawn = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  std::fprintf(stderr, "  page set %.1f ms, drawn %.1f ms\n", loaded, drawn);
+  return drawn;
 }
 
 }  // namespace
