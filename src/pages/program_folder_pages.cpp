@@ -29,6 +29,10 @@ bool ProgramFolderPages::inProgramFolder(const std::filesystem::path& file) cons
   return !inside.empty() && *inside.begin() != ".." && inside != ".";
 }
 
+bool ProgramFolderPages::implements(const std::filesystem::path& file) const {
+  return inProgramFolder(file) && registry_.find(fromUtf8(file.filename().string()));
+}
+
 std::unique_ptr<Document> ProgramFolderPages::open(const std::filesystem::path& file,
                                                    Runtime& rt) const {
   if (!inProgramFolder(file)) {

@@ -18,6 +18,8 @@ class ProgramFolderPages {
   explicit ProgramFolderPages(const std::filesystem::path& programFolder);
 
   PageRegistry& registry() { return registry_; }
+  // Whether the file is a page of the program folder with an implementation of its own.
+  bool implements(const std::filesystem::path& file) const;
   std::unique_ptr<Document> open(const std::filesystem::path& file, Runtime& rt) const;
 
  private:

@@ -16,6 +16,7 @@ struct HttpAnswer {
   bool ok = false;   // a complete answer with a 2xx status arrived in time and within the cap
   int status = 0;    // 0 when no answer came
   std::string body;  // the bytes as sent
+  std::string contentType;  // the server's Content-Type, such as "text/html; charset=utf-8"
 };
 
 // How many bytes of a body a request takes, and what reaching that many means: a chat channel is

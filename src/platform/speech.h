@@ -28,6 +28,10 @@ class SpeechEngine {
   // True from speak() or repeat() until the text has been heard to its end or stopped; a
   // paused speech is still speaking.
   virtual bool speaking() const = 0;
+
+  // The name of the installed German voice, as the speech engine calls it; "" when the engine
+  // cannot start or has no German voice.
+  virtual std::string germanVoice() = 0;
 };
 
 }  // namespace qkv

@@ -9,12 +9,14 @@
 // a value gives "", and the next statement runs.
 //
 // Where a document comes from is the business of the installed `PageHost`; the runtime only knows
-// that a document finishes loading at the next pass of the event loop, like a real page.
+// that a document finishes loading at a later pass of the event loop, like a real page. The
+// browser keeps the addresses it went to, for going back and forward.
 
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/control.h"
 
@@ -55,6 +57,8 @@ class PageForm {
   PageForm& button(TextView name, PageElement::Action onClick, TextView value = {});
   // The first element of that name; nullptr when there is none.
   PageElement* element(TextView name);
+  // The element at that place, the first declared being 0; nullptr when there is none.
+  PageElement* element(int index);
 
  private:
   Text name_;
@@ -83,20 +87,35 @@ class Document {
   void selectAll() { selected_ = body_; }
   const Text& selectedText() const { return selected_; }
 
+  // A page that the view draws from its HTML source (a help page, a web page, an error page),
+  // with the address its relative links are resolved against. Pages of our own have none.
+  bool drawnFromHtml() const { return drawnFromHtml_; }
+  const Text& htmlSource() const { return html_; }
+  const Text& address() const { return address_; }
+  void setHtmlSource(TextView html, TextView address);
+
  private:
   std::deque<PageForm> forms_;
   Text body_;
   Text selected_;
+  bool drawnFromHtml_ = false;
+  Text html_;
+  Text address_;
 };
 
 // Where documents come from: the program installs one on the runtime.
 class PageHost {
  public:
+  using Deliver = std::function<void(std::unique_ptr<Document>)>;
   virtual ~PageHost() = default;
   // The document for that address, or nullptr when there is none (the host records why as a
   // quiet failure). Called when the navigation starts; the browser shows the document only when
   // it has finished loading.
   virtual std::unique_ptr<Document> open(TextView address, Browser& browser) = 0;
+  // Starts loading and hands the document (or nullptr) to `deliver` from a later pass of the
+  // event loop, never inside the call. By default the document opens at once and is delivered
+  // at the next pass; a host that fetches over the network delivers when the answer is in.
+  virtual void load(TextView address, Browser& browser, Deliver deliver);
 };
 
 class BrowserElement;
@@ -105,6 +124,7 @@ class BrowserElement;
 class BrowserForm {
  public:
   BrowserElement element(TextView name) const;
+  BrowserElement element(int index) const;
 
  private:
   friend class Browser;
@@ -128,16 +148,22 @@ class BrowserElement {
   Text value() const;  // "" when the element is missing
   void setValue(TextView value) const;
   void click() const;
+  // Whether the shown document has this element now; looking records no failure.
+  bool present() const;
 
  private:
   friend class BrowserForm;
   BrowserElement(BrowserForm form, TextView name) : form_(std::move(form)), name_(name) {}
+  BrowserElement(BrowserForm form, int index) : form_(std::move(form)), index_(index) {}
 
   // The element in the document shown now; nullptr after recording a quiet failure.
   PageElement* find() const;
+  PageElement* lookUp(PageForm& form) const;
+  std::string describe() const;
 
   BrowserForm form_;
   Text name_;
+  int index_ = -1;  // by name when negative
 };
 
 class Browser : public Control {
@@ -147,8 +173,16 @@ class Browser : public Control {
   ~Browser() override;
 
   // Leaves the shown document and asks the page host for the new one, which the browser shows
-  // from the next pass of the event loop on.
+  // once it has loaded. Runs BeforeNavigate first; the address joins the history, and the
+  // addresses ahead of the current one are dropped.
   void navigate(TextView address);
+  // One step through the history, loading that address again without changing the history;
+  // fails quietly where there is no step to go.
+  void goBack();
+  void goForward();
+  // Follows a link of the shown page: a relative link is resolved against the page's address
+  // (see resolveLink).
+  void followLink(TextView href);
   // The address of the last navigation.
   Text locationUrl();
   // The shown document; nullptr while loading or when the address gave none.
@@ -163,17 +197,31 @@ class Browser : public Control {
   // browser has no use for other keys.
   bool applyKey(const KeyStroke& key) override;
 
+  // Before each navigation, with its address; it cannot stop the navigation.
+  std::function<void(TextView address)> BeforeNavigate;
+  // Once for each document that finished loading, an error page as well, with its address.
+  std::function<void(TextView address)> NavigateComplete;
+
  private:
   struct Loading {
-    std::unique_ptr<Document> document;
+    Text address;
   };
-  void finishLoading(Loading& loading);
+  void go(TextView address);
+  void finishLoading(const Text& address, std::unique_ptr<Document> document);
   // Keeps a left document alive until the next pass: its own click may be what navigated.
   void retire(std::unique_ptr<Document> document);
 
   Text location_;
   std::unique_ptr<Document> document_;
   std::shared_ptr<Loading> loading_;  // the navigation under way; a newer one replaces it
+  std::vector<Text> history_;
+  size_t historyAt_ = 0;  // the entry shown; meaningless while the history is empty
 };
+
+// The address a link of a page at `base` leads to. A link with a scheme, or "\\" or "/" on a
+// local page, stands as written (a file: URL becomes its path); "/x" on a web page keeps the
+// page's scheme and host; any other link replaces the last part of the page's path, with "." and
+// ".." worked out. Query and fragment stay on web addresses and leave local paths.
+Text resolveLink(TextView base, TextView href);
 
 }  // namespace qkv

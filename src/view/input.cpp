@@ -12,11 +12,13 @@
 #include <QPlainTextEdit>
 #include <utility>
 
+#include "runtime/browser.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
 #include "runtime/runtime.h"
 #include "view/form_window.h"
 #include "view/key_translation.h"
+#include "view/page_view.h"
 #include "view/qt_text.h"
 #include "view/qt_window_system.h"
 #include "view/view_context.h"
@@ -143,6 +145,10 @@ bool Input::eventFilter(QObject* watched, QEvent* event) {
 bool Input::key(const Target& target, QWidget& receiver, QKeyEvent& event) {
   const auto stroke = keyStrokeFor(event.key(), event.modifiers(), event.text());
   if (!stroke) return false;
+  if (pageKey(target, *stroke)) {
+    event.accept();
+    return true;
+  }
   bool swallowed = true;  // also when the program ends on this key
   Form* form = target.form;
   run([&] {
@@ -157,6 +163,16 @@ bool Input::key(const Target& target, QWidget& receiver, QKeyEvent& event) {
   }
   event.accept();
   return true;
+}
+
+bool Input::pageKey(const Target& target, const KeyStroke& stroke) {
+  if (!target.control || target.control->kind() != ControlKind::Browser) return false;
+  auto* page = dynamic_cast<PageView*>(context_.bindings.widget(*target.control));
+  if (!page || !page->showsHtml() || (stroke.shift & (shift::Ctrl | shift::Alt))) return false;
+  // Tab walks through the page's links and leaves the browser after the last or the first.
+  if (stroke.code == key::Tab) return page->moveAmongLinks(!(stroke.shift & shift::Shift));
+  if (stroke.code == key::Return) return page->followMarkedLink();
+  return false;
 }
 
 void Input::mouse(const Target& target, QWidget& receiver, QMouseEvent& event) {
@@ -356,6 +372,12 @@ void Input::attach(Control& control, QWidget& widget) {
                 fromWidget(w,
                            [value](Control& c) { static_cast<RangeControl&>(c).setValue(value); });
               });
+      break;
+    case ControlKind::Browser:
+      if (auto* page = dynamic_cast<PageView*>(w))
+        page->linkFollowed = [this, w](const QString& href) {
+          fromWidget(w, [&](Control& c) { static_cast<Browser&>(c).followLink(toText(href)); });
+        };
       break;
     default:
       break;

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "runtime/keys.h"
+
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -42,6 +44,8 @@ class Input : public QObject {
 
  private:
   bool key(const Target& target, QWidget& receiver, QKeyEvent& event);
+  // Tab and Enter on a browser that shows a page: the page's links take them first.
+  bool pageKey(const Target& target, const KeyStroke& stroke);
   void mouse(const Target& target, QWidget& receiver, QMouseEvent& event);
   void focusIn(const Target& target, QFocusEvent& event);
   void click(const Target& target);  // inside a run

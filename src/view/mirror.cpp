@@ -21,6 +21,7 @@
 #include "view/accessibility.h"
 #include "view/form_window.h"
 #include "view/look.h"
+#include "view/page_view.h"
 #include "view/picture_files.h"
 #include "view/qt_text.h"
 #include "view/qt_window_system.h"
@@ -209,10 +210,16 @@ void Mirror::value(Control& control, QWidget& widget) {
       setRange(widget, static_cast<RangeControl&>(control));
       break;
     }
-    case ControlKind::Browser:
-      static_cast<QLabel&>(widget).setPixmap(
-          loadPicture(context_.programFolder, pagePicture(static_cast<Browser&>(control))));
+    case ControlKind::Browser: {
+      auto& browser = static_cast<Browser&>(control);
+      auto& page = static_cast<PageView&>(widget);
+      const Document* document = browser.document();
+      if (document && document->drawnFromHtml())
+        page.showHtml(toQString(document->htmlSource()), toQString(document->address()));
+      else
+        page.showPicture(loadPicture(context_.programFolder, pagePicture(browser)));
       break;
+    }
     default:
       break;
   }

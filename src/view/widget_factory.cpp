@@ -12,6 +12,7 @@
 
 #include "runtime/controls.h"
 #include "view/control_widgets.h"
+#include "view/page_view.h"
 
 namespace qkv::view {
 
@@ -21,7 +22,10 @@ constexpr int kDropDownList = 2;  // a combo box's style that allows no typing
 
 QWidget* createTextBox(TextBox& box, QWidget* parent) {
   if (box.multiLine()) return new QPlainTextEdit(parent);
-  return new QLineEdit(parent);
+  auto* line = new QLineEdit(parent);
+  line->setFrame(!box.borderless());
+  if (box.style() == 2) line->setAlignment(Qt::AlignCenter);  // numbered as a label's alignment
+  return line;
 }
 
 QWidget* createComboBox(Control& control, QWidget* parent) {
@@ -114,15 +118,10 @@ QWidget* createByKind(Control& control, QWidget* parent) {
       bar->setTextVisible(false);
       return bar;
     }
-    case ControlKind::Browser: {
-      // The browser's documents live in the program; on screen it is an area in its colour that
-      // shows the page's picture.
-      auto* page = new QLabel(parent);
-      page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      page->setBackgroundRole(QPalette::Window);
-      page->setAutoFillBackground(true);
-      return page;
-    }
+    case ControlKind::Browser:
+      // The browser's documents live in the program: pages of our own show their picture, pages
+      // that come as HTML are drawn from their source.
+      return new PageView(parent);
     case ControlKind::Timer:
     case ControlKind::MenuItem:
       break;

@@ -84,7 +84,7 @@ TEST(ProgramWindowsTest, PlayerButtonsShowYellowSymbolsAndTheSpeechPageItsSpeake
     // The ring of "again" is the thinnest symbol: a tenth of its box.
     EXPECT_GT(yellow, image.width() * image.height() / 10) << nameOf(*player);
   }
-  auto* avatar = qobject_cast<QLabel*>(program.view.widgetOf(start->WebBrowser1));
+  auto* avatar = program.view.widgetOf(start->WebBrowser1)->findChild<QLabel*>();
   ASSERT_NE(avatar, nullptr);
   EXPECT_FALSE(avatar->pixmap().isNull()) << "the speech page shows its speaker";
 }

@@ -240,6 +240,40 @@ QImage indicatorPanel() {
   return image;
 }
 
+// The help browser's window icon: a yellow disc with a black question mark.
+QImage helpIcon() {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kYellow);
+  p.drawEllipse(QRectF(1, 1, 30, 30));
+  p.setPen(Qt::black);
+  p.setFont(QFont("DejaVu Sans", 17, QFont::Bold));
+  p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, "?");
+  return image;
+}
+
+// The help browser's exit picture: a red disc with a white cross, on the window's dark grey.
+QImage exitPicture() {
+  QImage image = blank(32, 32, QColor(0x40, 0x40, 0x40));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(220, 0, 0));
+  p.drawEllipse(QRectF(1, 1, 30, 30));
+  p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(10, 10), QPointF(22, 22));
+  p.drawLine(QPointF(22, 10), QPointF(10, 22));
+  return image;
+}
+
+// The main program's start window as the help browser's start panel shows it, 300 x 229 pixels.
+QImage startWindowPreview() {
+  return startPicture().scaled(300, 229, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -272,6 +306,9 @@ int main(int argc, char** argv) {
       {"hilfe-weiter.png", faceButton(47, 42, Glyph::Resume)},
       {"hilfe-nochmal.png", faceButton(62, 42, Glyph::Again)},
       {"lampen.png", indicatorPanel()},
+      {"wegweiser.png", helpIcon()},
+      {"wegweiser-exit.png", exitPicture()},
+      {"wegweiser-start.png", startWindowPreview()},
   };
   for (const auto& [name, image] : pictures)
     if (!image.save(folder + name)) return 1;

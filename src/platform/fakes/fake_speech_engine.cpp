@@ -25,6 +25,11 @@ void FakeSpeechEngine::resume() {
   log_.record("speech", u"resume");
 }
 
+std::string FakeSpeechEngine::germanVoice() {
+  log_.record("speech", u"voice query");
+  return installedGermanVoice;
+}
+
 void FakeSpeechEngine::repeat() {
   log_.record("speech", u"repeat");
   if (spokeBefore_) speaking_ = true;

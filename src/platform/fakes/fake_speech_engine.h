@@ -19,6 +19,9 @@ class FakeSpeechEngine : public SpeechEngine {
   void resume() override;
   void repeat() override;
   bool speaking() const override { return speaking_; }
+  // Channel "speech": "voice query"; answers `installedGermanVoice`.
+  std::string germanVoice() override;
+  std::string installedGermanVoice = "German";
 
   // The test's stand-in for the voice reaching the end of its text.
   void finishSpeaking() { speaking_ = false; }

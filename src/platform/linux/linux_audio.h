@@ -21,6 +21,8 @@ class LinuxAudio {
   SpeechEngine& speech() { return speech_; }
   // False while the program is silent for want of a working sound device.
   bool audible() const { return output_.audible(); }
+  // Something is heard or about to be: a cue, or speech that is not paused.
+  bool sounding() const { return audible() && mixer_->sounding(); }
 
  private:
   // Declared in the order of construction; the speech worker is joined before the rest goes.

@@ -80,6 +80,10 @@ void EspeakSpeechEngine::repeat() {
   if (last) speak(last->first, last->second);
 }
 
+std::string EspeakSpeechEngine::germanVoice() {
+  return EspeakSynthesizer::germanVoice();
+}
+
 bool EspeakSpeechEngine::speaking() const {
   std::lock_guard lock(mutex_);
   return pending_ || (busy_ && busyGeneration_ == generation_) || mixer_->speechFramesQueued() > 0;

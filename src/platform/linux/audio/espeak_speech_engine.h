@@ -31,6 +31,7 @@ class EspeakSpeechEngine : public SpeechEngine {
   void resume() override;
   void repeat() override;
   bool speaking() const override;
+  std::string germanVoice() override;
 
   // Blocks until the text handed over last is wholly in the mixer (or was stopped). Lets a test
   // look at the result without waiting on a clock. Synthesis runs at most about 30 seconds of

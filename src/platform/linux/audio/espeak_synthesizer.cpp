@@ -58,6 +58,16 @@ std::string EspeakSynthesizer::voiceName(const std::string& requested) {
   return plain ? requested : kDefaultVoice;
 }
 
+std::string EspeakSynthesizer::germanVoice() {
+  std::lock_guard lock(engineMutex());
+  if (startEngine() <= 0) return {};
+  espeak_VOICE wanted{};
+  wanted.languages = "de";
+  const espeak_VOICE** voices = espeak_ListVoices(&wanted);
+  if (!voices || !voices[0] || !voices[0]->name) return {};
+  return voices[0]->name;
+}
+
 bool EspeakSynthesizer::synthesize(std::string_view utf8Text, const std::string& voice,
                                    const SampleSink& sink) {
   std::lock_guard lock(engineMutex());

@@ -32,6 +32,9 @@ class EspeakSynthesizer {
   // (letters, digits, "-", "_", "+", at most 40) give the default, so text from a chat line
   // can never reach a file path.
   static std::string voiceName(const std::string& requested);
+
+  // The name of espeak-ng's first German voice; "" when espeak-ng cannot start or has none.
+  static std::string germanVoice();
 };
 
 }  // namespace qkv

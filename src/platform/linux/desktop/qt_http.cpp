@@ -80,6 +80,8 @@ void QtHttp::follow(QNetworkReply* reply, HttpSizeCap cap, Done done) {
   // Takes what has arrived; true when the cap ended the transfer (and answered).
   auto takeArrived = [=](Transfer& t) {
     t.answer.status = statusOf(reply);
+    t.answer.contentType =
+        reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
     const QByteArray bytes = reply->readAll();
     t.answer.body.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (t.answer.body.size() <= cap.bytes) return false;

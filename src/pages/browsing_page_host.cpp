@@ -1,0 +1,169 @@
+#include "pages/browsing_page_host.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "pages/error_page.h"
+#include "pages/page_address.h"
+#include "pages/page_text.h"
+#include "platform/platform.h"
+#include "runtime/runtime.h"
+
+namespace qkv {
+
+namespace {
+
+struct Destination {
+  enum class Kind { Web, File, Nothing };
+  Kind kind = Kind::Nothing;
+  Text url;                    // a web page's address
+  std::filesystem::path file;  // a local file's path
+};
+
+// The scheme before ":" in lower case, when the address has one: "mailto:x" and "ftp://x" have
+// one, "localhost:8080" and "example.org:81/x" have none (a port, or a dot in the host).
+Text schemeOf(TextView address) {
+  size_t i = 0;
+  auto letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  while (i < address.size() &&
+         (letter(address[i]) || (i > 0 && (address[i] == u'+' || address[i] == u'-' ||
+                                           (address[i] >= u'0' && address[i] <= u'9')))))
+    ++i;
+  if (i < 2 || i >= address.size() || address[i] != u':') return {};
+  const TextView rest = address.substr(i + 1);
+  if (!rest.starts_with(u"//") && !rest.empty() && rest[0] >= u'0' && rest[0] <= u'9') return {};
+  Text scheme(address.substr(0, i));
+  for (char16_t& c : scheme)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return scheme;
+}
+
+Destination destinationOf(TextView address) {
+  if (address.empty()) return {};
+  const Text scheme = schemeOf(address);
+  if (scheme == u"http" || scheme == u"https") return {Destination::Kind::Web, Text(address), {}};
+  if (scheme == u"file") return {Destination::Kind::File, {}, toUtf8(resolveLink(Text(), address))};
+  if (!scheme.empty()) return {};
+  const PageAddress local = parsePageAddress(address);
+  if (local.kind == PageAddress::Kind::LocalFile) return {Destination::Kind::File, {}, local.file};
+  std::error_code error;
+  const std::filesystem::path relative =
+      std::filesystem::path(platform().folders.currentFolder()) / toUtf8(address);
+  if (std::filesystem::is_regular_file(relative, error))
+    return {Destination::Kind::File, {}, relative.lexically_normal()};
+  return {Destination::Kind::Web, u"http://" + Text(address), {}};
+}
+
+bool isHtmlFile(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".htm" || extension == ".html";
+}
+
+std::unique_ptr<Document> htmlDocument(TextView html, TextView address) {
+  auto page = std::make_unique<Document>();
+  page->setHtmlSource(html, address);
+  return page;
+}
+
+// What a server's content type lets us show: HTML, or plain text shown as it stands.
+enum class Shown { Html, PlainText, Nothing };
+Shown shownAs(const std::string& contentType) {
+  std::string type = contentType.substr(0, contentType.find(';'));
+  std::transform(type.begin(), type.end(), type.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
+  if (type.empty() || type == "text/html" || type == "application/xhtml+xml") return Shown::Html;
+  if (type.starts_with("text/")) return Shown::PlainText;
+  return Shown::Nothing;
+}
+
+}  // namespace
+
+std::unique_ptr<Document> BrowsingPageHost::open(TextView address, Browser& browser) {
+  const Destination destination = destinationOf(address);
+  switch (destination.kind) {
+    case Destination::Kind::File:
+      return openFile(destination.file, address, browser);
+    case Destination::Kind::Web:
+      return errorPage(address, u"Webseiten werden nur beim Laden im Browser geholt.");
+    case Destination::Kind::Nothing:
+      break;
+  }
+  return errorPage(address, u"Diese Adresse kann hier nicht geöffnet werden.");
+}
+
+void BrowsingPageHost::load(TextView address, Browser& browser, Deliver deliver) {
+  const Destination destination = destinationOf(address);
+  if (destination.kind == Destination::Kind::Web) {
+    fetch(destination.url, address, std::move(deliver));
+    return;
+  }
+  PageHost::load(address, browser, std::move(deliver));
+}
+
+std::unique_ptr<Document> BrowsingPageHost::openFile(const std::filesystem::path& file,
+                                                     TextView address, Browser& browser) {
+  Runtime& rt = browser.runtime();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    rt.quietFailure("no page file " + file.string());
+    return errorPage(address, u"Die Datei wurde nicht gefunden.");
+  }
+  if (local_.implements(file)) {
+    if (auto page = local_.open(file, rt)) return page;
+    return errorPage(address, u"Die Seite konnte nicht geöffnet werden.");
+  }
+  if (!isHtmlFile(file)) return errorPage(address, u"Diese Datei ist keine Webseite.");
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes;
+  if (in) {
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    in.seekg(0);
+    if (size > static_cast<std::streamoff>(kPageCap))
+      return errorPage(address, u"Die Seite ist zu groß.");
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (!in && !in.eof()) {
+    rt.quietFailure("page file " + file.string() + " cannot be read");
+    return errorPage(address, u"Die Datei kann nicht gelesen werden.");
+  }
+  return htmlDocument(decodePage(bytes), fromUtf8(file.string()));
+}
+
+void BrowsingPageHost::fetch(const Text& url, TextView address, Deliver deliver) {
+  const Text shownAddress(address);
+  platform().http.get(
+      toUtf8(url), userAgent_, {kPageCap, HttpSizeCap::AtCap::Fail},
+      [url, shownAddress, deliver = std::move(deliver)](const HttpAnswer& answer) {
+        if (!answer.ok) {
+          const Text reason =
+              answer.status == 0 ? Text(u"Der Server hat nicht geantwortet.")
+              : answer.status >= 200 && answer.status < 300
+                  ? Text(u"Die Seite kam nicht vollständig an, oder sie ist größer als 4 MB.")
+                  : u"Der Server meldet den Fehler " + fromUtf8(std::to_string(answer.status)) +
+                        u".";
+          deliver(errorPage(shownAddress, reason));
+          return;
+        }
+        switch (shownAs(answer.contentType)) {
+          case Shown::Html:
+            deliver(htmlDocument(decodePage(answer.body, answer.contentType), url));
+            return;
+          case Shown::PlainText:
+            deliver(htmlDocument(
+                u"<pre>" + htmlEscaped(decodePage(answer.body, answer.contentType)) + u"</pre>",
+                url));
+            return;
+          case Shown::Nothing:
+            deliver(errorPage(shownAddress, u"Diese Datei kann hier nicht angezeigt werden."));
+            return;
+        }
+      });
+}
+
+}  // namespace qkv

@@ -1,0 +1,46 @@
+#pragma once
+// The page host of a browser that shows any address a user types: the program folder's pages of
+// our own, HTML files of this computer, and web pages fetched over HTTP. Whatever gives no page
+// shows an error page, so every navigation completes.
+//
+// Addresses, taken as they are written:
+// - "http://" and "https://" (any case): fetched through the platform's Http with this host's
+//   user agent and a cap of 4 MiB (a larger page fails); decoded by its charset.
+// - "file:" URLs, and paths beginning with "/" or "\": local files. A page of our own registered
+//   under the file's name in the program folder is that page; a .htm or .html file shows its
+//   HTML; any other file, a folder or a missing file gives the error page.
+// - another scheme ("mailto:", "ftp://"): the error page.
+// - anything else names a file relative to the current folder when there is one, and otherwise
+//   a web server: "example.org" is "http://example.org".
+
+#include <filesystem>
+#include <string>
+
+#include "pages/program_folder_pages.h"
+#include "runtime/browser.h"
+
+namespace qkv {
+
+class BrowsingPageHost : public PageHost {
+ public:
+  static constexpr std::size_t kPageCap = 4 * 1024 * 1024;
+
+  BrowsingPageHost(const std::filesystem::path& programFolder, std::string userAgent)
+      : local_(programFolder), userAgent_(std::move(userAgent)) {}
+
+  // Where the C++ implementations of the local pages are registered.
+  PageRegistry& localPages() { return local_.registry(); }
+
+  std::unique_ptr<Document> open(TextView address, Browser& browser) override;
+  void load(TextView address, Browser& browser, Deliver deliver) override;
+
+ private:
+  std::unique_ptr<Document> openFile(const std::filesystem::path& file, TextView address,
+                                     Browser& browser);
+  void fetch(const Text& url, TextView address, Deliver deliver);
+
+  ProgramFolderPages local_;
+  std::string userAgent_;
+};
+
+}  // namespace qkv

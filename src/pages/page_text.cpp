@@ -1,0 +1,99 @@
+#include "pages/page_text.h"
+
+#include <algorithm>
+#include <string>
+
+#include "runtime/windows1252.h"
+
+namespace qkv {
+
+namespace {
+
+std::string lowerCase(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+// The value after "charset=" in `text`, up to a quote, blank, semicolon or ">"; empty when none.
+std::string charsetIn(std::string_view text) {
+  const std::string lower = lowerCase(text);
+  const size_t at = lower.find("charset=");
+  if (at == std::string::npos) return {};
+  size_t start = at + 8;
+  while (start < lower.size() && (lower[start] == '"' || lower[start] == '\'')) ++start;
+  const size_t end = lower.find_first_of("\"'; >/\t\r\n", start);
+  return lower.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The charset a page names in its first <meta> tags.
+std::string metaCharset(std::string_view bytes) {
+  const std::string head = lowerCase(bytes.substr(0, 2048));
+  for (size_t at = head.find("<meta"); at != std::string::npos; at = head.find("<meta", at + 5)) {
+    const size_t end = head.find('>', at);
+    std::string charset = charsetIn(std::string_view(head).substr(at, end - at + 1));
+    if (!charset.empty()) return charset;
+  }
+  return {};
+}
+
+bool validUtf8(std::string_view bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    const size_t length = c < 0x80           ? 1
+                          : (c >> 5) == 0x6  ? 2
+                          : (c >> 4) == 0xE  ? 3
+                          : (c >> 3) == 0x1E ? 4
+                                             : 0;
+    if (length == 0 || i + length > bytes.size()) return false;
+    for (size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+Text decodePage(std::string_view bytes, std::string_view contentType) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return fromUtf8(bytes.substr(3));
+  std::string charset = charsetIn(contentType);
+  if (charset.empty()) charset = metaCharset(bytes);
+  if (charset == "utf-8" || charset == "utf8") return fromUtf8(bytes);
+  static const char* const kWestern[] = {"iso-8859-1", "iso-8859-15", "latin1", "windows-1252",
+                                         "cp1252",     "us-ascii",    "ascii"};
+  if (std::find(std::begin(kWestern), std::end(kWestern), charset) != std::end(kWestern))
+    return fromWindows1252(bytes);
+  return validUtf8(bytes) ? fromUtf8(bytes) : fromWindows1252(bytes);
+}
+
+Text htmlEscaped(TextView text) {
+  Text out;
+  out.reserve(text.size());
+  for (char16_t c : text) {
+    switch (c) {
+      case u'&':
+        out += u"&amp;";
+        break;
+      case u'<':
+        out += u"&lt;";
+        break;
+      case u'>':
+        out += u"&gt;";
+        break;
+      case u'"':
+        out += u"&quot;";
+        break;
+      case u'\'':
+        out += u"&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace qkv

@@ -1,0 +1,48 @@
+#pragma once
+// What a browser control shows. A page that comes as HTML (a help page, a web page, an error
+// page) is drawn read-only by a QTextBrowser: it runs no scripts, loads pictures only from this
+// computer, and hands every followed link to the program, which navigates the runtime's browser.
+// A page of our own shows its picture instead.
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <functional>
+
+namespace qkv::view {
+
+// Draws HTML; local pictures only, never anything from the net.
+class HtmlView : public QTextBrowser {
+ public:
+  explicit HtmlView(QWidget* parent);
+  QVariant loadResource(int type, const QUrl& name) override;
+};
+
+class PageView : public QStackedWidget {
+ public:
+  explicit PageView(QWidget* parent);
+
+  void showPicture(const QPixmap& picture);
+  // Draws the page unless it shows already; `address` is where its pictures are found.
+  void showHtml(const QString& source, const QString& address);
+  bool showsHtml() const { return currentWidget() == html_; }
+
+  // Marks the next (or previous) link of the page for the keyboard; false, and no link marked,
+  // when there is none that way, so that Tab leaves the browser.
+  bool moveAmongLinks(bool forward);
+  // Follows the marked link, as Enter does; false when none is marked.
+  bool followMarkedLink();
+
+  // A link followed by a click or by Enter, its address as the page writes it.
+  std::function<void(const QString& href)> linkFollowed;
+
+  QLabel& picture() { return *picture_; }
+  HtmlView& html() { return *html_; }
+
+ private:
+  QLabel* picture_;
+  HtmlView* html_;
+  QString source_, address_;
+};
+
+}  // namespace qkv::view

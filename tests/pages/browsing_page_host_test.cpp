@@ -1,0 +1,168 @@
+// The help browser's page host: which address gives which page, web pages over HTTP with their
+// charset, the error page, and links resolved against a page's address.
+#include "pages/browsing_page_host.h"
+#include "pages/page_text.h"
+#include "pages_fixture.h"
+#include "platform/fakes/fake_platform.h"
+
+namespace qkv {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::Host;
+
+class BrowsingPageHostTest : public testing::PagesFixture {
+ protected:
+  BrowsingPageHostTest() {
+    rt.setPageHost(&browsing);
+    std::filesystem::create_directories(folder / "hilfe1");
+    write("hilfe1/Index.html",
+          "<html><meta charset=\"windows-1252\"><p>Gr\xFC\xDF"
+          "e</p></html>");
+    write("hilfe1/liesmich.txt", "nur Text");
+    browsing.localPages().add(u"sprecher.html", [](const std::filesystem::path&) {
+      auto page = std::make_unique<Document>();
+      page->addForm().field(u"stimme", u"da");
+      return page;
+    });
+  }
+  // Navigates and lets the page arrive; the document shown then.
+  Document* shown(TextView address) {
+    Host& w = rt.form<Host>();
+    w.WebBrowser1.navigate(address);
+    rt.advance(0);
+    return w.WebBrowser1.document();
+  }
+  // The history steps that had nowhere to go.
+  size_t stepsRefused() {
+    size_t refused = 0;
+    for (const std::string& failure : quietFailures())
+      if (failure.starts_with("no page to go")) ++refused;
+    return refused;
+  }
+  static bool isErrorPage(Document* page) {
+    return page && page->htmlSource().find(u"kann nicht angezeigt werden") != Text::npos;
+  }
+
+  FakePlatform fakes{rt.log(), rt.loop(), folder};
+  BrowsingPageHost browsing{folder, "Wegweiser"};
+};
+
+TEST_F(BrowsingPageHostTest, LocalAddressesGiveTheirPagesAndEverythingElseTheErrorPage) {
+  const Text index = fromUtf8((folder / "hilfe1" / "Index.html").string());
+  Document* page = shown(index);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->htmlSource(), u"<html><meta charset=\"windows-1252\"><p>Grüße</p></html>");
+  EXPECT_EQ(page->address(), index);
+  const Text source = page->htmlSource();
+  EXPECT_EQ(shown(u"file://" + index)->htmlSource(), source);
+  EXPECT_EQ(shown(address("daten\\sprecher.html"))->form(0)->element(u"stimme")->value(), u"da");
+
+  for (const Text& nothing : {address("fehlt.html"), address("hilfe1/liesmich.txt"),
+                              address("hilfe1"), Text(u"mailto:info@example.org"), Text()})
+    EXPECT_TRUE(isErrorPage(shown(nothing))) << toUtf8(nothing);
+  EXPECT_TRUE(logged("http").empty());
+}
+
+TEST_F(BrowsingPageHostTest, WebPagesComeThroughHttpDecodedByTheirCharset) {
+  struct Case {
+    const char* typed;
+    const char* fetched;
+    HttpAnswer answer;
+    const char16_t* source;  // nullptr: the error page
+  };
+  const Case cases[] = {
+      {"https://a.example/x",
+       "https://a.example/x",
+       {true, 200, "<b>\xC3\xBC</b>", "text/html; charset=UTF-8"},
+       u"<b>ü</b>"},
+      {"b.example", "http://b.example", {true, 200, "\xFC", "text/html"}, u"ü"},  // no UTF-8
+      {"localhost:8080/c",
+       "http://localhost:8080/c",
+       {true, 200, "1 < 2", "text/plain"},
+       u"<pre>1 &lt; 2</pre>"},
+      {"http://d.example", "http://d.example", {false, 404, "", "text/html"}, nullptr},
+      {"http://e.example", "http://e.example", {true, 200, "PNG", "image/png"}, nullptr},
+      {"http://f.example", "http://f.example", {false, 0, "", ""}, nullptr},
+  };
+  for (const Case& c : cases) {
+    fakes.http.answers[c.fetched] = c.answer;
+    rt.log().clear();
+    Document* page = shown(fromUtf8(c.typed));
+    EXPECT_EQ(logged("http"), Strings{std::string("GET ") + c.fetched + " Wegweiser"}) << c.typed;
+    ASSERT_NE(page, nullptr) << c.typed;
+    if (c.source)
+      EXPECT_EQ(page->htmlSource(), c.source) << c.typed;
+    else
+      EXPECT_TRUE(isErrorPage(page)) << c.typed;
+  }
+}
+
+TEST_F(BrowsingPageHostTest, NavigationsCompleteOnceEachAndTheHistoryGoesBothWays) {
+  Host& w = rt.form<Host>();
+  Strings completed, before;
+  w.WebBrowser1.BeforeNavigate = [&](TextView a) { before.push_back(toUtf8(a)); };
+  w.WebBrowser1.NavigateComplete = [&](TextView a) { completed.push_back(toUtf8(a)); };
+  w.WebBrowser1.navigate(u"/a.html");
+  w.WebBrowser1.navigate(u"/b.html");  // replaces the first before it arrived
+  rt.advance(0);
+  w.WebBrowser1.navigate(u"/c.html");
+  rt.advance(0);
+  w.WebBrowser1.goBack();
+  rt.advance(0);
+  EXPECT_EQ(w.WebBrowser1.locationUrl(), u"/b.html");
+  w.WebBrowser1.navigate(u"/d.html");  // drops /c.html ahead
+  rt.advance(0);
+  rt.log().clear();
+  w.WebBrowser1.goForward();
+  EXPECT_EQ(stepsRefused(), 1u);
+  w.WebBrowser1.goBack();
+  w.WebBrowser1.goBack();
+  rt.advance(0);
+  EXPECT_EQ(w.WebBrowser1.locationUrl(), u"/a.html");
+  w.WebBrowser1.goBack();
+  EXPECT_EQ(stepsRefused(), 2u);
+  EXPECT_EQ(before, (Strings{"/a.html", "/b.html", "/c.html", "/d.html"}))
+      << "not for history steps";
+  EXPECT_EQ(completed, (Strings{"/b.html", "/c.html", "/b.html", "/d.html", "/a.html"}));
+}
+
+TEST(ResolveLinkTest, RelativeLinksResolveAgainstThePagesAddress) {
+  struct Case {
+    const char16_t* base;
+    const char16_t* href;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {u"/p/hilfe1/Index.html", u"stimme.html", u"/p/hilfe1/stimme.html"},
+      {u"/p/hilfe1/Index.html", u"../hilfe/x.html#oben", u"/p/hilfe/x.html"},
+      {u"/p/hilfe1/Index.html", u"./a%20b.htm?x=1", u"/p/hilfe1/a b.htm"},
+      {u"/p/hilfe1/Index.html", u"/etc/y.html", u"/etc/y.html"},
+      {u"\\p\\hilfe1\\Index.html", u"z.html", u"/p/hilfe1/z.html"},
+      {u"/p/Index.html", u"file:///q/r.html", u"/q/r.html"},
+      {u"/p/Index.html", u"https://example.org/", u"https://example.org/"},
+      {u"http://h.example/a/b.html?q", u"c.html", u"http://h.example/a/c.html"},
+      {u"http://h.example/a/b.html", u"../c.html?x#y", u"http://h.example/c.html?x#y"},
+      {u"http://h.example/a/b.html", u"/d", u"http://h.example/d"},
+      {u"http://h.example", u"e", u"http://h.example/e"},
+      {u"https://h.example/a", u"//cdn.example/f", u"https://cdn.example/f"},
+      {u"http://h.example/a/b.html", u"#top", u"http://h.example/a/b.html#top"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(toUtf8(resolveLink(c.base, c.href)), toUtf8(c.expected))
+        << toUtf8(c.base) << " + " << toUtf8(c.href);
+}
+
+TEST(PageTextTest, EscapingAndCharsets) {
+  EXPECT_EQ(htmlEscaped(u"<a href=\"x\">'&'</a>"),
+            u"&lt;a href=&quot;x&quot;&gt;&#39;&amp;&#39;&lt;/a&gt;");
+  EXPECT_EQ(decodePage("\xEF\xBB\xBF\xC3\xA4"), u"ä");
+  EXPECT_EQ(decodePage(
+                "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">\xE4"),
+            u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">ä");
+  EXPECT_EQ(decodePage("\xC3\xA4", "text/html; charset=windows-1252"), u"Ã¤")
+      << "the server's charset counts first";
+}
+
+}  // namespace
+}  // namespace qkv
