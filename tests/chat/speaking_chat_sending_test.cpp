@@ -122,11 +122,23 @@ TEST_F(SendingTest, AFailedSubmissionPutsTheMessageBack) {
   EXPECT_EQ(helpLine(), "Nicht gesendet! Keine Verbindung zum Chat-Server.");
 }
 
-// From the start window's mini chat: a line the chat cannot send stays in the panel's box.
-TEST_F(SendingTest, AMiniChatLineNotSentStaysInThePanel) {
+// From the start window's mini chat: a line the chat cannot send, or that the server does not
+// take, stays in the panel's box.
+struct MiniChatCase {
+  const char* name;
+  bool started;  // a page is loaded, but the server fails the submission
+};
+
+class MiniChatRefusal : public SendingTest, public ::testing::WithParamInterface<MiniChatCase> {};
+
+TEST_P(MiniChatRefusal, TheLineStaysInThePanel) {
   Form1& w = start();
   rt.run([&] { w.Label29.userClick(); });
   rt.advance(1);
+  if (GetParam().started) {
+    startChannel(0);
+    fakes.http.answers[kPage1] = {false, 500, ""};
+  }
   rt.run([&] {
     form<Form2>().hide();
     w.show();
@@ -135,10 +147,16 @@ TEST_F(SendingTest, AMiniChatLineNotSentStaysInThePanel) {
     rt.sendKeys(u"\r");
   });
   rt.advance(1);
-  EXPECT_TRUE(posts().empty());
+  EXPECT_EQ(posts().size(), GetParam().started ? 1u : 0u);
   EXPECT_EQ(toUtf8(w.Text3.text()), "Hallo");
   EXPECT_EQ(toUtf8(chat().Text5.text()), "Hallo");
+  EXPECT_EQ(helpLine(), "Nicht gesendet! Keine Verbindung zum Chat-Server.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, MiniChatRefusal,
+                         ::testing::Values(MiniChatCase{"NoPage", false},
+                                           MiniChatCase{"ServerFails", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qkv

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "all_windows_fixture.h"
+#include "chat/speaking_chat.h"
 #include "frame/help_window.h"
 #include "frame/start_window.h"
 #include "runtime/controls.h"
@@ -203,6 +204,27 @@ TEST(ProgramWindowsTest, ControlsOutsideTheWindowAreNotShowingButKeepTheirFocus)
   QAccessibleInterface* focused = accessible(program.view.widgetOf(start->speichern1));
   EXPECT_TRUE(focused->state().focused);
   EXPECT_EQ(focused->text(QAccessible::Name), "speichern");
+}
+
+// The speaking chat's buttons, channel choices, "URL:", "URL auf" and voice box carry the chat's
+// own pointer; its message box keeps the system's.
+TEST(ProgramWindowsTest, TheSpeakingChatsButtonsShowItsOwnPointer) {
+  ViewedProgram program;
+  vergleich* chat = nullptr;
+  program.rt.run([&] {
+    chat = &program.rt.form<vergleich>();
+    chat->show();
+  });
+  QCoreApplication::processEvents();
+  for (Control* pointed :
+       {static_cast<Control*>(&chat->Command12), static_cast<Control*>(&chat->Command10),
+        static_cast<Control*>(&chat->Option1[1]), static_cast<Control*>(&chat->Check4),
+        static_cast<Control*>(&chat->Label2), static_cast<Control*>(&chat->Combo1)}) {
+    const QCursor pointer = program.view.widgetOf(*pointed)->cursor();
+    EXPECT_EQ(pointer.shape(), Qt::BitmapCursor) << nameOf(*pointed);
+    EXPECT_FALSE(pointer.pixmap().isNull()) << nameOf(*pointed);
+  }
+  EXPECT_NE(program.view.widgetOf(chat->Text5)->cursor().shape(), Qt::BitmapCursor);
 }
 
 // The start window's "[ Hilfsmittel ]" opens this page of the program folder.
