@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
 
     // Each press's sound is the first tone that begins after it.
     std::vector<double> latencies, rested;
+    std::vector<double> heardAt(presses.size(), -1);  // per press; -1: not heard
     size_t next = 0;
     int unheard = 0;
     for (size_t i = 0; i < presses.size(); ++i) {
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
       }
       const double latency = ms(recorder.timeOf(from + tones[next].onset) - pressed[i]);
       latencies.push_back(latency);
+      heardAt[i] = latency;
       if (presses[i].rest > 1) rested.push_back(latency);
     }
     std::printf("%zu presses (left, right, middle; stereo and mono set), %d not heard\n",
@@ -134,6 +136,20 @@ int main(int argc, char** argv) {
         "ms; %ld of %zu within %.0f ms (target: every press)   %s\n",
         percentile(latencies, 0.5), percentile(latencies, 0.9), worst, static_cast<long>(within),
         presses.size(), kTargetMs, unheard == 0 && worst <= kTargetMs ? "ok" : "MISSED");
+    for (int stereo : {1, 0})
+      for (qkv::MouseButton button : buttons) {
+        std::vector<double> some;
+        for (size_t i = 0; i < presses.size(); ++i)
+          if (presses[i].stereo == stereo && presses[i].button == button && i < heardAt.size() &&
+              heardAt[i] >= 0)
+            some.push_back(heardAt[i]);
+        if (some.empty()) continue;
+        std::printf("  %-6s %-6s median %.1f ms, max %.1f ms\n", stereo ? "stereo" : "mono",
+                    button == qkv::MouseButton::Left    ? "left"
+                    : button == qkv::MouseButton::Right ? "right"
+                                                        : "middle",
+                    percentile(some, 0.5), *std::max_element(some.begin(), some.end()));
+      }
     if (!rested.empty())
       std::printf("  of these after 2.6 s of quiet: median %.1f ms, max %.1f ms\n",
                   percentile(rested, 0.5), *std::max_element(rested.begin(), rested.end()));
