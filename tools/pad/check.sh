@@ -46,7 +46,8 @@ check() {  # check <description> <condition...>
 corner() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'; }
 
 start="$(xdotool search --onlyvisible --name '^Start Fenster$' | head -1)"
-xdotool windowactivate --sync "$start" key F11
+xdotool windowfocus "$start"
+xdotool key F11
 sleep 1.5
 pad="$(xdotool search --onlyvisible --name '^2 Kanal-Morsen:$' | head -1 || true)"
 check "F11 opens the pad" test -n "$pad"
@@ -72,20 +73,24 @@ import array, sys
 samples = array.array("h")
 samples.frombytes(open(sys.argv[1], "rb").read())
 left = samples[0::2]
-rate, block = 44100, 441  # 10 ms
-tones, start = [], None
+rate, block = 44100, 44  # 1 ms
+peak = max((abs(s) for s in left), default=0)
+tones, start, quiet = [], None, 0
 for b in range(len(left) // block):
-    piece = left[b * block:(b + 1) * block]
-    loud = max(abs(s) for s in piece) > 1000
-    if loud and start is None:
-        start = b
-    elif not loud and start is not None:
-        tones.append((start, b))
-        start = None
+    loud = max(abs(s) for s in left[b * block:(b + 1) * block]) > peak / 10
+    if loud:
+        if start is None:
+            start = b
+        quiet = 0
+    elif start is not None:
+        quiet += 1
+        if quiet > 5:  # a tone ends after 5 ms of quiet
+            tones.append((start, b - quiet + 1))
+            start = None
 for a, b in tones:
     part = left[a * block:b * block]
     crossings = sum(1 for i in range(1, len(part)) if part[i - 1] < 0 <= part[i])
-    print(f"{round(crossings / (len(part) / rate), -1):.0f}Hz/{(b - a) * 10}ms", end=" ")
+    print(f"{round(crossings / (len(part) / rate), -1):.0f}Hz/{b - a}ms", end=" ")
 PY
 )"
 echo "heard: $heard"
