@@ -6,8 +6,7 @@
 # all.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-# Another benchmark may run on the same server in its place.
-bench="${QKV_BENCH:-$root/build/bench/cue_timing/bench_cue_timing}"
+bench="$root/build/bench/cue_timing/bench_cue_timing"
 home="$(mktemp -d)"
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$home"' EXIT
 export HOME="$home" XDG_RUNTIME_DIR="$home" PULSE_RUNTIME_PATH="$home"

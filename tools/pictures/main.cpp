@@ -80,27 +80,6 @@ QImage pointer() {
   return image;
 }
 
-// The pointing hand over the questionnaire's links: a white left hand, its raised index finger
-// at the top-left corner, where a pointer picture has its hot spot.
-QImage hand() {
-  QImage image(32, 32, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath outline;
-  outline.setFillRule(Qt::WindingFill);
-  outline.addRoundedRect(QRectF(1, 1, 5, 18), 2.5, 2.5);                    // the index finger
-  outline.addRoundedRect(QRectF(6, 9, 5, 10), 2.5, 2.5);                    // the middle finger
-  outline.addRoundedRect(QRectF(11, 10, 5, 9), 2.5, 2.5);                   // the ring finger
-  outline.addRoundedRect(QRectF(16, 12, 4, 8), 2, 2);                       // the little finger
-  outline.addRoundedRect(QRectF(1, 15, 19, 14), 4, 4);                      // the palm
-  outline.addPolygon(QPolygonF({{18, 20}, {26, 14}, {28, 17}, {20, 26}}));  // the thumb
-  p.setPen(QPen(Qt::black, 1.2));
-  p.setBrush(Qt::white);
-  p.drawPath(outline.simplified());
-  return image;
-}
-
 enum class Glyph { Play, Stop, Again, Pause, Resume, Speaker };
 
 // A player symbol in yellow, centred in the box and as large as it allows: play a triangle, stop
@@ -232,6 +211,27 @@ QImage indicatorPanel() {
   return image;
 }
 
+// The pointing hand over the questionnaire's links: a white left hand, its raised index finger
+// at the top-left corner, where a pointer picture has its hot spot.
+QImage hand() {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath outline;
+  outline.setFillRule(Qt::WindingFill);
+  outline.addRoundedRect(QRectF(1, 1, 5, 18), 2.5, 2.5);                    // the index finger
+  outline.addRoundedRect(QRectF(6, 9, 5, 10), 2.5, 2.5);                    // the middle finger
+  outline.addRoundedRect(QRectF(11, 10, 5, 9), 2.5, 2.5);                   // the ring finger
+  outline.addRoundedRect(QRectF(16, 12, 4, 8), 2, 2);                       // the little finger
+  outline.addRoundedRect(QRectF(1, 15, 19, 14), 4, 4);                      // the palm
+  outline.addPolygon(QPolygonF({{18, 20}, {26, 14}, {28, 17}, {20, 26}}));  // the thumb
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(Qt::white);
+  p.drawPath(outline.simplified());
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,7 +248,6 @@ int main(int argc, char** argv) {
       {"icon.png", icon(32)},
       {"verstecken.png", icon(25)},
       {"zeiger.png", pointer()},
-      {"hand.png", hand()},
       {"desktop.png", button(25, 25, Glyph::Stop)},
       {"play.png", button(20, 15, Glyph::Play)},
       {"stop.png", button(13, 15, Glyph::Stop)},
@@ -263,6 +262,7 @@ int main(int argc, char** argv) {
       {"hilfe-weiter.png", faceButton(47, 42, Glyph::Resume)},
       {"hilfe-nochmal.png", faceButton(62, 42, Glyph::Again)},
       {"lampen.png", indicatorPanel()},
+      {"hand.png", hand()},
   };
   for (const auto& [name, image] : pictures)
     if (!image.save(folder + name)) return 1;

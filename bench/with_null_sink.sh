@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs the command given on a private PulseAudio server whose only sink is a null sink (no
+# rewinds, like a plain device) and the default, then stops that server. The command finds the
+# server through PULSE_SERVER and its process id in QKV_SOUND_SERVER_PID. Needs pulseaudio and
+# pulseaudio-utils (apt-get install pulseaudio pulseaudio-utils).
+set -euo pipefail
+home="$(mktemp -d)"
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$home"' EXIT
+export HOME="$home" XDG_RUNTIME_DIR="$home" PULSE_RUNTIME_PATH="$home"
+export PULSE_SERVER="unix:$home/native"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-level=error \
+  -L "module-native-protocol-unix socket=$home/native auth-anonymous=1" \
+  -L "module-suspend-on-idle" 2>"$home/server.log" &
+server=$!
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl load-module module-null-sink sink_name=quillet_bench rate=44100 norewinds=1 >/dev/null
+pactl set-default-sink quillet_bench
+QKV_SOUND_SERVER_PID="$server" "$@"
