@@ -448,6 +448,25 @@ void setHelpLine(TextView text) {
   form<hilfe1>().HLabel1.setCaption(text);
 }
 
+bool WindowHotKeys(Form& window, int keyCode) {
+  switch (keyCode) {
+    case key::Escape:
+      window.unload();
+      return true;
+    case key::F(1):
+      form<hilfe1>().show();
+      return true;
+    case key::F(2):
+      form<hilfe1>().pla.press();
+      return true;
+    case key::F(3):
+      form<hilfe1>().stop.press();
+      return true;
+    default:
+      return false;
+  }
+}
+
 // By its full path: the program never depends on the current folder to find its own files.
 void startHelpBrowser() {
   platform().shell.startProgram(platform().folders.programFolder() / "Wegweiser", {});

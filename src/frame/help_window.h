@@ -90,6 +90,10 @@ class hilfe1 : public Form {
 // Writes the shared help and status line.
 void setHelpLine(TextView text);
 
+// The keys that the windows of the main program share: Esc closes the window, F1 shows the help
+// window, F2 speaks the help line and F3 stops it. False for any other key.
+bool WindowHotKeys(Form& window, int keyCode);
+
 // Starts the help browser from the program folder, a new instance each time.
 void startHelpBrowser();
 

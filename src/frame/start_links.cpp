@@ -179,10 +179,8 @@ void Form1::Label3_Click() {
   form<hilfe1>().Timer1.setInterval(500);
 }
 
-// The page lies in the program folder, wherever the program was started from.
 void Form1::Label17_Click() {
-  URLGoTo(*this,
-          fromUtf8((platform().folders.programFolder() / "hilfe1" / "hilfsmittel.html").string()));
+  showAidsPage(*this);
 }
 
 void Form1::Label14_Click() {
@@ -244,6 +242,11 @@ void showMouseKeyboard() {
 void showEmailWindow() {
   form<kontakte>().show();
   placeBesideStartWindow(form<kontakte>(), 3100, 840);
+}
+
+void showAidsPage(Form& owner) {
+  URLGoTo(owner,
+          fromUtf8((platform().folders.programFolder() / "hilfe1" / "hilfsmittel.html").string()));
 }
 
 }  // namespace qkv

@@ -189,5 +189,7 @@ void showClipboardMonitorSpeaking();
 // The mouse keyboard with the focus in its typing field.
 void showMouseKeyboard();
 void showEmailWindow();
+// The page of aids for the handicapped, from the program folder wherever the program was started.
+void showAidsPage(Form& owner);
 
 }  // namespace qkv

@@ -235,7 +235,9 @@ char16_t Control::accessKey() {
   return 0;
 }
 
+// A disabled control is drawn grey and takes no click from the user, by mouse or otherwise.
 void Control::userClick() {
+  if (!enabled()) return;
   fire(live<Control>().Click);
 }
 

@@ -116,7 +116,8 @@ class Control {
   KeyHandler KeyDown, KeyUp;
   KeyPressHandler KeyPress;
 
-  // The user's click as the window system reports it (the view calls this).
+  // The user's click as the window system reports it (the view calls this); none on a disabled
+  // control.
   virtual void userClick();
   // Applies a keystroke that the program sent to this control (the runtime's editing model).
   // Returns false when the control has no use for the key.

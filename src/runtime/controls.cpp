@@ -53,6 +53,7 @@ void CheckBox::setValue(int value) {
   self.fire(self.Click);
 }
 void CheckBox::userClick() {
+  if (!enabled()) return;
   auto& self = live<CheckBox>();
   self.setValue(self.value_ == 0 ? 1 : 0);
 }
@@ -90,6 +91,7 @@ void OptionButton::setValue(bool selected) {
   if (selected) self.fire(self.Click);
 }
 void OptionButton::userClick() {
+  if (!enabled()) return;
   live<OptionButton>().setValue(true);
 }
 

@@ -49,7 +49,8 @@ struct Design {
   Text accessibleName;
   // The back style: no background of its own, so that what lies behind shows through.
   bool transparent = false;
-  // A frame without its edge and caption: a plain area in its back colour.
+  // A frame without its edge and caption, a plain area in its back colour; a text box without
+  // its edge.
   bool borderless = false;
   // A check box or option button whose caption stands left of its box.
   bool captionLeft = false;
@@ -61,8 +62,8 @@ struct Design {
   int smallChange = 1;  // scroll bars and sliders: the step of an arrow or an arrow key
   int largeChange = 1;  // the step of a click on the track or Page Up/Down
   int interval = 0;     // timers, in milliseconds
-  // Kind-specific look: a graphical button, a drop-down list, a shape's form, a label's alignment
-  // (0 left, 1 right, 2 centred).
+  // Kind-specific look: a graphical button, a drop-down list, a shape's form, the alignment of a
+  // label's or a one-line text box's text (0 left, 1 right, 2 centred).
   int style = 0;
   Text picture;    // a picture file of the program folder
   Text mouseIcon;  // the pointer's picture over the control, a file of the program folder

@@ -20,11 +20,19 @@ namespace {
 
 constexpr int kDropDownList = 2;  // a combo box's style that allows no typing
 
+// A label's alignment, numbered as the design numbers it: left, right, centred.
+Qt::Alignment labelAlignment(int style) {
+  if (style == 1) return Qt::AlignRight;
+  if (style == 2) return Qt::AlignHCenter;
+  return Qt::AlignLeft;
+}
+
+// A one-line box may stand without its edge, its text aligned as a label's.
 QWidget* createTextBox(TextBox& box, QWidget* parent) {
   if (box.multiLine()) return new QPlainTextEdit(parent);
   auto* line = new QLineEdit(parent);
   line->setFrame(!box.borderless());
-  if (box.style() == 2) line->setAlignment(Qt::AlignCenter);  // numbered as a label's alignment
+  line->setAlignment(labelAlignment(box.style()) | Qt::AlignVCenter);
   return line;
 }
 
@@ -46,13 +54,6 @@ QWidget* createPicture(Control& control, QWidget* parent) {
 // A caption left of its box: the box goes to the right end, the caption before it.
 void placeCaption(QAbstractButton& button, Control& control) {
   if (control.captionLeft()) button.setLayoutDirection(Qt::RightToLeft);
-}
-
-// A label's alignment, numbered as the design numbers it: left, right, centred.
-Qt::Alignment labelAlignment(int style) {
-  if (style == 1) return Qt::AlignRight;
-  if (style == 2) return Qt::AlignHCenter;
-  return Qt::AlignLeft;
 }
 
 QWidget* createByKind(Control& control, QWidget* parent) {

@@ -106,6 +106,23 @@ TEST_F(ControlsTest, PressingAButtonInCodeAlwaysClicksWhereverItLies) {
   EXPECT_EQ(panel.events, (std::vector<std::string>{"Command1_Click", "Command1_Click"}));
 }
 
+TEST_F(ControlsTest, ADisabledControlTakesNoClickFromTheUserButCodeStillReachesIt) {
+  auto& panel = rt.form<Panel>();
+  panel.Label1.Click = [&panel] { panel.events.push_back("Label1_Click"); };
+  for (Control* control : std::initializer_list<Control*>{&panel.Label1, &panel.Check1,
+                                                          &panel.Loose2, &panel.Command1}) {
+    control->setEnabled(false);
+    control->userClick();
+  }
+  EXPECT_TRUE(panel.events.empty());
+  EXPECT_EQ(panel.Check1.value(), 0);
+  EXPECT_FALSE(panel.Loose2.value());
+
+  panel.Command1.press();
+  panel.Check1.setValue(1);
+  EXPECT_EQ(panel.events, (std::vector<std::string>{"Command1_Click", "Check1_Click"}));
+}
+
 TEST_F(ControlsTest, OptionGroupsFollowTheirArrayAndCanHaveNoneSelected) {
   auto& panel = rt.form<Panel>();
   panel.Option1[1].setValue(true);

@@ -274,6 +274,27 @@ QImage startWindowPreview() {
   return startPicture().scaled(300, 229, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The pointing hand over the questionnaire's links: a white left hand, its raised index finger
+// at the top-left corner, where a pointer picture has its hot spot.
+QImage hand() {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath outline;
+  outline.setFillRule(Qt::WindingFill);
+  outline.addRoundedRect(QRectF(1, 1, 5, 18), 2.5, 2.5);                    // the index finger
+  outline.addRoundedRect(QRectF(6, 9, 5, 10), 2.5, 2.5);                    // the middle finger
+  outline.addRoundedRect(QRectF(11, 10, 5, 9), 2.5, 2.5);                   // the ring finger
+  outline.addRoundedRect(QRectF(16, 12, 4, 8), 2, 2);                       // the little finger
+  outline.addRoundedRect(QRectF(1, 15, 19, 14), 4, 4);                      // the palm
+  outline.addPolygon(QPolygonF({{18, 20}, {26, 14}, {28, 17}, {20, 26}}));  // the thumb
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(Qt::white);
+  p.drawPath(outline.simplified());
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,6 +330,7 @@ int main(int argc, char** argv) {
       {"wegweiser.png", helpIcon()},
       {"wegweiser-exit.png", exitPicture()},
       {"wegweiser-start.png", startWindowPreview()},
+      {"hand.png", hand()},
   };
   for (const auto& [name, image] : pictures)
     if (!image.save(folder + name)) return 1;
