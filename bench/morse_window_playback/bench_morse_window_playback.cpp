@@ -158,14 +158,15 @@ class Bench {
   }
 
   void run(const std::vector<std::string>& parts) {
+    // The parts: styles, presses, processor, or a case's name ("150."); none runs the first three.
     const auto wanted = [&](const char* part) {
       return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
     };
     std::printf("sound server reached by the program: %s\n\n", audio_.audible() ? "yes" : "NO");
     if (wanted("styles"))
       for (const Case& c : kCases) play(c);
-    for (const Case& c : kCases)
-      if (wanted(c.name)) play(c);
+    for (const Case& c : kCases)  // one style by its name
+      if (!parts.empty() && wanted(c.name)) play(c);
     if (wanted("presses")) presses();
     if (wanted("processor")) processor();
   }
