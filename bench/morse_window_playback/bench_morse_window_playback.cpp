@@ -158,13 +158,15 @@ class Bench {
   }
 
   void run(const std::vector<std::string>& parts) {
+    // The parts: styles, presses, processor, or a case's name ("150."); none runs the first three.
     const auto wanted = [&](const char* part) {
       return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
     };
     std::printf("sound server reached by the program: %s\n\n", audio_.audible() ? "yes" : "NO");
     if (wanted("styles"))
       for (const Case& c : kCases) play(c);
-    if (wanted("normal")) play(kCases[std::size(kCases) - 1]);
+    for (const Case& c : kCases)  // one style by its name
+      if (!parts.empty() && wanted(c.name)) play(c);
     if (wanted("presses")) presses();
     if (wanted("processor")) processor();
   }
@@ -194,7 +196,8 @@ class Bench {
       w.Text14.setText(c.text);
       w.Text14.setFocus();
     });
-    rt_.loop().pause(0.5);
+    // A user types, looks and then presses F5: the output has come to rest meanwhile.
+    rt_.loop().pause(3.0);
   }
 
   // Each file of the case, measured at the one threshold the recording is measured at.
@@ -377,10 +380,26 @@ class Bench {
     const auto recorded = recorder_.samples(from, recorder_.frames());
     float loudest = 0;
     for (float s : recorded) loudest = std::max(loudest, std::fabs(s));
-    const auto tones = bench::findTones(recorded, loudest * 0.1f);
+    // A beep cut by a hole comes in pieces: the pieces within one beep's length are one beep.
+    float threshold = 0;
+    const std::vector<Cue> beep{{u"punkt", '.', 0}};
+    const auto sounds = soundsOf(beep, threshold);
+    std::vector<Tone> tones;
+    int holes = 0;
+    for (const Heard& h : group(bench::findTones(recorded, loudest * 0.1f), sounds)) {
+      tones.push_back(h.tone);
+      holes += h.pieces - 1 + h.tone.holes;
+    }
     std::printf("\"3-Maus\", left press to first audible sample (on the sink's clock):\n");
+    std::printf("  beeps with holes: %d (target none)   %s\n", holes, verdict(holes == 0));
     if (tones.size() != pressed.size()) {
-      std::printf("  %zu beeps for %zu presses   MISSED\n\n", tones.size(), pressed.size());
+      std::printf("  %zu beeps for %zu presses   MISSED\n  beeps after the first press (ms):",
+                  tones.size(), pressed.size());
+      for (const Tone& t : tones)
+        std::printf(" %.0f", bench::milliseconds(recorder_.timeOf(from + t.onset) - pressed[0]));
+      std::printf("\n  presses (ms):");
+      for (auto p : pressed) std::printf(" %.0f", bench::milliseconds(p - pressed[0]));
+      std::printf("\n\n");
       return;
     }
     std::vector<double> latencies;
