@@ -70,11 +70,14 @@ key() {  # key <Morse of one word, letters parted by blanks>
       -) xdotool click 3 ;;
       " ") sleep 2 ;;
     esac
-    sleep 0.25
+    sleep 0.1  # the signs of one letter well within the letter gap of 1.5 s
   done
   sleep 5  # letter gap and translation
 }
 
+# "Lösch" at 0, 2160 clears the design text of the Morse line first.
+xdotool mousemove $((mx + 10)) $((my + 2160 / 15 + 10)) click 1
+sleep 0.5
 key "-..- -- .----"
 read -r px py < <(pointer)
 check "\"xm1\" puts the pointer on \"1-Taste [ . ]\" ($((px - mx)), $((py - my)))" \
