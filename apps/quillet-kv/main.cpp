@@ -26,6 +26,7 @@
 #include "platform/platform.h"
 #include "runtime/runtime.h"
 #include "signal_watch.h"
+#include "view/fonts.h"
 #include "view/qt_window_system.h"
 #include "view/translations.h"
 #include "view/view.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
   qkv::QtPointer pointer;
   qkv::QtClipboard clipboard;
   qkv::QtTray tray(programFolder / "bilder" / "icon.png");
-  qkv::QtPrinter printer([&folders] { return folders.currentFolder(); });
+  qkv::QtPrinter printer([&folders] { return folders.currentFolder(); }, qkv::view::toQFont);
   qkv::QtHttp http([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); });
   qkv::QtSaveDialog saveDialog;
   qkv::QtPictures pictures;

@@ -98,13 +98,15 @@ void morse::Label2_Change() {
 }
 
 // A command word may act inside the write of Label2; whatever it did, the list text is rebuilt,
-// the list read or collected and the Morse line cleared after it.
+// the list read or collected and the Morse line cleared after it. A word that closed the window
+// ends the translation: the window stays closed.
 void morse::Timer2_Timer() {
   Timer2.setEnabled(false);
   go.press();
   const Text decoded = Text1.text();
   List1.addItem(decoded);
   Label2.setCaption(decoded);
+  if (closed()) return;
   Label4_Click();
   ReadOrCollectTranslation();
   leer.press();

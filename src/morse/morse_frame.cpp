@@ -200,9 +200,7 @@ void morse::Frame4_DblClick() {
   Frame4.setLeft(2640);
 }
 
-// The small help window across the top of the screen, this window below it, and the help options
-// in view.
-void morse::hilfe2_Click() {
+void morse::helpWindowAcrossTop() {
   hilfe1& help = form<hilfe1>();
   help.show();
   help.setTop(0);
@@ -211,6 +209,12 @@ void morse::hilfe2_Click() {
   help.HLabel1.setWidth(9515);
   setLeft(0);
   setTop(1800);
+}
+
+// The small help window across the top of the screen, this window below it, and the help options
+// in view.
+void morse::hilfe2_Click() {
+  helpWindowAcrossTop();
   HScroll3.setValue(8000);
   FrameH.setTop(3240);
   Timer25.setInterval(1000);

@@ -3,6 +3,8 @@
 // that the user never sees.
 #include "morse/morse_window.h"
 
+#include <algorithm>
+
 #include "frame/maker_addresses.h"
 #include "morse/morse_look.h"
 
@@ -65,6 +67,16 @@ Design range(Design design, int min, int max, int value) {
   design.max = max;
   design.value = value;
   return design;
+}
+
+// Gives these controls the places they hold among themselves in the tab order, in the order
+// listed; the controls around them keep theirs.
+void inTabOrder(std::initializer_list<Control*> controls) {
+  std::vector<int> places;
+  for (Control* control : controls) places.push_back(control->tabIndex());
+  std::sort(places.begin(), places.end());
+  auto place = places.begin();
+  for (Control* control : controls) control->setTabIndex(*place++);
 }
 
 Design parameter(const char16_t* text, int top) {
@@ -155,7 +167,8 @@ morse::morse()
       strich(this, "strich", bold(graphical(u"Strich -", 3720, 2160, 1095, 375, kWhite), 12)),
       Text1Be(this, "Text1Be",
               [] {
-                Design d = captioned(u"Befehle", 0, 2520, 2655, 375);
+                Design d = withBack(bold(captioned(u"Befehle", 0, 2520, 2655, 375), 8.25), kWhite);
+                d.foreColor = kRed;
                 d.accessibleName = u"Befehlsfeld";
                 return d;
               }()),
@@ -175,7 +188,12 @@ morse::morse()
                return d;
              }()),
       Shape1(this, "Shape1", hidden(place(3240, 2880, 855, 495))),
+      Shape2(this, "Shape2", hidden(place(8040, 2160, 855, 255))),
+      Shape4(this, "Shape4", hidden(place(3000, 1200, 375, 255))),
       Shape5(this, "Shape5", hidden(place(2880, 4800, 735, 375))),
+      Shape7(this, "Shape7", hidden(place(6960, 7440, 735, 255))),
+      Shape8(this, "Shape8", hidden(place(2880, 1560, 615, 255))),
+      Shape9(this, "Shape9", hidden(place(360, 2880, 735, 375))),
       Frame4(this, "Frame4",
              [] {
                Design d = place(2760, 2520, 1935, 1455);
@@ -203,8 +221,12 @@ morse::morse()
                   8.25)),
       Frame1(this, "Frame1", captioned(u"Option", 6720, 2160, 3015, 2175)),
       Option1(this, "Option1"),
+      tabulatorForm(this, "tabulatorForm",
+                    graphical(u"Auswahl &1", 1200, 0, 1095, 255, 0x00C0C0C0, &Frame1)),
       zurueckmaus2(this, "zurueckmaus2",
                    graphical(u"A-zu", 2280, 0, 735, 255, 0x00C0C0C0, &Frame1)),
+      tabformhilfe(this, "tabformhilfe", workingButton(u"tabformhilfe", 11160, 4200)),
+      TS(this, "TS", captioned(u"Stop", 2520, 1600, 480, 255, &Frame1)),
       Label1(this, "Label1",
              bold(captioned(u"Leerzeichen Geschwindigkeit:", 120, 680, 2775, 255, &Frame1), 8.25)),
       HScroll2(this, "HScroll2", range(place(120, 880, 2655, 255, &Frame1), 320, 5000, 1500)),
@@ -234,7 +256,12 @@ morse::morse()
       Frame3(this, "Frame3",
              captioned(u"Manuelle Eingabe über die Tastatur oder über Drei Tasten Maus !", 0, 4440,
                        9735, 975)),
-      Picture1M(this, "Picture1M", withBack(place(2880, 240, 830, 550, &Frame3), kPink)),
+      Picture1M(this, "Picture1M",
+                [this] {
+                  Design d = withBack(place(2880, 240, 830, 550, &Frame3), kPink);
+                  d.accessibleName = u"Rahmen der 3-Maus";
+                  return d;
+                }()),
       dreitastmaus(this, "dreitastmaus",
                    withTip(bold(graphical(u"3-Maus", 0, 0, 735, 495, kWhite, &Picture1M), 8.25),
                            u"3 Tasten Maus !Zeichen Rückgängig machen  3 Sekunden linke "
@@ -309,6 +336,11 @@ morse::morse()
               d.multiLine = true;
               return d;
             }()),
+      tabhilfeBrif(this, "tabhilfeBrif", place(960, 2520, 1095, 255, &Frame5Brief)),
+      briefauswahl2(this, "briefauswahl2",
+                    graphical(u"Auswahl &2", 6840, 2040, 1215, 255, 0x00C0C0C0, &Frame5Brief)),
+      auswahl2zu(this, "auswahl2zu",
+                 graphical(u"A-zu", 8040, 2040, 615, 255, kListGrey, &Frame5Brief)),
       List3(this, "List3", place(kOutside, 9600, 1215, 285)),
       Timer22(this, "Timer22"),
       Frame6(this, "Frame6", bold(captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095), 8.25)),
@@ -349,6 +381,8 @@ morse::morse()
                            captioned(u"zu", 2160, 600, 375, 195, &FrameH)),
       Label6(this, "Label6", captioned(u"1500", 6000, 8640, 735, 255)),
       Label7(this, "Label7", captioned(u"3000", 6960, 8640, 1455, 255)),
+      Frame5(this, "Frame5", captioned(u"Translater:", 0, 10320, 2655, 735)),
+      Option2(this, "Option2"),
       // ---- Playback, sound styles, indicators and key echo ----
       Text14(this, "Text14",
              {.left = 120,
@@ -362,9 +396,9 @@ morse::morse()
               .multiLine = true}),
       Command19(this, "Command19", playbackButton(u"Start-[F5]", 120, u"", &Frame8)),
       Command18(this, "Command18", playbackButton(u"Stop [F3]", 2520, u"Stoppt Start", &Frame8)),
-      Command12(
-          this, "Command12",
-          withTip(bold(graphical(u"X", 9360, 2880, 300, 300, kWhite, &Frame8), 8.25), u"Beenden")),
+      Command12(this, "Command12",
+                withTip(bold(graphical(u"X", 9360, 2880, 300, 300, kWhite, &Frame8), 8.25),
+                        u"Beenden")),
       Text15(this, "Text15",
              [this] {
                Design d = bold(captioned(u"Code", 1320, 180, 1095, 285, &Frame8), 8.25);
@@ -489,7 +523,15 @@ morse::morse()
       Text5(this, "Text5", parameter(u"", 3120)),
       leee(this, "leee", parameter(u"", 3480)),
       Command8(this, "Command8", place(kOutside, 6120, 1095, 375)),
+      Command10(this, "Command10", workingButton(u"Mausposition", 14400, 600)),
+      CommandMaus2(this, "CommandMaus2", workingButton(u"CommandMaus2", 14400, 1080)),
       dreimausposition(this, "dreimausposition", workingButton(u"dreimausposition", 11160, 3240)),
+      mausauswahl(this, "mausauswahl", workingButton(u"mausauswahl", 14400, 1560)),
+      mausauswahl1(this, "mausauswahl1", workingButton(u"mausauswahl1", 0, 7920)),
+      mauswahl3(this, "mauswahl3", workingButton(u"mauswahl3", 1200, 7920)),
+      mausauswahl2(this, "mausauswahl2", workingButton(u"mauswahl2", 2400, 7920)),
+      DegbText(this, "DegbText", workingButton(u"DegbText", 14400, 2040)),
+      Gbdetext(this, "Gbdetext", workingButton(u"Gbdetext", 14400, 2520)),
       nichtlesenHilfe(this, "nichtlesenHilfe", workingButton(u"nichtlesenHilfe", 11160, 3720)),
       WebBrowser1(this, "WebBrowser1", place(9840, 4440, 1455, 1335)),
       WebBrowser2(this, "WebBrowser2", place(11520, 4440, 1455, 1095)),
@@ -519,6 +561,10 @@ morse::morse()
   Option1.add(1, captioned(u"Nicht vorlesen: Sammeln für Brief:", 120, 440, 2775, 195, &Frame1));
   Option3.add(0, ticked(captioned(u"Nur lesen", 120, 660, 1455, 255, &Frame3)));
   Option3.add(1, captioned(u"Brief schreiben", 1680, 660, 1935, 255, &Frame3));
+  // Nothing stores the translator: every new window starts with "Nicht lesen".
+  Option2.add(0, captioned(u"Deutsch-Englisch", 120, 165, 2415, 195, &Frame5));
+  Option2.add(1, captioned(u"Englisch-Deutsch", 120, 355, 2415, 195, &Frame5));
+  Option2.add(2, ticked(captioned(u"Nicht lesen", 120, 530, 2415, 195, &Frame5)));
   Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 2040, 195, &FrameH)));
   Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 2040, 195, &FrameH));
   // The sound styles; "Normal." is chosen.
@@ -532,6 +578,15 @@ morse::morse()
   Option7.add(6, styleButton(u"Extra", 4200, 120, 855, 225, false,
                              u"Optionsfelder geschwindichkeit und Ton!", &Frame8));
   Option7.add(7, ticked(styleButton(u"Normal.", 1275, 500, 1215, 240, true, u"Ja", &Frame8)));
+
+  // Tab goes round the letter panel and round the letter head: the last of each passes the focus
+  // back to the first.
+  inTabOrder({&kopf,          &textuebertragen, &brieflesen,   &textrueck,    &entfern,
+              &LEERBRIEF,     &links,           &rechts,       &hochT,        &runterT,
+              &zutext,        &auswahl2zu,      &loeschText,   &textausdruck, &einfuegen,
+              &zeilemarkiren, &endetexBrie,     &zeilenanfang, &briefenter,   &Text7,
+              &tabhilfeBrif,  &briefauswahl2});
+  inTabOrder({&kopfeinlesen, &CmdSpeichern, &kopfzu, &briefkopf, &tabkopf2});
 
   // A new window's caret stands behind the design text of the Morse line.
   Text1.setSelStart(static_cast<int>(Text1.text().size()));

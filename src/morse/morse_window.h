@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "morse/key_morse_table.h"
+#include "morsetools/command_field.h"
 #include "runtime/browser.h"
 #include "runtime/control_array.h"
 #include "runtime/controls.h"
@@ -49,7 +50,12 @@ class morse : public Form {
   Label Label4;        // the collected list as one text
   // Marker shapes under the controls they mark: where the pointer aids put the pointer.
   Shape Shape1;  // under the mouse key
+  Shape Shape2;  // under "Auswahl &1"
+  Shape Shape4;  // on the collected list
   Shape Shape5;  // under "3-Maus"
+  Shape Shape7;  // under "Auswahl &2"
+  Shape Shape8;  // on the collected list
+  Shape Shape9;  // under "1-Taste [ . ]"
   // The mouse key: the key in its pink box, in a frame without border.
   Frame Frame4;
   PictureBox PictureM;
@@ -64,7 +70,10 @@ class morse : public Form {
   // The frame "Option": the two delays, the read-aloud choice and the pointer aids.
   Frame Frame1;
   ControlArray<OptionButton> Option1;  // read each translation aloud, or collect it
+  Button tabulatorForm;                // "Auswahl &1": its right button presses the focused one
   Button zurueckmaus2;                 // "A-zu": focus and pointer back onto the mouse key
+  Button tabformhilfe;                 // next in the tab order: passes the focus to the mouse key
+  Button TS;                           // "Stop"
   Label Label1;                        // caption of the letter-gap slider
   ScrollBar HScroll2;                  // letter-gap delay, milliseconds
   Label SpeedLabel;                    // caption of the translation-delay slider
@@ -120,6 +129,9 @@ class morse : public Form {
   Button textausdruck;                 // "Aus&drucken": prints letter head and letter
   Button zutext;                       // "zu": closes the letter panel
   TextBox Text7;                       // the letter
+  Button tabhilfeBrif;                 // below the panel: Tab from the letter goes round
+  Button briefauswahl2;                // "Auswahl &2": passes the focus to "Kopfzeile"
+  Button auswahl2zu;                   // "A-zu": the pointer back onto the mouse key
   ListBox List3;                       // the letter as one entry, while it is read aloud
   Timer Timer22;                       // empties the letter 2.5 s after it was started
   Frame Frame6;                        // the letter head
@@ -137,6 +149,8 @@ class morse : public Form {
   Button hilfeoptionfensterzu;         // "zu"
   Label Label6;                        // the letter-gap delay as text
   Label Label7;                        // the translation delay as text
+  Frame Frame5;                        // "Translater:", below the window's largest height
+  ControlArray<OptionButton> Option2;  // the translator; only the command word "trae" sets it
 
   // ---- Playback, sound styles, indicators and key echo (in the audio panel) ----
   TextBox Text14;      // the playback box
@@ -199,22 +213,31 @@ class morse : public Form {
   TextBox Text5;
   TextBox leee;
   Button Command8;
-  Button dreimausposition;  // pointer onto "3-Maus"
-  Button nichtlesenHilfe;   // the collecting choice's announcement
-  Browser WebBrowser1;      // page "pu"
-  Browser WebBrowser2;      // page "st"
-  Browser WebBrowser3;      // page "TEXT.HTM"
-  Browser WebBrowser4;      // page "mco"
-  Timer Timer1;             // 10 ms after a sign: the signs into the Morse line
-  Timer Timer4;             // the letter gap
-  Timer Timer2;             // the translation
-  Timer Timer25;            // brings the window back in front of the small help window
-  Timer Timer28;            // the one-key mode's repeat
-  Button versch;            // the keypad's Enter: hands the keypad line to the translation
-  Button Command4;          // the focus onto the keypad box
-  Button ruck;              // the keypad's undo
-  Timer Timer23;            // 2 s after the list text changed: the morsed text is routed
-  Timer Timer18;            // 2 s after a hand-over was copied: it is pasted into the letter
+  // The pointer aids' buttons: each puts the pointer on the spot of its marker shape.
+  Button Command10;         // "Mausposition": onto the mouse key
+  Button CommandMaus2;      // onto "Auswahl &1"
+  Button dreimausposition;  // onto "3-Maus"
+  Button mausauswahl;       // onto the collected list
+  Button mausauswahl1;      // onto "1-Taste [ . ]"
+  Button mauswahl3;         // onto the collected list
+  Button mausauswahl2;      // onto "Auswahl &2"
+  Button DegbText;          // the translator's announcements
+  Button Gbdetext;
+  Button nichtlesenHilfe;  // the collecting choice's announcement
+  Browser WebBrowser1;     // page "pu"
+  Browser WebBrowser2;     // page "st"
+  Browser WebBrowser3;     // page "TEXT.HTM"
+  Browser WebBrowser4;     // page "mco"
+  Timer Timer1;            // 10 ms after a sign: the signs into the Morse line
+  Timer Timer4;            // the letter gap
+  Timer Timer2;            // the translation
+  Timer Timer25;           // brings the window back in front of the small help window
+  Timer Timer28;           // the one-key mode's repeat
+  Button versch;           // the keypad's Enter: hands the keypad line to the translation
+  Button Command4;         // the focus onto the keypad box
+  Button ruck;             // the keypad's undo
+  Timer Timer23;           // 2 s after the list text changed: the morsed text is routed
+  Timer Timer18;           // 2 s after a hand-over was copied: it is pasted into the letter
   // The text copied from the hand-over page, waiting for Timer18; kept inside the program so
   // that the user's clipboard stays as it was.
   Text handedOver;
@@ -241,6 +264,9 @@ class morse : public Form {
   std::optional<Text> MorsePageDecodeCall(TextView morse);
 
  private:
+  // The command words act through the window's own handlers.
+  friend const std::vector<CommandWord>& CommandWordTable();
+
   // Wiring of each concern's handlers.
   void wireFrame();
   void wireKeying();
@@ -282,6 +308,8 @@ class morse : public Form {
   void Option1_Click(int index);
   void Option3_Click(int index);
   void showHelpWindowBeside();
+  // The small help window across the top of the screen, this window below it.
+  void helpWindowAcrossTop();
   void openHelpPage(const char* page);
   void wireFocusHelp();
   // The focus convention: the sentence into the help label, announced, the control coloured.
@@ -328,11 +356,26 @@ class morse : public Form {
 
   // ---- Tools ----
   void Label4_Click();
+  // ---- The command field ----
+  void wireCommandField();
   void Text1Be_Change();
+  void Text1Be_GotFocus();
+  void TranslatorDispatch();
+  void Option2_Click();
+  void DegbText_Click();
+  void Gbdetext_Click();
+  void announceTranslator(const char16_t* sentence);
+  // Runs the steps of every command word that the field's text equals, in the words' order.
+  void runCommandWords();
+  // The steps of "xbri", which "xbrk" takes over.
+  void letterAfresh();
+  // ---- Pointer aids ----
+  void wirePointerAids();
   void HScroll3_Change();
   void Label5_Click();
   void zurueckmaus2_Click();
-  void dreimausposition_Click();
+  void tabulatorForm_MouseDown(MouseButton button);
+  void briefauswahl2_GotFocus();
   void nichtlesenHilfe_Click();
   void List1_GotFocus();
   void List1_DblClick();
@@ -456,6 +499,11 @@ class morse : public Form {
   bool startingBlank_ = false;
   bool writingReceived_ = false;
   bool receivedText_ = false;
+  // Set while a received text passes into the manual text, which then leaves the field alone.
+  bool passingReceived_ = false;
+  // The command field's text, folded, as the words were last tested against it: a write that
+  // differs from it only in case is no new text.
+  Text commandText_ = u"befehle";
   // Echoes running inside one another.
   int echoDepth_ = 0;
   // Lives as long as the window object: queued calls check it before they touch the window.

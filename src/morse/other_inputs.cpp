@@ -32,7 +32,9 @@ void morse::wireOtherInputs() {
   };
   dreitastmaus.MouseUp = [this](MouseButton, int, double, double) { Timer24.setEnabled(false); };
   Text6.KeyDown = [this](int& keyCode, int) { Text6_KeyDown(keyCode); };
-  Text9.Change = [this] { Text1Be.setText(Text9.text()); };
+  Text9.Change = [this] {
+    if (!passingReceived_) Text1Be.setText(Text9.text());
+  };
   Text9.KeyDown = [this](int&, int) {
     if (auto morseText = MorsePageCall(Text9.text())) Text6.setText(*morseText);
   };

@@ -107,16 +107,19 @@ void morse::insertStartBlank() {
   startingBlank_ = false;
 }
 
-// Every playback text also reaches the command field, except another user's chat line: a
-// received text must not run the user's commands. Start's blank keeps the text's origin.
+// Every playback text also reaches the manual text and the command field, except that another
+// user's chat line leaves the field as it was: a received text must not run the user's commands.
+// Start's blank keeps the text's origin.
 void morse::Text14_Change() {
   receivedText_ = writingReceived_ || (startingBlank_ && receivedText_);
   const bool received = receivedText_;
   const Text text = Text14.text();
-  if (!received) {
-    Text9.setText(text);
-    Text1Be.setText(Text9.text());
-  }
+  passingReceived_ = received;
+  Text9.setText(text);
+  passingReceived_ = false;
+  if (closed()) return;
+  if (!received) Text1Be.setText(Text9.text());
+  if (closed()) return;
   pause(0);
   if (closed()) return;
   if (auto morseText = MorsePageCall(received ? text : Text9.text())) Text6.setText(*morseText);

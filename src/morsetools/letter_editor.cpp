@@ -46,6 +46,7 @@ void morse::wireLetter() {
   loeschText.Click = [this] { loeschText_Click(); };
   brieflesen.Click = [this] { brieflesen_Click(); };
   Timer22.Tick = [this] { Timer22_Timer(); };
+  tabhilfeBrif.GotFocus = [this] { kopf.setFocus(); };
   focusHelp(brief, u"Brief-Textfeld öffnen, um ein Brief zu schreiben", morse_look::kListGrey);
   focusHelp(bzu, u"Brief-Textfeld schließen", morse_look::kListGrey);
   focusHelp(zutext, u"Brief-Textfeld schließen", 0x000080FF);

@@ -114,7 +114,7 @@ bool morse::Drucke(TextView text) {
   Printer& printer = platform().printer;
   if (!printer.available()) return false;
   // The printer gets what the single-byte code page can hold; other characters print as "?".
-  return printer.print(fromWindows1252(toWindows1252(text)), Font{.points = kPrintPoints});
+  return printer.print(fromWindows1252(toWindows1252(text)), kPrintPoints);
 }
 
 }  // namespace qkv

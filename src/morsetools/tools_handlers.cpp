@@ -4,22 +4,13 @@
 #include "morse/morse_look.h"
 #include "morse/morse_window.h"
 #include "morsetools/collected_list.h"
-#include "morsetools/pointer_aids.h"
 
 namespace qkv {
 
 void morse::wireTools() {
   Label4.Click = [this] { Label4_Click(); };
-  Text1Be.Change = [this] { Text1Be_Change(); };
-  HScroll3.Change = [this] { HScroll3_Change(); };
-  Label5.Click = [this] { Label5_Click(); };
-  zurueckmaus2.Click = [this] { zurueckmaus2_Click(); };
-  // Any button or key on "A-zu" already puts the pointer back, before a click would.
-  zurueckmaus2.MouseDown = [](MouseButton, int, double, double) { SetMouseToMorseKey(); };
-  zurueckmaus2.KeyDown = [](int&, int) { SetMouseToMorseKey(); };
-  focusHelp(zurueckmaus2, u"Automatische Auswahl 1 beenden", 0x00C0C0C0);
-  focusHelp(HScroll3, u"Automatische-Auswahl:", kSystemButtonFace, &Label5);
-  dreimausposition.Click = [this] { dreimausposition_Click(); };
+  wireCommandField();
+  wirePointerAids();
   nichtlesenHilfe.Click = [this] { nichtlesenHilfe_Click(); };
   List1.GotFocus = [this] { List1_GotFocus(); };
   List1.LostFocus = [this] { List1.setBackColor(morse_look::kListGrey); };

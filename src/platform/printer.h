@@ -1,7 +1,7 @@
 #pragma once
 // Printing a letter on the default printer.
 
-#include "runtime/design.h"
+#include "runtime/text.h"
 
 namespace qkv {
 
@@ -9,8 +9,8 @@ class Printer {
  public:
   virtual ~Printer() = default;
   virtual bool available() = 0;
-  // Prints the text in the font; false when nothing could be printed.
-  virtual bool print(TextView text, const Font& font) = 0;
+  // Prints the text at that size in the printer's own face; false when nothing could be printed.
+  virtual bool print(TextView text, double points) = 0;
 };
 
 }  // namespace qkv

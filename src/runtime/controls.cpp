@@ -35,6 +35,12 @@ void Button::press() {
   self.fire(self.Click);
 }
 
+bool Button::applyKey(const KeyStroke& key) {
+  if (key.code != key::Return || key.shift != shift::None) return false;
+  press();
+  return true;
+}
+
 // ---- CheckBox ----
 
 int CheckBox::value() {

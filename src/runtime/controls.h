@@ -36,6 +36,8 @@ class Button : public Captioned {
   void setValue(bool pressed) {
     if (pressed) press();
   }
+  // A sent Enter presses the button that has the focus, as the user's Enter does.
+  bool applyKey(const KeyStroke& key) override;
 };
 
 class CheckBox : public Captioned {

@@ -209,6 +209,9 @@ void Input::mouse(const Target& target, QWidget& receiver, QMouseEvent& event) {
       if (*button == MouseButton::Left) pressedOn_ = target.widget;
       run([&] {
         activate(*target.form);
+        if (*button == MouseButton::Left && target.control &&
+            target.control->kind() == ControlKind::Button && stillShown())
+          target.control->setFocus();
         if (stillShown()) fireMouse(MouseStep::Down, *button);
       });
       break;

@@ -147,8 +147,13 @@ QWidget* createControlWidget(Control& control, QWidget* parent) {
   QWidget* widget = createByKind(control, parent);
   if (!widget) return nullptr;
   widget->setObjectName(QString::fromStdString(control.fullName()));
-  // The runtime owns the tab order: Qt's own focus chain finds no stop.
-  widget->setFocusPolicy(control.canTakeFocus() ? Qt::ClickFocus : Qt::NoFocus);
+  // The runtime owns the tab order and takes every Tab, so Qt's own focus chain is never walked. A
+  // button takes the focus from the input on a left press only (input.cpp), never on a right or
+  // middle one: those act on the control that has the focus.
+  Qt::FocusPolicy policy = Qt::NoFocus;
+  if (control.canTakeFocus())
+    policy = control.kind() == ControlKind::Button ? Qt::TabFocus : Qt::ClickFocus;
+  widget->setFocusPolicy(policy);
   keepMouseEvents(*widget);
   return widget;
 }

@@ -233,7 +233,7 @@ TEST_F(PlaybackTest, AReceivedChatLinePlaysWithoutReachingTheCommandField) {
   const double t0 = start();
   rt.advance(8.0);
   EXPECT_EQ(player().Text1Be.text(), u"Befehle");
-  EXPECT_EQ(player().Text9.text(), u"");
+  EXPECT_EQ(player().Text9.text(), u"xzux ") << "the manual text takes it, with Start's blank";
   EXPECT_EQ(cuesSince(t0).size(), 15u);  // x z u x: 4 + 4 + 3 + 4 signs
   typeText(u"pte");                      // the user's own text again
   EXPECT_EQ(player().Text1Be.text(), u"pte");

@@ -117,5 +117,23 @@ TEST_F(LetterTest, ClosingBesideTheLetterButtonSpeaksWhatWasCollected) {
   EXPECT_EQ(window().Text7.text(), u"Brief");
 }
 
+// Tab goes round the panel from "Kopfzeile" to the letter and back, never onto "Auswahl &2".
+TEST_F(LetterTest, TabGoesRoundThePanel) {
+  letter(u"", 0);
+  rt.run([&] { window().kopf.setFocus(); });
+  std::vector<std::string> order;
+  for (int i = 0; i < 21; ++i) {
+    rt.userKey(KeyStroke::plain(key::Tab));
+    order.push_back(rt.focused()->name());
+  }
+  EXPECT_EQ(order,
+            (std::vector<std::string>{
+                "textuebertragen", "brieflesen",   "textrueck",    "entfern",   "LEERBRIEF",
+                "links",           "rechts",       "hochT",        "runterT",   "zutext",
+                "auswahl2zu",      "loeschText",   "textausdruck", "einfuegen", "zeilemarkiren",
+                "endetexBrie",     "zeilenanfang", "briefenter",   "Text7",     "kopf",
+                "textuebertragen"}));
+}
+
 }  // namespace
 }  // namespace qkv

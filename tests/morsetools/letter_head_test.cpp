@@ -115,5 +115,18 @@ TEST_F(LetterHeadTest, ListPrintingPutsTheListTextAtTheCaretThenPrints) {
   EXPECT_EQ(logged("printer"), std::vector<std::string>{"print ab xcd"});
 }
 
+// Tab goes round the letter head's frame; the trap behind the box passes the focus on.
+TEST_F(LetterHeadTest, TabGoesRoundTheFrame) {
+  press(window().brief);
+  rt.run([&] { window().kopfeinlesen.setFocus(); });
+  std::vector<std::string> order;
+  for (int i = 0; i < 4; ++i) {
+    rt.userKey(KeyStroke::plain(key::Tab));
+    order.push_back(rt.focused()->name());
+  }
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"CmdSpeichern", "kopfzu", "briefkopf", "kopfeinlesen"}));
+}
+
 }  // namespace
 }  // namespace qkv

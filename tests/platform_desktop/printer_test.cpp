@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "platform/linux/desktop/qt_printer.h"
+#include "view/fonts.h"
 
 namespace qkv {
 namespace {
@@ -28,8 +31,39 @@ struct PrinterTest : ::testing::Test {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a real printer is set up";
   }
   QTemporaryDir folder;
-  QtPrinter printer{[this] { return std::filesystem::path(folder.path().toStdString()); }};
+  QtPrinter printer{[this] { return std::filesystem::path(folder.path().toStdString()); },
+                    view::toQFont};
 };
+
+// What a poppler tool prints about a PDF file; nothing where the tool is not installed.
+QString popplerOutput(const char* tool, QStringList arguments) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) return {};
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+#define SKIP_WITHOUT(tool)                            \
+  if (QStandardPaths::findExecutable(tool).isEmpty()) \
+  GTEST_SKIP() << tool " (poppler-utils) is not installed"
+
+// The text of each page as the PDF's reader finds it, line by line, empty lines left out.
+std::vector<QStringList> pageLines(const std::filesystem::path& pdf) {
+  const QString text =
+      popplerOutput("pdftotext", {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  QStringList pages = text.split(QChar('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.pop_back();
+  std::vector<QStringList> out;
+  for (const QString& page : pages) {
+    QStringList lines;
+    for (const QString& line : page.split(QChar('\n')))
+      if (!line.trimmed().isEmpty()) lines.append(line.trimmed());
+    out.push_back(lines);
+  }
+  return out;
+}
 
 struct PagesCase {
   int lines;
@@ -42,7 +76,7 @@ TEST_P(PrinterPagesTest, ALongLetterGoesOnToFurtherPages) {
   Text letter;
   for (int i = 1; i <= GetParam().lines; ++i)
     letter += u"Zeile " + fromUtf8(std::to_string(i)) + u"\r\n";
-  ASSERT_TRUE(printer.print(letter, Font{.points = 12}));
+  ASSERT_TRUE(printer.print(letter, 12));
   ASSERT_TRUE(std::filesystem::exists(printer.lastPdf()));
   EXPECT_EQ(printer.lastPdf().parent_path(), folder.path().toStdString());
   EXPECT_EQ(pageCount(printer.lastPdf()), GetParam().pages);
@@ -52,17 +86,57 @@ TEST_P(PrinterPagesTest, ALongLetterGoesOnToFurtherPages) {
 INSTANTIATE_TEST_SUITE_P(Letters, PrinterPagesTest,
                          ::testing::Values(PagesCase{1, 1}, PagesCase{20, 1}, PagesCase{130, 3}));
 
+TEST_F(PrinterTest, EveryLineOfAThreePageLetterIsOnExactlyOnePageInOrder) {
+  SKIP_WITHOUT("pdftotext");
+  Text letter;
+  QStringList expected;
+  for (int i = 1; i <= 130; ++i) {
+    letter += u"Zeile " + fromUtf8(std::to_string(i)) + u"\r\n";
+    expected.append(QStringLiteral("Zeile %1").arg(i));
+  }
+  ASSERT_TRUE(printer.print(letter, 12));
+  const std::vector<QStringList> pages = pageLines(printer.lastPdf());
+  ASSERT_EQ(pages.size(), 3u);
+  QStringList found;
+  for (const QStringList& page : pages) {
+    EXPECT_FALSE(page.isEmpty());
+    found += page;
+  }
+  EXPECT_EQ(found, expected);
+}
+
+TEST_F(PrinterTest, AWrappedLineContinuesOnTheNextLineOfThePage) {
+  SKIP_WITHOUT("pdftotext");
+  Text words;
+  for (int i = 1; i <= 60; ++i) words += u"Wort" + fromUtf8(std::to_string(i)) + u" ";
+  ASSERT_TRUE(printer.print(u"Kopf\r\n" + words, 12));
+  const std::vector<QStringList> pages = pageLines(printer.lastPdf());
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_GT(pages[0].size(), 2) << "sixty words do not fit on one line";
+  EXPECT_EQ(pages[0].front(), "Kopf");
+  EXPECT_EQ(pages[0].join(' ').split(' ', Qt::SkipEmptyParts).size(), 61);
+}
+
+// The printer's own face, Arial, is drawn in the installed face of the same widths.
+TEST_F(PrinterTest, TheLetterIsSetInThePrintersFace) {
+  SKIP_WITHOUT("pdffonts");
+  ASSERT_TRUE(printer.print(u"Sehr geehrte Damen und Herren", 12));
+  const QString fonts =
+      popplerOutput("pdffonts", {QString::fromStdString(printer.lastPdf().string())});
+  EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.toStdString();
+}
+
 TEST_F(PrinterTest, ASecondPrintNeverOverwritesTheFirstFile) {
-  ASSERT_TRUE(printer.print(u"eins", Font{.points = 12}));
+  ASSERT_TRUE(printer.print(u"eins", 12));
   const std::filesystem::path first = printer.lastPdf();
-  ASSERT_TRUE(printer.print(u"zwei", Font{.points = 12}));
+  ASSERT_TRUE(printer.print(u"zwei", 12));
   EXPECT_NE(printer.lastPdf(), first);
   EXPECT_TRUE(std::filesystem::exists(first));
 }
 
 TEST_F(PrinterTest, AFolderThatCannotBeWrittenFailsThePrint) {
-  QtPrinter nowhere{[] { return std::filesystem::path("/nonexistent/folder"); }};
-  EXPECT_FALSE(nowhere.print(u"eins", Font{.points = 12}));
+  QtPrinter nowhere{[] { return std::filesystem::path("/nonexistent/folder"); }, view::toQFont};
+  EXPECT_FALSE(nowhere.print(u"eins", 12));
 }
 
 }  // namespace

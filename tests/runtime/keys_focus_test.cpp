@@ -203,6 +203,15 @@ TEST_F(KeysTest, SentKeysWaitForTheNextPassAndReachTheControlFocusedThen) {
   EXPECT_EQ(w.Text2.text(), u"xy");
 }
 
+// The user's Enter on a button is the view's; a sent one reaches the runtime alone.
+TEST_F(KeysTest, ASentEnterPressesTheFocusedButtonOnly) {
+  auto& w = shown();
+  w.Save.setFocus();
+  rt.sendKeys(u"{ENTER}+{ENTER} ");
+  rt.advance(0);
+  EXPECT_EQ(w.events, (std::vector<std::string>{"Text1_LostFocus", "Save_Click"}));
+}
+
 TEST_F(KeysTest, KeyPreviewSeesKeysFirstAndCanSwallowThem) {
   auto& w = shown();
   int controlSaw = 0;

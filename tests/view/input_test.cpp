@@ -195,6 +195,18 @@ TEST_F(InputTest, FocusByTheMouseIsTheRuntimesFocus) {
   EXPECT_EQ(w.events, (Events{"Memo_GotFocus"}));
 }
 
+// A right or middle press acts on the control that has the focus; only the left one moves it.
+TEST_F(InputTest, OnlyTheLeftButtonTakesTheFocusOntoAButton) {
+  auto& w = shown<Showcase>();
+  ASSERT_EQ(rt.focused(), &w.Text1);
+  click(widget(w, "Save"), QPoint(10, 5), Qt::RightButton);
+  click(widget(w, "Save"), QPoint(10, 5), Qt::MiddleButton);
+  EXPECT_EQ(rt.focused(), &w.Text1);
+  click(widget(w, "Save"), QPoint(10, 5));
+  EXPECT_EQ(rt.focused(), &w.Save);
+  EXPECT_TRUE(widget(w, "Save")->hasFocus());
+}
+
 TEST_F(InputTest, TheCloseButtonAsksTheRuntimeWhichClosesTheWindow) {
   auto& w = shown<Showcase>();
   w.refuseToClose = true;

@@ -41,6 +41,14 @@ bool isPicture(Control& control) {
   return control.kind() == ControlKind::PictureBox || control.kind() == ControlKind::Image;
 }
 
+// A box around other controls shows them, in a margin of its own colour (the pink boxes around
+// the Morse keys, which hold the pointer when clicked).
+bool holdsControls(Form& form, Control& box) {
+  for (Control* control : form.controls())
+    if (control && control->container() == &box) return true;
+  return false;
+}
+
 TEST(ProgramWindowsTest, EveryPictureThatAWindowNamesIsDrawnWithinItsControl) {
   int pictures = 0;
   forEveryWindow([&](ViewedProgram& program, Form& form) {
@@ -50,7 +58,8 @@ TEST(ProgramWindowsTest, EveryPictureThatAWindowNamesIsDrawnWithinItsControl) {
       const Text file = static_cast<PictureBox*>(control)->picture();
       if (file.empty()) {
         // A picture that reacts to a click is a button: it needs a face.
-        EXPECT_FALSE(control->visible() && view::actsAsButton(*control))
+        EXPECT_FALSE(control->visible() && view::actsAsButton(*control) &&
+                     !holdsControls(form, *control))
             << nameOf(*control) << " is a button without a picture";
         continue;
       }

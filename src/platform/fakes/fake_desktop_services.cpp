@@ -106,7 +106,7 @@ void FakeTray::setMenu(std::vector<TrayMenuEntry> entries) {
   menu = std::move(entries);
 }
 
-bool FakePrinter::print(TextView text, const Font&) {
+bool FakePrinter::print(TextView text, double) {
   log_.record("printer", u"print " + Text(text));
   return present;
 }

@@ -123,7 +123,7 @@ class FakePrinter : public Printer {
  public:
   explicit FakePrinter(EventLog& log) : log_(log) {}
   bool available() override { return present; }
-  bool print(TextView text, const Font& font) override;
+  bool print(TextView text, double points) override;
   bool present = true;
 
  private:

@@ -36,7 +36,7 @@ QStringList paragraphs(const QString& text) {
 
 }  // namespace
 
-bool QtPrinter::print(TextView text, const Font& font) {
+bool QtPrinter::print(TextView text, double points) {
   lastPdf_.clear();
   QPrinterInfo target = QPrinterInfo::defaultPrinter();
   QPrinter printer(QPrinter::HighResolution);
@@ -50,10 +50,8 @@ bool QtPrinter::print(TextView text, const Font& font) {
   }
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  // The printer's own font face at the size asked for.
-  QFont face;
-  face.setPointSizeF(font.points);
-  face.setBold(font.bold);
+  // The printer's own face at the size asked for.
+  const QFont face = faceOf_(Font{.name = kPrinterFace, .points = points});
   painter.setFont(face);
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
   const qreal width = page.width() - kLeft;

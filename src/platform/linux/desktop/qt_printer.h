@@ -2,28 +2,36 @@
 // Printing on the default printer with Qt Print Support; where there is no printer, the letter goes
 // into a PDF file "Brief-yyyyMMdd-hhmmss.pdf" in the current folder, never over an existing one.
 
+#include <QFont>
 #include <filesystem>
 #include <functional>
 
 #include "platform/printer.h"
+#include "runtime/design.h"
 
 namespace qkv {
 
 class QtPrinter : public Printer {
  public:
-  // `pdfFolder` names the folder for the PDF file at the moment of printing.
-  explicit QtPrinter(std::function<std::filesystem::path()> pdfFolder)
-      : pdfFolder_(std::move(pdfFolder)) {}
+  // The face a printer starts with, as the windows name their faces.
+  static inline const Text kPrinterFace = u"Arial";
+  using FaceMap = std::function<QFont(const Font&)>;
+
+  // `pdfFolder` names the folder for the PDF file at the moment of printing; `faceOf` turns a
+  // design face into the installed face that stands for it.
+  QtPrinter(std::function<std::filesystem::path()> pdfFolder, FaceMap faceOf)
+      : pdfFolder_(std::move(pdfFolder)), faceOf_(std::move(faceOf)) {}
   bool available() override { return true; }
   // The text from (250, 200) device pixels to the printable width and height, word-wrapped, each
   // CR LF a new line, further pages where it does not fit. False when the job could not begin,
   // draw or end.
-  bool print(TextView text, const Font& font) override;
+  bool print(TextView text, double points) override;
   // The PDF file written by the last print without a printer; empty otherwise.
   const std::filesystem::path& lastPdf() const { return lastPdf_; }
 
  private:
   std::function<std::filesystem::path()> pdfFolder_;
+  FaceMap faceOf_;
   std::filesystem::path lastPdf_;
 };
 
