@@ -1,6 +1,6 @@
 // Draws the program's pictures into the program folder: the start window's picture (its white
 // corners are cut out of the window), the logo, the player buttons of the start and the help
-// window, the speech page's speaker and the program's icon.
+// window, the speech page's speaker, the program's icon and the Morse chat's cells.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -211,6 +211,30 @@ QImage indicatorPanel() {
   return image;
 }
 
+// A cell of the Morse chat's letter row: a dot or a dash, black on a clear ground, so that the
+// cell's own background (grey or white) shows around it.
+QImage cellSign(bool dash) {
+  QImage image(33, 17, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  if (dash)
+    p.drawRoundedRect(QRectF(4, 6, 25, 5), 2, 2);
+  else
+    p.drawEllipse(QRectF(13, 5, 7, 7));
+  return image;
+}
+
+// Nothing to see: the face of the Morse chat's coloured areas that react to the mouse (its keys,
+// red boxes and cells), which show their own colour through it.
+QImage clear() {
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +265,9 @@ int main(int argc, char** argv) {
       {"hilfe-weiter.png", faceButton(47, 42, Glyph::Resume)},
       {"hilfe-nochmal.png", faceButton(62, 42, Glyph::Again)},
       {"lampen.png", indicatorPanel()},
+      {"punkt.png", cellSign(false)},
+      {"strich.png", cellSign(true)},
+      {"leer.png", clear()},
   };
   for (const auto& [name, image] : pictures)
     if (!image.save(folder + name)) return 1;
