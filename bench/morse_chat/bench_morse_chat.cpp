@@ -144,21 +144,31 @@ class Bench {
     return ok;
   }
 
+  // The processor time of the program's other hidden windows, which the settings load opens
+  // with the chat, is measured first without polling and taken off.
+  double idlePercent(double seconds) {
+    const double before = processorSeconds();
+    rt_.loop().pause(seconds);
+    return 100.0 * (processorSeconds() - before) / seconds;
+  }
+
   bool polling() {
     constexpr double kSeconds = 30;
+    const double baseline = idlePercent(kSeconds);
     rt_.run([&] {
       chat().Text11.setText(u"3000");
       chat().Command42.press();  // "Sammeln": polling without the start steps
     });
     rt_.loop().pause(3.5);  // the first poll stores the message; nothing plays in manual mode
-    const double before = processorSeconds();
-    rt_.loop().pause(kSeconds);
-    const double percent = 100.0 * (processorSeconds() - before) / kSeconds;
+    const double total = idlePercent(kSeconds);
+    const double percent = total - baseline;
     const bool ok = percent < 1.0;
     std::printf(
-        "processor while polling every 3 s, idle: %.3f %% of one core over %.0f s "
-        "(target under 1 %%)   %s\n",
-        percent, kSeconds, verdict(ok));
+        "processor over %.0f s: %.3f %% of one core without polling, %.3f %% while "
+        "polling every 3 s\n",
+        kSeconds, baseline, total);
+    std::printf("  the polling's own share: %.3f %% (target under 1 %%)   %s\n", percent,
+                verdict(ok));
     std::printf("  requests served: %zu\n", server_.log.size());
     return ok;
   }
