@@ -14,6 +14,8 @@ namespace qkv {
 
 // The speaking chat's user agent.
 inline constexpr const char* kSpeakingChatAgent = "Quillet-KV";
+// The Morse chat's user agent.
+inline constexpr const char* kMorseChatAgent = "Quillet-KVM";
 // A channel file is read up to this many bytes; the rest is ignored.
 inline constexpr HttpSizeCap kChannelFileCap{50000, HttpSizeCap::AtCap::Cut};
 // A chat page larger than this is no page.

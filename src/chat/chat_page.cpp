@@ -48,9 +48,9 @@ bool ChatPage::ready() const {
 void ChatPage::load(const Text& address) {
   address_ = address;
   request(
-      [address](auto whenDone) {
+      [address, agent = userAgent_](auto whenDone) {
         platform().http.get(
-            toWindows1252(address), kSpeakingChatAgent, kChatPageCap,
+            toWindows1252(address), agent, kChatPageCap,
             [whenDone](const HttpAnswer& answer) { whenDone(answer.ok, answer.body); });
       },
       {});
@@ -70,14 +70,13 @@ bool ChatPage::submit(Answered answered) {
   const Text target = actionAddress(address_, form_->action);
   const bool post = form_->method == u"post";
   request(
-      [target, fields, post](auto whenDone) {
+      [target, fields, post, agent = userAgent_](auto whenDone) {
         auto done = [whenDone](const HttpAnswer& answer) { whenDone(answer.ok, answer.body); };
         if (post) {
-          platform().http.postForm(toWindows1252(target), kSpeakingChatAgent, fields, kChatPageCap,
-                                   done);
+          platform().http.postForm(toWindows1252(target), agent, fields, kChatPageCap, done);
         } else {
-          platform().http.get(toWindows1252(target) + "?" + urlEncodedForm(fields),
-                              kSpeakingChatAgent, kChatPageCap, done);
+          platform().http.get(toWindows1252(target) + "?" + urlEncodedForm(fields), agent,
+                              kChatPageCap, done);
         }
       },
       std::move(answered));

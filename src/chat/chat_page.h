@@ -1,5 +1,5 @@
 #pragma once
-// The chat page that the speaking chat keeps loaded for sending: the server's page with the form
+// The chat page that a chat window keeps loaded for sending: the server's page with the form
 // "FormularPHP", its field "textinhalt" and its send element "send". The page is loaded through
 // the loop; a newer load drops an older one; a failed, non-2xx or oversized answer is no page.
 
@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "chat/chat_exchange.h"
 #include "pages/html_forms.h"
 #include "runtime/text.h"
 
@@ -16,6 +17,8 @@ namespace qkv {
 class ChatPage {
  public:
   using Answered = std::function<void(bool sent)>;
+  // Requests go out with the user agent of the window that sends through the page.
+  explicit ChatPage(const char* userAgent = kSpeakingChatAgent) : userAgent_(userAgent) {}
   ~ChatPage() { drop(); }
 
   void load(const Text& address);
@@ -31,6 +34,7 @@ class ChatPage {
  private:
   void request(std::function<void(std::function<void(bool, const std::string&)>)> send,
                Answered answered);
+  const char* userAgent_;
   Text address_;
   std::optional<HtmlForm> form_;
   Text field_;

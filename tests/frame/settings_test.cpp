@@ -80,7 +80,7 @@ TEST_F(SettingsTest, WithoutAFileTextsAreEmptiedAndBoxesKeepTheirState) {
   auto& chat = rt.form<chatkv>();
   EXPECT_EQ(chat.Text15.text(), u"");
   EXPECT_EQ(chat.Text11.text(), u"");
-  EXPECT_EQ(chat.Timer6.interval(), 0) << "an emptied timing box leaves its timer's interval";
+  EXPECT_EQ(chat.Timer6.interval(), 3000) << "an emptied timing box leaves its timer's interval";
   EXPECT_EQ(chat.Check1.value(), 1);
   EXPECT_EQ(rt.form<vergleich>().Text7.text(), u"");
   EXPECT_TRUE(rt.form<vergleich>().Check4.value());

@@ -1,7 +1,7 @@
 // Draws the program's pictures into the program folder: the start window's picture (its white
 // corners are cut out of the window), the logo, the player buttons of the start and the help
-// window, the speech page's speaker, the program's icon and the pointers of the links and the
-// speaking chat.
+// window, the speech page's speaker, the program's icon, the pointers of the links and the
+// speaking chat, the help browser's pictures and the Morse chat's cells.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -295,6 +295,30 @@ QImage hand() {
   return image;
 }
 
+// A cell of the Morse chat's letter row: a dot or a dash, black on a clear ground, so that the
+// cell's own background (grey or white) shows around it.
+QImage cellSign(bool dash) {
+  QImage image(33, 17, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  if (dash)
+    p.drawRoundedRect(QRectF(4, 6, 25, 5), 2, 2);
+  else
+    p.drawEllipse(QRectF(13, 5, 7, 7));
+  return image;
+}
+
+// Nothing to see: the face of the Morse chat's coloured areas that react to the mouse (its keys,
+// red boxes and cells), which show their own colour through it.
+QImage clear() {
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -331,6 +355,9 @@ int main(int argc, char** argv) {
       {"wegweiser-exit.png", exitPicture()},
       {"wegweiser-start.png", startWindowPreview()},
       {"hand.png", hand()},
+      {"punkt.png", cellSign(false)},
+      {"strich.png", cellSign(true)},
+      {"leer.png", clear()},
   };
   for (const auto& [name, image] : pictures)
     if (!image.save(folder + name)) return 1;

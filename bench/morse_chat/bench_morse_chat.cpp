@@ -1,0 +1,196 @@
+// The Morse chat's player on the real clock and the real sound path: "... --- ..." played at the
+// speed levels 0 to 5, recorded from the sound server's null sink, each sign's onset against its
+// schedule; then the processor time while the chat polls the stand-in chat server and while it
+// plays. Run by hand with run.sh next to this file.
+//
+// The schedule of a walk: a sign sounds 0.1 s after its step (the flash comes first); the next
+// step comes the sign's pause later, and after a blank the blank's pause later again. The first
+// tick after the start selects the first sign a second time and plays nothing; it restarts the
+// start marker's pause, so the second sign comes a blank pause later than the rest of the
+// schedule says, and its gap is measured against that.
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "chat/morse_chat.h"
+#include "monitor_recorder.h"
+#include "platform/fakes/fake_platform.h"
+#include "platform/linux/desktop/drive_runtime.h"
+#include "platform/linux/desktop/qt_http.h"
+#include "platform/linux/desktop/qt_loop_backend.h"
+#include "platform/linux/linux_audio.h"
+#include "processor_time.h"
+#include "runtime/runtime.h"
+#include "support/stand_in_chat_server.h"
+#include "tones.h"
+
+namespace {
+
+constexpr double kRate = 44100;
+constexpr const char* kMessage = "... --- ...";
+constexpr double kFlash = 0.1;
+
+struct Level {
+  int number;
+  double dot, dash, blank;  // seconds
+};
+constexpr Level kLevels[] = {{0, 0.8, 2.4, 2.4}, {1, 0.5, 1.5, 1.5},    {2, 0.2, 0.6, 0.6},
+                             {3, 0.1, 0.3, 0.3}, {4, 0.05, 0.15, 0.15}, {5, 0.01, 0.03, 0.03}};
+
+double framesMs(int64_t frames) {
+  return frames * 1000.0 / kRate;
+}
+const char* verdict(bool ok) {
+  return ok ? "ok" : "MISSED";
+}
+
+class Bench {
+ public:
+  Bench(int argc, char** argv)
+      : app_(argc, argv),
+        rt_(backend_),
+        fakes_(rt_.log(), rt_.loop(), QKV_PROGRAM_DIR),
+        http_([this](std::function<void()> task) { rt_.loop().post(std::move(task)); }),
+        services_{audio_.sound(), fakes_.speech,  fakes_.shell,      fakes_.display,
+                  fakes_.desktop, fakes_.pointer, fakes_.clipboard,  fakes_.tray,
+                  fakes_.printer, http_,          fakes_.saveDialog, fakes_.folders,
+                  fakes_.windows, fakes_.pictures} {
+    rt_.log().keepNothing();
+    qkv::driveRuntime(backend_, rt_);
+    qkv::installPlatform(&services_);
+    server_.files["/kv/k1/chat3.txt"] = kMessage;
+    rt_.run([this] {
+      qkv::chatkv& chat = qkv::form<qkv::chatkv>();
+      chat.Check2.setValue(0);  // manual: the player alone
+      chat.Text1.setText(qkv::fromUtf8(server_.base() + "/kv/k1/chat3.txt"));
+    });
+  }
+
+  int run() {
+    rt_.loop().pause(0.5);
+    std::printf("sound server reached: %s\n\n", audio_.audible() ? "yes" : "NO");
+    bool ok = true;
+    for (const Level& level : kLevels) ok = playAt(level) && ok;
+    ok = polling() && ok;
+    return ok ? 0 : 1;
+  }
+
+ private:
+  qkv::chatkv& chat() { return qkv::form<qkv::chatkv>(); }
+
+  // The waits from each sign's onset to the next one's, by the schedule.
+  static std::vector<double> schedule(const Level& level) {
+    std::vector<double> gaps;
+    const std::string message = kMessage;
+    bool first = true;
+    for (size_t i = 0; i < message.size(); ++i) {
+      if (message[i] == ' ') continue;
+      size_t next = i + 1;
+      double gap = (message[i] == '.' ? level.dot : level.dash) + kFlash;
+      while (next < message.size() && message[next] == ' ') {
+        gap += level.blank;
+        ++next;
+      }
+      if (next >= message.size()) break;
+      if (first) gap += level.blank;
+      first = false;
+      gaps.push_back(gap);
+    }
+    return gaps;
+  }
+
+  bool playAt(const Level& level) {
+    qkv::Button* buttons[] = {&chat().Command20, &chat().Command17, &chat().Command18,
+                              &chat().Command19, &chat().Command21, &chat().Command22};
+    rt_.run([&] {
+      buttons[level.number]->press();
+      chat().Text2.setText(u"");  // the empty message: only the start marker's pause
+    });
+    rt_.loop().pause(3.0);
+    const std::vector<double> gaps = schedule(level);
+    double length = 0.5;
+    for (double gap : gaps) length += gap;
+
+    const int64_t from = recorder_.frames();
+    const double before = processorSeconds();
+    rt_.run([&] { chat().Text2.setText(qkv::fromUtf8(kMessage)); });
+    rt_.loop().pause(length + 0.6);
+    const double used = processorSeconds() - before;
+    const auto recorded = recorder_.samples(from, recorder_.frames());
+    const auto tones = bench::findTones(recorded, 0.05f);
+
+    std::printf(
+        "level %d (dot %.0f ms, dash %.0f ms, blank %.0f ms): %zu of 9 tones:", level.number,
+        level.dot * 1000, level.dash * 1000, level.blank * 1000, tones.size());
+    for (const auto& tone : tones) std::printf(" %.0f", framesMs(tone.end - tone.onset));
+    std::printf(" ms long\n");
+    std::printf("  processor while playing: %.2f %% of one core\n", 100.0 * used / (length + 0.6));
+    if (tones.size() != gaps.size() + 1) {
+      std::printf("  tones do not match the signs   MISSED\n\n");
+      return false;
+    }
+    double worst = 0;
+    std::printf("  onset gap measured / scheduled:");
+    for (size_t i = 0; i < gaps.size(); ++i) {
+      const double ratio = framesMs(tones[i + 1].onset - tones[i].onset) / (gaps[i] * 1000);
+      std::printf(" %.3f", ratio);
+      worst = std::max(worst, std::fabs(ratio - 1));
+    }
+    const bool ok = worst <= 0.05;
+    std::printf("\n  worst %.1f %% off (target within 5 %%)   %s\n\n", worst * 100, verdict(ok));
+    return ok;
+  }
+
+  // The processor time of the program's other hidden windows, which the settings load opens
+  // with the chat, is measured first without polling and taken off.
+  double idlePercent(double seconds) {
+    const double before = processorSeconds();
+    rt_.loop().pause(seconds);
+    return 100.0 * (processorSeconds() - before) / seconds;
+  }
+
+  bool polling() {
+    constexpr double kSeconds = 30;
+    const double baseline = idlePercent(kSeconds);
+    rt_.run([&] {
+      chat().Text11.setText(u"3000");
+      chat().Command42.press();  // "Sammeln": polling without the start steps
+    });
+    rt_.loop().pause(3.5);  // the first poll stores the message; nothing plays in manual mode
+    const double total = idlePercent(kSeconds);
+    const double percent = total - baseline;
+    const bool ok = percent < 1.0;
+    std::printf(
+        "processor over %.0f s: %.3f %% of one core without polling, %.3f %% while "
+        "polling every 3 s\n",
+        kSeconds, baseline, total);
+    std::printf("  the polling's own share: %.3f %% (target under 1 %%)   %s\n", percent,
+                verdict(ok));
+    std::printf("  requests served: %zu\n", server_.log.size());
+    return ok;
+  }
+
+  QCoreApplication app_;
+  qkv::QtLoopBackend backend_;
+  qkv::Runtime rt_;
+  qkv::FakePlatform fakes_;
+  qkv::LinuxAudio audio_;
+  qkv::QtHttp http_;
+  qkv::Platform services_;
+  bench::MonitorRecorder recorder_;
+  qkv::testing::StandInChatServer server_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Bench(argc, argv).run();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 2;
+  }
+}

@@ -1,0 +1,164 @@
+// The Morse chat's message box and sending: refused keys, the five-blank send, the nick, and what
+// happens when the chat server cannot take a message.
+#include "chat/morse_chat_fixture.h"
+
+namespace qkv {
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr KeyStroke kDot{190, shift::None, u'.'};
+constexpr KeyStroke kDash{189, shift::None, u'-'};
+constexpr KeyStroke kBlank{key::Space, shift::None, u' '};
+constexpr const char16_t* kNotSent = u"Nicht gesendet! Keine Verbindung zum Chat-Server.";
+
+struct MorseChatEntryTest : testing::MorseChatFixture {
+  // Start loads the chat page, as the user's first step does; Stop keeps the polls out of the
+  // way.
+  void connect() {
+    serve("");
+    start();
+    rt.advance(2.5);  // the empty channel has played to its end
+    press(chat().Command38);
+    rt.log().clear();
+  }
+  void keys(std::initializer_list<KeyStroke> strokes) {
+    rt.run([&] {
+      for (const KeyStroke& stroke : strokes) rt.sendKey(stroke);
+    });
+    rt.advance(0);
+  }
+  std::string post(const std::string& message) {
+    return std::string("POST ") + kPage + " Quillet-KVM textinhalt=" + message + "&send=Senden";
+  }
+  Text message() { return chat().Text12.text(); }
+};
+
+struct RefusedCase {
+  const char16_t* before;
+  const char16_t* typed;
+  const char16_t* after;
+};
+
+class RefusedKeys : public MorseChatEntryTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedKeys, AKeyAloneInTheBoxIsTakenOutAgain) {
+  rt.run([&] {
+    chat().Text12.setText(GetParam().before);
+    chat().Text12.setFocus();
+    chat().Text12.setSelStart(static_cast<int>(chat().Text12.text().size()));
+    rt.sendKeys(GetParam().typed);
+  });
+  rt.advance(0);
+  EXPECT_EQ(toUtf8(message()), toUtf8(GetParam().after));
+  EXPECT_EQ(chat().Text16.text(), message()) << "the display follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RefusedKeys,
+                         ::testing::Values(RefusedCase{u"", u"a", u""}, RefusedCase{u"", u"A", u""},
+                                           RefusedCase{u".-", u"a", u".-a"},
+                                           RefusedCase{u"", u"ß", u"ß"},
+                                           RefusedCase{u"", u"ü", u""}));
+
+TEST_F(MorseChatEntryTest, FiveBlanksSendTheMessageWithFourOfThem) {
+  connect();
+  rt.run([&] { chat().Text12.setFocus(); });
+  keys({kDot, kDash, kBlank, kBlank, kBlank, kBlank, kBlank});
+  rt.advance(0.5);
+  EXPECT_EQ(posts(), Names{post(".-    ")});
+  EXPECT_EQ(message(), u"");
+  EXPECT_EQ(helpLine(), " wurde gesendet!");
+  rt.advance(1.2);
+  EXPECT_EQ(status(), "Ihre Mitteilung wurde gesendet!");
+  EXPECT_TRUE(chat().Command33.hasFocus()) << "the focus rests on the Morse key";
+}
+
+TEST_F(MorseChatEntryTest, EnterOnAnEmptyBoxWarnsAndTheNextSignTakesTheWarningAway) {
+  connect();
+  rt.run([&] { chat().Text12.setFocus(); });
+  keys({KeyStroke::plain(key::Return)});
+  EXPECT_EQ(posts(), Names{});
+  EXPECT_TRUE(chat().Label17.visible());
+  EXPECT_EQ(chat().Label17.backColor(), kRed);
+  EXPECT_EQ(chat().Label17.caption(),
+            u"Zuerst müssen Sie, einen Morse Code in das Textfeld schreiben!");
+  keys({kDot});
+  EXPECT_FALSE(chat().Label17.visible());
+  EXPECT_EQ(message(), u".") << "the focused box holds the sign once";
+}
+
+TEST_F(MorseChatEntryTest, TheNickGoesInFrontOfTheMessage) {
+  connect();
+  rt.run([&] {
+    chat().Check4.setValue(1);
+    chat().Text12.setText(u"...");
+    chat().Label15.userClick();
+  });
+  rt.advance(0.5);
+  EXPECT_EQ(posts(), Names{post("-. .. -.-. -.-  : ...")});
+  EXPECT_TRUE(chat().NickNamesenden2.checked());
+}
+
+TEST_F(MorseChatEntryTest, StartBetweenKeyingAndSendingPostsTheKeyedMessage) {
+  connect();
+  rt.run([&] { chat().Text12.setText(u".-"); });
+  start();
+  rt.advance(0.5);
+  rt.run([&] { chat().Label15.userClick(); });
+  rt.advance(0.5);
+  EXPECT_EQ(posts(), Names{post(".-")}) << "the reloaded page carries the last field write";
+}
+
+TEST_F(MorseChatEntryTest, WithoutAPageNothingIsPostedAndTheMessageStays) {
+  // The page of the start-up did not load: the server had no page then.
+  rt.run([&] {
+    chat().Text12.setText(u".-");
+    chat().Label15.userClick();
+  });
+  rt.advance(2.0);
+  EXPECT_EQ(posts(), Names{});
+  EXPECT_EQ(message(), u".-");
+  EXPECT_EQ(chat().Label17.caption(), kNotSent);
+  EXPECT_TRUE(chat().Label17.visible());
+  EXPECT_EQ(chat().Frame1.caption(), kNotSent);
+  EXPECT_NE(helpLine(), " wurde gesendet!");
+}
+
+TEST_F(MorseChatEntryTest, AMessageTheServerDoesNotTakeComesBack) {
+  connect();
+  fakes.http.answers[kPage] = {false, 500, "<html>Fehler</html>"};
+  rt.run([&] {
+    chat().Text12.setText(u"--");
+    chat().Label15.userClick();
+  });
+  rt.advance(2.0);
+  EXPECT_EQ(posts(), Names{post("--")});
+  EXPECT_EQ(message(), u"--");
+  EXPECT_EQ(chat().Label17.caption(), kNotSent);
+  EXPECT_TRUE(chat().Label17.visible());
+}
+
+TEST_F(MorseChatEntryTest, ALetterInTheNickBoxIsExplainedAndTakenOut) {
+  rt.run([&] {
+    chat().Text15.setText(u"");
+    chat().Text15.setFocus();
+    rt.sendKeys(u"k");
+  });
+  rt.advance(0);
+  EXPECT_EQ(chat().Text15.text(), u"");
+  EXPECT_EQ(logged("msgbox"),
+            Names{"Quillet-KV: Bitte keine Buchstaben eingeben: Nur Punkte oder Striche!"});
+}
+
+TEST_F(MorseChatEntryTest, TheNickAndTimingBoxesTakeTheSignKeysAndBackspace) {
+  rt.run([&] {
+    chat().Text15.setText(u"");
+    chat().Text15.setFocus();
+  });
+  keys({kDash, kDot, kBlank, KeyStroke::plain(key::Back)});
+  EXPECT_EQ(chat().Text15.text(), u"-.");
+  EXPECT_EQ(message(), u"-. ") << "the signs go into the message box as well";
+}
+
+}  // namespace
+}  // namespace qkv
