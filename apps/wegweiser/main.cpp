@@ -4,33 +4,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QScreen>
 #include <QSessionManager>
 #include <QThread>
 
-#include "../quillet-kv/signal_watch.h"
+#include "desktop_services.h"
 #include "helpbrowser/help_browser.h"
-#include "platform/linux/desktop/backdrop_desktop.h"
 #include "platform/linux/desktop/drive_runtime.h"
 #include "platform/linux/desktop/program_end.h"
-#include "platform/linux/desktop/program_folders.h"
-#include "platform/linux/desktop/qt_clipboard.h"
-#include "platform/linux/desktop/qt_http.h"
 #include "platform/linux/desktop/qt_loop_backend.h"
-#include "platform/linux/desktop/qt_message_box.h"
-#include "platform/linux/desktop/qt_pictures.h"
-#include "platform/linux/desktop/qt_pointer.h"
-#include "platform/linux/desktop/qt_printer.h"
-#include "platform/linux/desktop/qt_save_dialog.h"
-#include "platform/linux/desktop/qt_shell.h"
-#include "platform/linux/desktop/qt_tray.h"
-#include "platform/linux/desktop/x11_display.h"
 #include "platform/linux/linux_audio.h"
-#include "platform/platform.h"
 #include "runtime/runtime.h"
-#include "view/qt_window_system.h"
+#include "signal_watch.h"
 #include "view/translations.h"
-#include "view/view.h"
 
 namespace {
 
@@ -58,38 +43,10 @@ int main(int argc, char** argv) {
   qkv::driveRuntime(backend, rt);
   qkv::connectProgramEnd(rt, app);
 
-  qkv::ProgramFolders folders;
-  const std::filesystem::path programFolder = folders.programFolder();
+  qkv::DesktopServices desktop(rt, "wegweiser.png", kPageDeadline);
+  const std::filesystem::path& programFolder = desktop.programFolder();
   QApplication::setWindowIcon(
       QIcon(QString::fromStdString((programFolder / "bilder" / "wegweiser.png").string())));
-  qkv::LinuxAudio audio;
-  qkv::QtShell shell;
-  qkv::X11Display display;
-  qkv::BackdropDesktop desktop;
-  qkv::QtPointer pointer;
-  qkv::QtClipboard clipboard;
-  qkv::QtTray tray(programFolder / "bilder" / "wegweiser.png");
-  qkv::QtPrinter printer([&folders] { return folders.currentFolder(); });
-  qkv::QtHttp http([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); },
-                   kPageDeadline);
-  qkv::QtSaveDialog saveDialog;
-  qkv::QtPictures pictures;
-  qkv::View view(rt, programFolder);
-  qkv::QtWindowSystem windows(view);
-  qkv::Platform services{audio.sound(), audio.speech(), shell,   display, desktop,
-                         pointer,       clipboard,      tray,    printer, http,
-                         saveDialog,    folders,        windows, pictures};
-  qkv::installPlatform(&services);
-
-  qkv::QtMessageBoxHost messageBoxes;
-  rt.setMessageBoxHost(&messageBoxes);
-  rt.setClipboard(&clipboard);
-  rt.setViewHooks(&view);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const double twips = display.twipsPerPixel();
-    rt.setScreenTwips(static_cast<int>(screen->geometry().width() * twips),
-                      static_cast<int>(screen->geometry().height() * twips));
-  }
   qkv::BrowsingPageHost pages(programFolder, qkv::wegweiser::kUserAgent);
   qkv::wegweiser::installPages(rt, pages);
 
@@ -99,7 +56,6 @@ int main(int argc, char** argv) {
   qkv::watchEndSignals([&rt] { qkv::wegweiser::sessionEnds(rt); });
   qkv::wegweiser::startWegweiser(rt, [] { QCoreApplication::exit(0); });
   const int code = QApplication::exec();
-  rt.setViewHooks(nullptr);
-  waitForFarewell(audio);
+  waitForFarewell(desktop.audio());
   return code;
 }

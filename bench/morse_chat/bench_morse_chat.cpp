@@ -54,10 +54,10 @@ class Bench {
         rt_(backend_),
         fakes_(rt_.log(), rt_.loop(), QKV_PROGRAM_DIR),
         http_([this](std::function<void()> task) { rt_.loop().post(std::move(task)); }),
-        services_{audio_.sound(), fakes_.speech,  fakes_.shell,      fakes_.display,
-                  fakes_.desktop, fakes_.pointer, fakes_.clipboard,  fakes_.tray,
-                  fakes_.printer, http_,          fakes_.saveDialog, fakes_.folders,
-                  fakes_.windows, fakes_.pictures} {
+        services_{audio_.sound(), fakes_.speech,   fakes_.shell,      fakes_.display,
+                  fakes_.desktop, fakes_.pointer,  fakes_.clipboard,  fakes_.tray,
+                  fakes_.printer, http_,           fakes_.saveDialog, fakes_.folders,
+                  fakes_.windows, fakes_.pictures, fakes_.mail} {
     rt_.log().keepNothing();
     qkv::driveRuntime(backend_, rt_);
     qkv::installPlatform(&services_);

@@ -139,7 +139,7 @@ class Bench {
     qkv::Platform& f = fakes_.services;
     services_ = std::make_unique<qkv::Platform>(qkv::Platform{
         audio_.sound(), audio_.speech(), f.shell, f.display, f.desktop, f.pointer, f.clipboard,
-        f.tray, f.printer, f.http, f.saveDialog, f.folders, windows_, f.pictures});
+        f.tray, f.printer, f.http, f.saveDialog, f.folders, windows_, f.pictures, f.mail});
     qkv::installPlatform(services_.get());
     rt_.setMessageBoxHost(&boxes_);
     rt_.setViewHooks(&view_);

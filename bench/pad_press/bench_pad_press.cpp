@@ -71,9 +71,9 @@ int main(int argc, char** argv) {
     qkv::LinuxAudio audio;
     qkv::FakePlatform fakes(rt.log(), rt.loop(), folder);
     qkv::Platform& f = fakes.services;
-    qkv::Platform services{audio.sound(), audio.speech(), f.shell,   f.display, f.desktop,
-                           f.pointer,     f.clipboard,    f.tray,    f.printer, f.http,
-                           f.saveDialog,  f.folders,      f.windows, f.pictures};
+    qkv::Platform services{audio.sound(), audio.speech(), f.shell,   f.display,  f.desktop,
+                           f.pointer,     f.clipboard,    f.tray,    f.printer,  f.http,
+                           f.saveDialog,  f.folders,      f.windows, f.pictures, f.mail};
     qkv::installPlatform(&services);
     const float loud = threshold(folder / "Sounds");
 

@@ -81,11 +81,12 @@ int pageDrawing() {
   qkv::FakeSaveDialog saveDialog(log);
   qkv::FixedFolders folders(folder, folder);
   qkv::FakePictures pictures;
+  qkv::FakeMailComposer mail(log);
   qkv::View view(rt, folder);
   qkv::QtWindowSystem windows(view);
-  qkv::Platform services{audio.sound(), audio.speech(), shell,   display, desktop,
-                         pointer,       clipboard,      tray,    printer, http,
-                         saveDialog,    folders,        windows, pictures};
+  qkv::Platform services{audio.sound(), audio.speech(), shell,   display,  desktop,
+                         pointer,       clipboard,      tray,    printer,  http,
+                         saveDialog,    folders,        windows, pictures, mail};
   qkv::installPlatform(&services);
   rt.setViewHooks(&view);
   qkv::BrowsingPageHost pages(folder, qkv::wegweiser::kUserAgent);
