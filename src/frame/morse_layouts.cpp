@@ -46,6 +46,17 @@ const MorseLayout TrayAudioLayout{u"Morsen Audio",
                                    {Kind::Check6, 0},
                                    {Kind::Focus}}};
 
+const MorseLayout MouseKeyboardLayout{u"Mit Maus Morsen: ",
+                                      {{Kind::Show},
+                                       {Kind::Caption},
+                                       {Kind::Frame, 1},
+                                       {Kind::Height, 1110},
+                                       {Kind::FixedTop, 100},
+                                       {Kind::FixedLeft, 10},
+                                       {Kind::Lights},
+                                       {Kind::Check6, 0},
+                                       {Kind::Focus}}};
+
 // Clipboard Morse and the front switch stay as they are: dictating into a clipboard session
 // keeps it running.
 const MorseLayout DictationLayout{u"Morsen Audio: Im Diktier Modus Morsen !",
@@ -111,6 +122,9 @@ void apply(const MorseLayout& layout, const MorseLayoutStep& step) {
       break;
     case Kind::Left:
       form<morse>().setLeft(form<Form1>().left() + step.value);
+      break;
+    case Kind::FixedLeft:
+      form<morse>().setLeft(step.value);
       break;
     case Kind::HelpLabel:
       form<morse>().Label22.setCaption(u"RRRRR");

@@ -24,6 +24,7 @@ struct MorseLayoutStep {
     Top,        // the start window's top plus the value
     FixedTop,   // the value
     Left,       // the start window's left plus the value
+    FixedLeft,  // the value
     HelpLabel,  // "RRRRR" into the help label
     Key,        // "A-zu" pressed: focus and pointer onto the mouse key
     Check12,    // help mirror
@@ -50,6 +51,8 @@ extern const MorseLayout KeyingLayout;
 extern const MorseLayout AudioLayout;
 // The same from the tray: a little shorter, and left where it is.
 extern const MorseLayout TrayAudioLayout;
+// The mouse keyboard's typed text: the one-line strip near the screen's top-left corner.
+extern const MorseLayout MouseKeyboardLayout;
 // Every change of the playback box played at once, for dictation software.
 extern const MorseLayout DictationLayout;
 // Every copied text played as Morse, the window kept in front.

@@ -1,6 +1,6 @@
 // Draws the program's pictures into the program folder: the start window's picture (its white
 // corners are cut out of the window), the logo, the player buttons of the start and the help
-// window, the speech page's speaker and the program's icon.
+// window, the speech page's speaker, the program's icon and the mouse keyboard's keys.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "mouse_keyboard_picture.h"
 
 namespace {
 
@@ -68,14 +70,15 @@ QImage icon(int side) {
   return image;
 }
 
-// The links' pointer: a yellow arrow with a black edge, its tip at the top-left corner.
-QImage pointer() {
+// A pointer: an arrow with an edge, its tip at the top-left corner. The links' is yellow on
+// black, the mouse keyboard's keys' green on white.
+QImage pointer(const QColor& fill, const QColor& edge) {
   QImage image(32, 32, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 1.5));
-  p.setBrush(kYellow);
+  p.setPen(QPen(edge, 1.5));
+  p.setBrush(fill);
   p.drawPolygon(QPolygonF({{1, 1}, {1, 24}, {7, 18}, {11, 28}, {15, 26}, {11, 17}, {19, 17}}));
   return image;
 }
@@ -226,7 +229,7 @@ int main(int argc, char** argv) {
       {"logo.png", logo()},
       {"icon.png", icon(32)},
       {"verstecken.png", icon(25)},
-      {"zeiger.png", pointer()},
+      {"zeiger.png", pointer(kYellow, Qt::black)},
       {"desktop.png", button(25, 25, Glyph::Stop)},
       {"play.png", button(20, 15, Glyph::Play)},
       {"stop.png", button(13, 15, Glyph::Stop)},
@@ -241,6 +244,8 @@ int main(int argc, char** argv) {
       {"hilfe-weiter.png", faceButton(47, 42, Glyph::Resume)},
       {"hilfe-nochmal.png", faceButton(62, 42, Glyph::Again)},
       {"lampen.png", indicatorPanel()},
+      {"tastatur.png", mouseKeyboardPicture()},
+      {"tastenzeiger.png", pointer(QColor(0, 160, 0), Qt::white)},
   };
   for (const auto& [name, image] : pictures)
     if (!image.save(folder + name)) return 1;
