@@ -20,6 +20,7 @@
 #include "platform/linux/desktop/qt_save_dialog.h"
 #include "platform/linux/desktop/qt_shell.h"
 #include "platform/linux/desktop/qt_tray.h"
+#include "platform/linux/desktop/unknown_mail_composer.h"
 #include "platform/linux/desktop/x11_display.h"
 #include "platform/linux/linux_audio.h"
 #include "platform/platform.h"
@@ -55,11 +56,12 @@ int main(int argc, char** argv) {
   qkv::QtHttp http([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); });
   qkv::QtSaveDialog saveDialog;
   qkv::QtPictures pictures;
+  qkv::UnknownMailComposer mail;
   qkv::View view(rt, programFolder);
   qkv::QtWindowSystem windows(view);
-  qkv::Platform services{audio.sound(), audio.speech(), shell,   display, desktop,
-                         pointer,       clipboard,      tray,    printer, http,
-                         saveDialog,    folders,        windows, pictures};
+  qkv::Platform services{audio.sound(), audio.speech(), shell,   display,  desktop,
+                         pointer,       clipboard,      tray,    printer,  http,
+                         saveDialog,    folders,        windows, pictures, mail};
   qkv::installPlatform(&services);
 
   qkv::QtMessageBoxHost messageBoxes;

@@ -101,9 +101,9 @@ int main(int argc, char** argv) {
   qkv::MixerSoundService sound(mixer);
   qkv::EspeakSpeechEngine speech(mixer);
   qkv::Platform& f = fakes.services;
-  qkv::Platform services{sound,        speech,      f.shell,   f.display, f.desktop,
-                         f.pointer,    f.clipboard, f.tray,    f.printer, f.http,
-                         f.saveDialog, f.folders,   f.windows, f.pictures};
+  qkv::Platform services{sound,        speech,      f.shell,   f.display,  f.desktop,
+                         f.pointer,    f.clipboard, f.tray,    f.printer,  f.http,
+                         f.saveDialog, f.folders,   f.windows, f.pictures, f.mail};
   qkv::installPlatform(&services);
   qkv::ProgramPageHost pages(folder);
   qkv::registerProgramPages(pages.localPages());

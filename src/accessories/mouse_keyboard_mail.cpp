@@ -1,6 +1,7 @@
 // The mouse keyboard's mail row: three boxes choose which field of the e-mail window follows the
 // typing field, the copy that replaces that field at every change, reading the e-mail aloud or as
 // Morse, sending it, and the row's yellow mark until it is sent.
+#include "accessories/email_window.h"
 #include "accessories/mouse_keyboard.h"
 #include "frame/help_window.h"
 #include "runtime/runtime.h"
@@ -12,7 +13,11 @@ namespace {
 constexpr double kSettle = 0.2;  // seconds after each step that reaches the e-mail window
 
 // Shows the e-mail window and starts its one-shot docking above the keyboard.
-void showDockedMailWindow() {}
+void showDockedMailWindow() {
+  kontakte& mail = form<kontakte>();
+  mail.show();
+  mail.Timer1.restart(mail.Timer1.interval());
+}
 
 }  // namespace
 
@@ -62,12 +67,15 @@ void arabisch1::ChooseRecipient() {
 // copy nested inside this copy; each copy writes the text as it stands, so the field ends equal.
 void arabisch1::Command5_Click() {
   if (Check2.value() == 1) {
+    form<kontakte>().Text1.setText(Text1.text());
     WaitAndRefocus();
   }
   if (Check3.value() == 1) {
+    form<kontakte>().Text2.setText(Text1.text());
     WaitAndRefocus();
   }
   if (Check5.value() == 1) {
+    form<kontakte>().Text3.setText(Text1.text());
     WaitAndRefocus();
   }
 }
@@ -84,14 +92,17 @@ void arabisch1::Label71_Click() {
 
 // The e-mail window checks its fields itself; the row turns white whether it sent or refused.
 void arabisch1::Command3_Click() {
+  form<kontakte>().Command1.press();
   ColourMailRow(kWhite);
 }
 
 void arabisch1::Command9_Click() {
   if (Option1[2].value()) return;
   if (Option1[0].value()) {
+    form<kontakte>().Command8.press();
     Command9.setCaption(u"Lesen [F5]");
   } else {
+    form<kontakte>().Command9.press();
     Command9.setCaption(u"Morsen ");
   }
 }

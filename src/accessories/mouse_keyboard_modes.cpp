@@ -1,6 +1,7 @@
 // The mouse keyboard's output modes and its life: what Enter does with the typed text (speech,
 // Morse, the speaking chat or the e-mail), the captions that follow the mode, the stop label,
 // the topmost switch, the hot keys, the hover help, and the settings group at load and close.
+#include "accessories/email_window.h"
 #include "accessories/mouse_keyboard.h"
 #include "chat/speaking_chat.h"
 #include "frame/help_window.h"
@@ -71,6 +72,9 @@ void arabisch1::Form_KeyDown(int& keyCode, int) {
       break;
     case key::F(5):
       Command9.press();
+      break;
+    case key::F(7):
+      form<kontakte>().Command8.press();
       break;
     case key::F(8):
       Text1.setText(u"");

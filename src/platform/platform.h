@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/folders.h"
 #include "platform/http.h"
+#include "platform/mail_composer.h"
 #include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/printer.h"
@@ -33,6 +34,7 @@ struct Platform {
   Folders& folders;
   WindowSystem& windows;
   Pictures& pictures;
+  MailComposer& mail;
 };
 
 // The installed services. Installing returns the services installed before, so that a nested

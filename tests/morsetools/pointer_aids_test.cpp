@@ -24,8 +24,8 @@ struct PointerAidsTest : ::testing::Test, testing::MorseWorld {
   void useScreen(LargeFontScreen& screen) {
     Platform& f = fakes.services;
     scaled.emplace(Platform{f.sound, f.speech, f.shell, screen, f.desktop, f.pointer, f.clipboard,
-                            f.tray, f.printer, f.http, f.saveDialog, f.folders, screen,
-                            f.pictures});
+                            f.tray, f.printer, f.http, f.saveDialog, f.folders, screen, f.pictures,
+                            f.mail});
     installPlatform(&*scaled);
   }
   ~PointerAidsTest() override { installPlatform(&fakes.services); }

@@ -39,6 +39,9 @@ const std::map<std::string, int> kCutByDesign = {
     {"arabisch1.Label58", 4},
     {"arabisch1.Label55", 1},
     {"arabisch1.Label71", 1},
+    // The e-mail window's "An:" and "Betreff:" in bold 12, a pixel wider than their labels.
+    {"kontakte.Label1", 1},
+    {"kontakte.Label2", 1},
 };
 
 constexpr int kTolerance = 1;  // pixels: the faces are metric-compatible, not identical

@@ -83,6 +83,18 @@ QImage pointer(const QColor& fill, const QColor& edge) {
   return image;
 }
 
+// The e-mail window's pointer: the same arrow with a white letter at its foot.
+QImage mailPointer() {
+  QImage image = pointer(kYellow, Qt::black);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(16.5, 20.5, 14, 10));
+  p.drawPolyline(QPolygonF({{16.5, 20.5}, {23.5, 26.5}, {30.5, 20.5}}));
+  return image;
+}
+
 enum class Glyph { Play, Stop, Again, Pause, Resume, Speaker };
 
 // A player symbol in yellow, centred in the box and as large as it allows: play a triangle, stop
@@ -230,6 +242,7 @@ int main(int argc, char** argv) {
       {"icon.png", icon(32)},
       {"verstecken.png", icon(25)},
       {"zeiger.png", pointer(kYellow, Qt::black)},
+      {"mailzeiger.png", mailPointer()},
       {"desktop.png", button(25, 25, Glyph::Stop)},
       {"play.png", button(20, 15, Glyph::Play)},
       {"stop.png", button(13, 15, Glyph::Stop)},

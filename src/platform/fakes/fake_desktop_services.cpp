@@ -153,4 +153,9 @@ std::pair<int, int> FakeWindowSystem::clientToScreen(Form& form, int xTwips, int
   return {(form.left() + xTwips) / 15, (form.top() + yTwips) / 15};
 }
 
+bool FakeMailComposer::sendMessageInFront() {
+  log_.record("mail", composerInFront ? u"send" : u"nothing in front");
+  return composerInFront;
+}
+
 }  // namespace qkv

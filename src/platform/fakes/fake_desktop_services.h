@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/http.h"
+#include "platform/mail_composer.h"
 #include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/printer.h"
@@ -180,6 +181,17 @@ class FakePictures : public Pictures {
     return it->second;
   }
   std::map<std::string, Bitmap> bitmaps;
+};
+
+// "mail": "send" when a new-message window is in front, "nothing in front" otherwise.
+class FakeMailComposer : public MailComposer {
+ public:
+  explicit FakeMailComposer(EventLog& log) : log_(log) {}
+  bool sendMessageInFront() override;
+  bool composerInFront = false;  // the mail program's new-message window is in front
+
+ private:
+  EventLog& log_;
 };
 
 }  // namespace qkv

@@ -16,8 +16,9 @@ FakePlatform::FakePlatform(EventLog& log, EventLoop& loop, std::filesystem::path
       saveDialog(log),
       folders(programFolder, programFolder),
       windows(log),
-      services{sound, speech,  shell, display,    desktop, pointer, clipboard,
-               tray,  printer, http,  saveDialog, folders, windows, pictures} {
+      mail(log),
+      services{sound,   speech, shell,      display, desktop, pointer,  clipboard, tray,
+               printer, http,   saveDialog, folders, windows, pictures, mail} {
   installPlatform(&services);
 }
 

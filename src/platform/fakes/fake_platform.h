@@ -32,6 +32,7 @@ class FakePlatform {
   FixedFolders folders;
   FakeWindowSystem windows;
   FakePictures pictures;
+  FakeMailComposer mail;
   Platform services;
 
  private:
