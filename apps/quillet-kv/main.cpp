@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
   qkv::X11Display display;
   qkv::BackdropDesktop desktop;
   qkv::QtPointer pointer;
-  qkv::QtClipboard clipboard;
+  qkv::QtClipboard clipboard(
+      [&rt](std::function<void()> task) { rt.loop().post(std::move(task)); });
   qkv::QtTray tray(programFolder / "bilder" / "icon.png");
   qkv::QtPrinter printer([&folders] { return folders.currentFolder(); });
   qkv::QtHttp http([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); });
