@@ -11,6 +11,7 @@ DesktopServices::DesktopServices(Runtime& rt, const std::string& trayIcon,
                                  std::chrono::milliseconds httpDeadline)
     : rt_(rt),
       programFolder_(folders_.programFolder()),
+      clipboard_([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); }),
       tray_(programFolder_ / "bilder" / trayIcon),
       printer_([this] { return folders_.currentFolder(); }, view::toQFont),
       http_([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); }, httpDeadline),

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../mixer_capture.h"
 #include "frame/program_pages.h"
 #include "frame/start_window.h"
 #include "morse/morse_window.h"
@@ -36,50 +37,6 @@ double processorSeconds() {
   auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-// Pulls the mixer in real time and records every start of sound after at least 20 ms of silence.
-class Capture {
- public:
-  explicit Capture(qkv::Mixer& mixer) : mixer_(mixer), thread_([this] { run(); }) {}
-  ~Capture() {
-    stop_ = true;
-    thread_.join();
-  }
-  std::vector<Clock::time_point> onsets() {
-    std::lock_guard lock(mutex_);
-    return onsets_;
-  }
-
- private:
-  void run() {
-    constexpr int kBlock = qkv::kMixRate / 200;  // 5 ms
-    constexpr int kQuietFrames = qkv::kMixRate / 50;
-    std::vector<float> block(kBlock * qkv::kMixChannels);
-    int quiet = kQuietFrames;
-    auto due = Clock::now();
-    while (!stop_) {
-      const auto blockStart = Clock::now();
-      mixer_.render(block);
-      for (int frame = 0; frame < kBlock; ++frame) {
-        const bool sounding =
-            std::fabs(block[frame * 2]) > 1e-3f || std::fabs(block[frame * 2 + 1]) > 1e-3f;
-        if (sounding && quiet >= kQuietFrames) {
-          std::lock_guard lock(mutex_);
-          onsets_.push_back(blockStart +
-                            std::chrono::microseconds(frame * 1000000LL / qkv::kMixRate));
-        }
-        quiet = sounding ? 0 : quiet + 1;
-      }
-      due += std::chrono::milliseconds(5);
-      std::this_thread::sleep_until(due);
-    }
-  }
-  qkv::Mixer& mixer_;
-  std::atomic<bool> stop_{false};
-  std::mutex mutex_;
-  std::vector<Clock::time_point> onsets_;
-  std::thread thread_;
-};
 
 void report(const char* what, double measured, double target, double tolerance) {
   const bool ok = std::fabs(measured - target) <= tolerance;
@@ -112,7 +69,7 @@ int main(int argc, char** argv) {
   std::vector<Clock::time_point> onsets;
   Clock::time_point pressed;
   {
-    Capture capture(*mixer);
+    MixerCapture capture(*mixer);
     rt.run([&] {
       rt.form<qkv::Form1>();
       qkv::morse& window = rt.form<qkv::morse>();

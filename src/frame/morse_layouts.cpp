@@ -46,6 +46,17 @@ const MorseLayout TrayAudioLayout{u"Morsen Audio",
                                    {Kind::Check6, 0},
                                    {Kind::Focus}}};
 
+const MorseLayout MouseKeyboardLayout{u"Mit Maus Morsen: ",
+                                      {{Kind::Show},
+                                       {Kind::Caption},
+                                       {Kind::Frame, 1},
+                                       {Kind::Height, 1110},
+                                       {Kind::FixedTop, 100},
+                                       {Kind::FixedLeft, 10},
+                                       {Kind::Lights},
+                                       {Kind::Check6, 0},
+                                       {Kind::Focus}}};
+
 // Clipboard Morse and the front switch stay as they are: dictating into a clipboard session
 // keeps it running.
 const MorseLayout DictationLayout{u"Morsen Audio: Im Diktier Modus Morsen !",

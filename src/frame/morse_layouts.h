@@ -51,6 +51,8 @@ extern const MorseLayout KeyingLayout;
 extern const MorseLayout AudioLayout;
 // The same from the tray: a little shorter, and left where it is.
 extern const MorseLayout TrayAudioLayout;
+// The mouse keyboard's typed text: the one-line strip near the screen's top-left corner.
+extern const MorseLayout MouseKeyboardLayout;
 // Every change of the playback box played at once, for dictation software.
 extern const MorseLayout DictationLayout;
 // Every copied text played as Morse, the window kept in front.

@@ -11,6 +11,7 @@ void installProgramEnd(Runtime& runtime, std::function<void()> quit) {
   runtime.setOnEnd([quit = std::move(quit)] {
     Platform& services = platform();
     services.pointer.releaseAll();
+    services.clipboard.leave();  // an open clipboard monitor's watch
     services.display.restoreMode();
     if (services.desktop.hidden()) services.desktop.show();
     if (services.tray.present()) services.tray.remove();

@@ -25,6 +25,14 @@
 namespace qkv {
 
 using Micros = std::int64_t;
+
+// A moment of the wall clock: the date and the time of day.
+struct WallTime {
+  int year = 2000;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  double secondsSinceMidnight = 0;
+};
 using Task = std::function<void()>;
 
 // Seconds (as the program's handlers pass them, often single precision) to microseconds.
@@ -37,6 +45,8 @@ class LoopBackend {
   virtual Micros now() const = 0;
   // The wall clock, seconds since midnight, for times of day that are shown or stored.
   virtual double secondsSinceMidnight() const = 0;
+  // The wall clock with its date, for names and texts that carry the day.
+  virtual WallTime wallTime() const = 0;
   // Delivers outside input that is waiting (the user's clicks and keys); part of every pass.
   virtual void pollOutside() = 0;
   // Waits without spinning until `until`, or until outside input or a wake-up arrives.
@@ -55,6 +65,7 @@ class EventLoop {
   Micros now() const { return backend_.now(); }
   double seconds() const { return static_cast<double>(now()) / 1e6; }
   double secondsSinceMidnight() const { return backend_.secondsSinceMidnight(); }
+  WallTime wallTime() const { return backend_.wallTime(); }
 
   // Queues an event for the next pass.
   void post(Task task);

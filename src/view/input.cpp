@@ -405,6 +405,9 @@ void Input::takeSelection(Control& control, QWidget& widget) {
     start = fromEditorPosition(text, cursor.selectionStart());
     length = fromEditorPosition(text, cursor.selectionEnd()) - start;
   } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+    // Qt's line edit drops its selection as it loses the focus; the box keeps it, so that a key
+    // written into it from elsewhere in the window replaces what the user selected.
+    if (!line->hasFocus()) return;
     start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
     length = line->hasSelectedText() ? line->selectionLength() : 0;
   }

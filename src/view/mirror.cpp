@@ -310,6 +310,8 @@ void Mirror::focus(Control& control) {
   QWidget* widget = context_.bindings.widget(control);
   if (!widget) return;
   widget->setFocus(Qt::OtherFocusReason);
+  // A line edit that had the focus before dropped its selection then; it shows the box's again.
+  if (control.kind() == ControlKind::TextBox) textSelection(control, *widget);
   QWidget* window = widget->window();
   if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
 }

@@ -34,6 +34,11 @@ const std::map<std::string, int> kCutByDesign = {
     {"morse.Option7(5)", 1},
     // The three-button panel's focus trap lies behind the sign line and is never seen.
     {"morse.dreimauszu", 14},
+    // The mouse keyboard's "*" key stands at the right of its narrow hot spot behind eight
+    // blanks; "Start Fenster" and the mail row's "eMail: [F9]" are a pixel wider than theirs.
+    {"arabisch1.Label58", 4},
+    {"arabisch1.Label55", 1},
+    {"arabisch1.Label71", 1},
     // The e-mail window's "An:" and "Betreff:" in bold 12, a pixel wider than their labels.
     {"kontakte.Label1", 1},
     {"kontakte.Label2", 1},

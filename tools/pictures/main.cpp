@@ -1,7 +1,7 @@
 // Draws the program's pictures into the program folder: the start window's picture (its white
 // corners are cut out of the window), the logo, the player buttons of the start and the help
 // window, the speech page's speaker, the program's icon, the pointers of the links and the
-// speaking chat, the help browser's pictures and the Morse chat's cells.
+// speaking chat, the help browser's pictures, the Morse chat's cells and the mouse keyboard's keys.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "mouse_keyboard_picture.h"
 
 namespace {
 
@@ -69,21 +71,22 @@ QImage icon(int side) {
   return image;
 }
 
-// The links' pointer: a yellow arrow with a black edge, its tip at the top-left corner.
-QImage pointer() {
+// A pointer: an arrow with an edge, its tip at the top-left corner. The links' is yellow on
+// black, the mouse keyboard's keys' green on white.
+QImage pointer(const QColor& fill, const QColor& edge) {
   QImage image(32, 32, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 1.5));
-  p.setBrush(kYellow);
+  p.setPen(QPen(edge, 1.5));
+  p.setBrush(fill);
   p.drawPolygon(QPolygonF({{1, 1}, {1, 24}, {7, 18}, {11, 28}, {15, 26}, {11, 17}, {19, 17}}));
   return image;
 }
 
 // The e-mail window's pointer: the same arrow with a white letter at its foot.
 QImage mailPointer() {
-  QImage image = pointer();
+  QImage image = pointer(kYellow, Qt::black);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 1.2));
@@ -334,7 +337,7 @@ int main(int argc, char** argv) {
       {"logo.png", logo()},
       {"icon.png", icon(32)},
       {"verstecken.png", icon(25)},
-      {"zeiger.png", pointer()},
+      {"zeiger.png", pointer(kYellow, Qt::black)},
       {"mailzeiger.png", mailPointer()},
       {"chat-zeiger.png", chatPointer()},
       {"desktop.png", button(25, 25, Glyph::Stop)},
@@ -358,6 +361,8 @@ int main(int argc, char** argv) {
       {"punkt.png", cellSign(false)},
       {"strich.png", cellSign(true)},
       {"leer.png", clear()},
+      {"tastatur.png", mouseKeyboardPicture()},
+      {"tastenzeiger.png", pointer(QColor(0, 160, 0), Qt::white)},
   };
   for (const auto& [name, image] : pictures)
     if (!image.save(folder + name)) return 1;

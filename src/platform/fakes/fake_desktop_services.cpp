@@ -81,16 +81,33 @@ void FakePointer::setBusy(bool busy) {
 void FakeClipboard::setText(TextView text) {
   log_.record("clipboard", u"set " + Text(text));
   text_ = Text(text);
-  picture_ = false;
+  picture_.reset();
+  changed();
 }
-bool FakeClipboard::savePicture(const std::filesystem::path& file) {
-  log_.record("clipboard", u"save picture " + path(file));
-  return picture_;
+void FakeClipboard::join(Notice notice) {
+  log_.record("clipboard", u"join");
+  ++generation_;
+  joined_ = true;
+  notice_ = std::move(notice);
+  if (notice_) notice_();
 }
-void FakeClipboard::copy(TextView text, bool picture) {
-  text_ = Text(text);
-  picture_ = picture;
-  if (changed) changed();
+void FakeClipboard::leave() {
+  if (!joined_) return;
+  log_.record("clipboard", u"leave");
+  ++generation_;
+  joined_ = false;
+  notice_ = nullptr;
+}
+void FakeClipboard::copy(std::optional<Text> text, std::optional<Bitmap> picture) {
+  text_ = std::move(text);
+  picture_ = std::move(picture);
+  changed();
+}
+void FakeClipboard::changed() {
+  if (!joined_) return;
+  post_([this, generation = generation_] {
+    if (joined_ && generation == generation_ && notice_) notice_();
+  });
 }
 
 void FakeTray::add(TextView toolTip) {

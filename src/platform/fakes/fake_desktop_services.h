@@ -84,21 +84,31 @@ class FakePointer : public Pointer {
   std::string owner_;
 };
 
-// "clipboard": "set <text>"; a test changes the content as another program would with `copy`.
+// "clipboard": "set <text>", "join", "leave". A test changes the content as another program
+// would with `copy`; the watch hears of each change at the next pass of the loop.
 class FakeClipboard : public Clipboard {
  public:
-  explicit FakeClipboard(EventLog& log) : log_(log) {}
-  Text text() override { return text_; }
+  FakeClipboard(EventLog& log, std::function<void(std::function<void()>)> post)
+      : log_(log), post_(std::move(post)) {}
+  Text text() override { return text_.value_or(Text()); }
   void setText(TextView text) override;
-  bool hasPicture() override { return picture_; }
-  bool savePicture(const std::filesystem::path& file) override;
-  // Another program copies: the content changes and the change notice follows.
-  void copy(TextView text, bool picture = false);
+  void join(Notice notice) override;
+  void leave() override;
+  bool hasText() override { return text_.has_value(); }
+  std::optional<Bitmap> picture() override { return picture_; }
+  // Another program copies a text, a picture or both.
+  void copy(std::optional<Text> text, std::optional<Bitmap> picture = std::nullopt);
+  bool joined() const { return joined_; }
 
  private:
+  void changed();
   EventLog& log_;
-  Text text_;
-  bool picture_ = false;
+  std::function<void(std::function<void()>)> post_;
+  std::optional<Text> text_;
+  std::optional<Bitmap> picture_;
+  Notice notice_;
+  bool joined_ = false;
+  unsigned generation_ = 0;  // a notice posted for an earlier join is dropped
 };
 
 // "tray": "add <tooltip>", "remove", "menu <count>".

@@ -9,7 +9,7 @@ FakePlatform::FakePlatform(EventLog& log, EventLoop& loop, std::filesystem::path
       display(log),
       desktop(log),
       pointer(log),
-      clipboard(log),
+      clipboard(log, [&loop](std::function<void()> task) { loop.post(std::move(task)); }),
       tray(log),
       printer(log),
       http(log, [&loop](std::function<void()> task) { loop.post(std::move(task)); }),

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QThread>
 #include <QTime>
 #include <algorithm>
@@ -66,6 +67,13 @@ Micros QtLoopBackend::now() const {
 
 double QtLoopBackend::secondsSinceMidnight() const {
   return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+// Date and time from one reading, so that a name made at midnight carries the right day.
+WallTime QtLoopBackend::wallTime() const {
+  const QDateTime moment = QDateTime::currentDateTime();
+  const QDate date = moment.date();
+  return {date.year(), date.month(), date.day(), moment.time().msecsSinceStartOfDay() / 1000.0};
 }
 
 void QtLoopBackend::pollOutside() {

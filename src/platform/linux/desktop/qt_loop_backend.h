@@ -30,6 +30,7 @@ class QtLoopBackend : public LoopBackend {
   // Microseconds on the monotonic clock since this backend was made.
   Micros now() const override;
   double secondsSinceMidnight() const override;
+  WallTime wallTime() const override;
   void pollOutside() override;
   void waitUntil(Micros until) override;
   void passWanted(Micros when) override;

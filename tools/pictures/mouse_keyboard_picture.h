@@ -1,0 +1,5 @@
+#pragma once
+// The mouse keyboard's key picture.
+#include <QImage>
+
+QImage mouseKeyboardPicture();
