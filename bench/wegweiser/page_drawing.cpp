@@ -74,7 +74,8 @@ int pageDrawing() {
   qkv::FakeDisplay display(log);
   qkv::FakeDesktop desktop(log);
   qkv::FakePointer pointer(log);
-  qkv::FakeClipboard clipboard(log);
+  qkv::FakeClipboard clipboard(
+      log, [&rt](std::function<void()> task) { rt.loop().post(std::move(task)); });
   qkv::FakeTray tray(log);
   qkv::FakePrinter printer(log);
   qkv::FakeHttp http(log, [&rt](std::function<void()> task) { rt.loop().post(std::move(task)); });

@@ -262,6 +262,7 @@ class LateBackend : public LoopBackend {
   explicit LateBackend(Micros late) : late_(late) {}
   Micros now() const override { return now_; }
   double secondsSinceMidnight() const override { return 0; }
+  WallTime wallTime() const override { return {}; }
   void pollOutside() override {}
   void waitUntil(Micros until) override {
     if (until > now_) now_ = until + late_;
