@@ -42,10 +42,11 @@ void vergleich::Form_KeyDown(int& keyCode, int) {
       showClipboardMonitorSpeaking();
       break;
     case key::F(10):
-      // The mouse keyboard set to chat: its Enter sends to this chat.
+      // The mouse keyboard set to chat: its Enter sends to this chat, which it starts and places.
       form<arabisch1>().show();
       form<arabisch1>().Option1[3].setValue(true);
       showMouseKeyboard();
+      form<arabisch1>().Command12.press();
       break;
     case key::F(11):
       form<zweikanal>().show();

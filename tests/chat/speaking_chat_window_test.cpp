@@ -163,6 +163,9 @@ TEST_F(SpeakingChatWindowTest, F10OpensTheMouseKeyboardForTheChat) {
   EXPECT_EQ(keyboard.top(), T + 3100);
   EXPECT_EQ(keyboard.left(), L + 900);
   EXPECT_TRUE(keyboard.Text1.hasFocus());
+  // "Chat öffnen" pressed: the chat stands above the keyboard.
+  EXPECT_EQ(rt.form<vergleich>().top(), keyboard.top() - 2950);
+  EXPECT_EQ(rt.form<vergleich>().left(), keyboard.left() + 900);
 }
 
 TEST_F(SpeakingChatWindowTest, F11AndF12OpenTheSwitchPadAndTheMailWindow) {
