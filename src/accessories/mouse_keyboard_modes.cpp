@@ -57,19 +57,8 @@ void arabisch1::Form_Paint() {
 
 // The window sees every key first; each key then goes on to the focused control.
 void arabisch1::Form_KeyDown(int& keyCode, int) {
+  if (WindowHotKeys(*this, keyCode)) return;
   switch (keyCode) {
-    case key::Escape:
-      unload();
-      break;
-    case key::F(1):
-      form<hilfe1>().show();
-      break;
-    case key::F(2):
-      form<hilfe1>().pla.press();
-      break;
-    case key::F(3):
-      form<hilfe1>().stop.press();
-      break;
     case key::F(5):
       Command9.press();
       break;

@@ -13,19 +13,9 @@
 namespace qkv {
 
 void vergleich::Form_KeyDown(int& keyCode, int) {
+  // Esc closes: the channels stop; the Morse boxes stay as they are.
+  if (WindowHotKeys(*this, keyCode)) return;
   switch (keyCode) {
-    case key::Escape:
-      unload();  // the channels stop; the Morse boxes stay as they are
-      break;
-    case key::F(1):
-      form<hilfe1>().show();
-      break;
-    case key::F(2):
-      form<hilfe1>().pla.press();
-      break;
-    case key::F(3):
-      form<hilfe1>().stop.press();
-      break;
     case key::F(5):
       MorseWindowLayout(KeyingLayout);
       break;
