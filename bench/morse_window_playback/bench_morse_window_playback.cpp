@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -412,7 +413,11 @@ class Bench {
   void processor() {
     recorder_.setPaused(true);
     std::printf("processor time with the Morse window open (recorder paused):\n");
-    bench::reportIdleProcessor([&](double seconds) { rt_.loop().pause(seconds); });
+    // Idle, the program sits in Qt's main loop, which runs the window's timers.
+    bench::reportIdleProcessor([&](double seconds) {
+      QTimer::singleShot(static_cast<int>(seconds * 1000), &app_, &QCoreApplication::quit);
+      QApplication::exec();
+    });
     prepare(kCases[std::size(kCases) - 1]);
     bench::reportProcessor("playing PARIS PARIS", 5.0, [&] {
       pressF5();
