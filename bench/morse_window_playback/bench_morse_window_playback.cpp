@@ -6,6 +6,7 @@
 // printed against its target. Run by hand with run.sh next to this file, which starts a private
 // sound server with that sink.
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -415,8 +416,9 @@ class Bench {
     std::printf("processor time with the Morse window open (recorder paused):\n");
     // Idle, the program sits in Qt's main loop, which runs the window's timers.
     bench::reportIdleProcessor([&](double seconds) {
-      QTimer::singleShot(static_cast<int>(seconds * 1000), &app_, &QCoreApplication::quit);
-      QApplication::exec();
+      QEventLoop idle;
+      QTimer::singleShot(static_cast<int>(seconds * 1000), &idle, &QEventLoop::quit);
+      idle.exec();
     });
     prepare(kCases[std::size(kCases) - 1]);
     bench::reportProcessor("playing PARIS PARIS", 5.0, [&] {
