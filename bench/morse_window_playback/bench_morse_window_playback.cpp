@@ -6,8 +6,10 @@
 // printed against its target. Run by hand with run.sh next to this file, which starts a private
 // sound server with that sink.
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -412,7 +414,12 @@ class Bench {
   void processor() {
     recorder_.setPaused(true);
     std::printf("processor time with the Morse window open (recorder paused):\n");
-    bench::reportIdleProcessor([&](double seconds) { rt_.loop().pause(seconds); });
+    // Idle, the program sits in Qt's main loop, which runs the window's timers.
+    bench::reportIdleProcessor([&](double seconds) {
+      QEventLoop idle;
+      QTimer::singleShot(static_cast<int>(seconds * 1000), &idle, &QEventLoop::quit);
+      idle.exec();
+    });
     prepare(kCases[std::size(kCases) - 1]);
     bench::reportProcessor("playing PARIS PARIS", 5.0, [&] {
       pressF5();

@@ -15,16 +15,25 @@ namespace qkv {
 namespace {
 
 // Qt's timers count whole milliseconds and its dispatcher may round its sleep up by one more, so
-// a Qt timer ends a wait up to 2 ms late. Qt sleeps until shortly before the time, and the last
-// stretch is slept on the monotonic clock itself: waits and ticks then end within tens of
-// microseconds of their time, and the input that comes meanwhile waits at most that stretch.
+// a Qt timer ends a wait up to 2 ms late. A wait of the runtime's own (a `pause`, where a Morse
+// walk keeps its rhythm) lets Qt sleep until shortly before its end and sleeps the last stretch
+// on the monotonic clock itself: it ends within tens of microseconds of its time, and the input
+// that comes meanwhile waits at most that stretch. The main loop's pass timer keeps to one
+// wake-up per tick: its ticks (volume, end timers) need no such precision, and the idle program
+// should wake as seldom as it can.
 constexpr Micros kFineStretch = 2000;
+constexpr Micros kLongest = Micros{24} * 3600 * 1000;  // ms; a far deadline is cut to a day
+
+// Milliseconds for a Qt timer that fires no sooner than `span` has passed.
+int roundedUpMilliseconds(Micros span) {
+  if (span <= 0) return 0;
+  if (span >= kLongest * 1000) return static_cast<int>(kLongest);
+  return static_cast<int>((span + 999) / 1000);
+}
 
 // Milliseconds for a Qt timer that fires before `span` has passed by no more than the fine
-// stretch; 0 when the span is that stretch or less. A far deadline is cut to a day: the wait
-// simply starts again.
+// stretch; 0 when the span is that stretch or less.
 int coarseMilliseconds(Micros span) {
-  constexpr Micros kLongest = Micros{24} * 3600 * 1000;
   if (span <= kFineStretch) return 0;
   if (span >= kLongest * 1000) return static_cast<int>(kLongest);
   return static_cast<int>((span - kFineStretch / 2) / 1000);
@@ -111,7 +120,7 @@ void QtLoopBackend::passWanted(Micros when) {
   if (!QCoreApplication::instance()) return;  // without Qt only the runtime's own waits run passes
   if (passTimer_.isActive() && when >= passTimerFor_) return;
   passTimerFor_ = when;
-  passTimer_.start(coarseMilliseconds(when - now()));
+  passTimer_.start(roundedUpMilliseconds(when - now()));
 }
 
 void QtLoopBackend::sleepUntil(Micros until) const {
@@ -145,12 +154,9 @@ void QtLoopBackend::armForNextDue() {
 
 void QtLoopBackend::onPassTimer() {
   if (!loop_ || !pass_ || runtimeOwnsThisLevel()) return;
-  // A pass only for work that is due: the timer fires up to the fine stretch early, and the rest
-  // is slept here; a timer that stood for work since cancelled or moved on is simply armed again.
-  if (loop_->hasWork() && loop_->nextDue() - now() <= kFineStretch) {
-    sleepUntil(loop_->nextDue());
-    pass_();
-  }
+  // A pass only for work that is due: a timer that woke a little early, or that stood for work
+  // since cancelled, is simply armed again.
+  if (loop_->hasWork() && loop_->nextDue() <= now()) pass_();
   armForNextDue();
 }
 
