@@ -18,16 +18,6 @@ const Font kArial9Bold{.name = u"Arial", .points = 9, .bold = true};
 const Font kArial975Bold{.name = u"Arial", .points = 9.75, .bold = true};
 const Font kArial825Bold{.name = u"Arial", .points = 8.25, .bold = true};
 
-Design whiteOnBlack(const char16_t* caption, int left, int top, int width, int height) {
-  return {.caption = caption,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .foreColor = kWhite,
-          .backColor = kBlack};
-}
-
 Design modeButton(const char16_t* caption, int top) {
   return {.caption = caption,
           .left = 6230,

@@ -40,20 +40,6 @@ Design player(int left, int width, int height, const char16_t* toolTip, const ch
           .picture = picture};
 }
 
-// The window's captions: white on black.
-Design whiteOnBlack(const char16_t* caption, int left, int top, int width, int height,
-                    Control* container, const char16_t* toolTip = u"") {
-  return {.caption = caption,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .foreColor = kWhite,
-          .backColor = kBlack,
-          .toolTip = toolTip,
-          .container = container};
-}
-
 // A link that opens a mode of the program, drawn on the start picture.
 Design modeLink(const char16_t* caption, int left, int top, int width, const char16_t* toolTip,
                 Control* container) {

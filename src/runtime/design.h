@@ -70,4 +70,18 @@ struct Design {
   std::vector<Text> items;
 };
 
+// A caption white on black, as the windows with a black ground place theirs.
+inline Design whiteOnBlack(const char16_t* caption, int left, int top, int width, int height,
+                           Control* container = nullptr, const char16_t* toolTip = u"") {
+  return {.caption = caption,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .foreColor = kWhite,
+          .backColor = kBlack,
+          .toolTip = toolTip,
+          .container = container};
+}
+
 }  // namespace qkv
