@@ -12,42 +12,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 export DISPLAY=":${QKV_CHECK_DISPLAY:-97}"
-work="$(mktemp -d)"
-cp -r "$root/build/program" "$work/program"
-mkdir "$work/home" "$work/runtime" "$work/current"
-export XDG_RUNTIME_DIR="$work/runtime"
-export PULSE_SERVER="unix:$work/pulse.sock"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/tools/check_session.sh"
+start_program "$work/current"
 
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-pids+=($!)
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --load="module-null-sink sink_name=capture" \
-  --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" >/dev/null 2>&1 &
-pids+=($!)
-sleep 2
-pactl set-default-sink capture
-(cd "$work/current" && HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/program/Quillet-KV" \
-  >/dev/null 2>&1) &
-pids+=($!)
-sleep 4
-
-failures=0
-check() {  # check <description> <condition...>
-  local what="$1"
-  shift
-  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
-}
-# Records the sound for some seconds and tells whether anything but silence was played.
-sounded() {
-  timeout "$1" parec --device=capture.monitor --format=s16le --raw >"$work/sound.raw" || true
-  python3 -c "import sys, array; a = array.array('h', open(sys.argv[1], 'rb').read());
-sys.exit(0 if a and max(abs(x) for x in a) > 200 else 1)" "$work/sound.raw"
-}
 origin() {  # the client area's upper-left corner on the screen
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
 }
