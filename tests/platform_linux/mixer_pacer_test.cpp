@@ -82,22 +82,66 @@ TEST_F(MixerPacerTest, SpeechKeepsTheRunGoingUntilItEnds) {
   EXPECT_TRUE(pacer_.rest(kT0 + 4900ms));
 }
 
-// A stream that ran dry gets 3 ms more lead, up to its most; every new run gives back 2 ms.
+// A step of a rhythm that ran a few milliseconds late still sounds on its frame: written before
+// as silence, not heard yet, and written again with the cue.
+TEST_F(MixerPacerTest, CueOfARhythmThatCameLateStartsOnItsFrame) {
+  mixer_.playCue(beep(100), kT0);
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.pull(kT0, frames_);
+  pacer_.pull(kT0 + 50ms, frames_);
+  mixer_.playCue(beep(100), kT0 + 47ms);  // due 3 ms before the last pull
+  const size_t back = pacer_.pull(kT0 + 51ms, frames_);
+  EXPECT_EQ(back, 133u) << "frame 2601 (59 ms) before the last pull's end at 2734 (62 ms)";
+  EXPECT_EQ(frames_.size() / 2, back + 44);
+  EXPECT_EQ(firstSound(frames_), 0u);
+}
+
+// The first step of a rhythm that was due before the output woke is placed on its frame, so the
+// run starts early enough for it, and the next step keeps the distance.
+TEST_F(MixerPacerTest, RunStartsEarlyEnoughForAStepThatWasDueBefore) {
+  mixer_.playCue(beep(100), kT0 - 20ms);
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.pull(kT0, frames_);
+  EXPECT_EQ(frames_.size() / 2, 882u) << "20 ms due at once";
+  EXPECT_EQ(firstSound(frames_), 0u);
+  mixer_.playCue(beep(100), kT0 + 30ms);
+  pacer_.pull(kT0 + 40ms, frames_);
+  EXPECT_EQ(firstSound(frames_), 1323u) << "50 ms after the first, counted from frame 882";
+}
+
+// Running dry now and then costs only what the server read past, on its own clock; a few times
+// within 100 ms is one dry spell. The second spell within a second lengthens the lead, and so
+// does running dry on and on (a device that takes 25 ms at once).
+TEST_F(MixerPacerTest, StreamThatRunsDryNowAndThenKeepsItsClock) {
+  mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
+  ASSERT_TRUE(pacer_.wake(kT0));
+  for (const auto at : {100ms, 105ms, 130ms, 190ms, 1200ms, 1250ms})
+    EXPECT_FALSE(pacer_.ranDry(kT0 + at)) << at.count();
+  EXPECT_EQ(pacer_.lead(), 12ms);
+  EXPECT_TRUE(pacer_.ranDry(kT0 + 1800ms)) << "spells at 1200 and 1800 ms";
+  EXPECT_EQ(pacer_.lead(), 14ms);
+
+  int dryTimes = 0;
+  for (std::chrono::milliseconds at = 3s; !pacer_.ranDry(kT0 + at); at += 25ms) ++dryTimes;
+  EXPECT_EQ(dryTimes, 4) << "spells at 3.0 and 3.1 s";
+}
+
+// A stream that keeps running dry gets 2 ms more lead, written at once; up to its most; every new
+// run gives back 2 ms.
 TEST_F(MixerPacerTest, StreamThatRanDryGetsALongerLeadForAWhile) {
   mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
   ASSERT_TRUE(pacer_.wake(kT0));
   pacer_.pull(kT0, frames_);
   pacer_.pull(kT0 + 100ms, frames_);
   const auto dry = kT0 + 150ms;
-  pacer_.restart(dry);
+  pacer_.lengthenLead(dry);
   pacer_.pull(dry, frames_);
-  EXPECT_EQ(frames_.size() / 2, 661u);  // 15 ms * 44.1
-  pacer_.restart(dry + 2s);
-  pacer_.restart(dry + 4s);
+  EXPECT_EQ(frames_.size() / 2, 2293u) << "(50 + 2) ms * 44.1";
+  for (const auto later : {2000ms, 3200ms, 4400ms, 5600ms}) pacer_.lengthenLead(dry + later);
   EXPECT_EQ(pacer_.lead(), 20ms) << "no more than its most";
 
   mixer_.clearSpeech();
-  pacer_.pull(dry + 5s, frames_);
+  pacer_.pull(dry + 6s, frames_);
   ASSERT_TRUE(pacer_.rest(dry + 8s));
   mixer_.playCue(beep(10), dry + 10s);
   ASSERT_TRUE(pacer_.wake(dry + 10s));
@@ -109,10 +153,10 @@ TEST_F(MixerPacerTest, StreamThatRanDryGetsALongerLeadForAWhile) {
 TEST_F(MixerPacerTest, StreamThatKeepsRunningDryGrowsItsLeadByHalf) {
   mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
   ASSERT_TRUE(pacer_.wake(kT0));
-  pacer_.restart(kT0 + 100ms);  // 15 ms
-  pacer_.restart(kT0 + 200ms);  // 22.5 ms
-  pacer_.restart(kT0 + 300ms);  // 33.75 ms
-  EXPECT_EQ(pacer_.lead(), 33750us);
+  pacer_.lengthenLead(kT0 + 100ms);  // 14 ms
+  pacer_.lengthenLead(kT0 + 200ms);  // 21 ms
+  pacer_.lengthenLead(kT0 + 300ms);  // 31.5 ms
+  EXPECT_EQ(pacer_.lead(), 31500us);
 }
 
 }  // namespace

@@ -223,6 +223,61 @@ TEST(MixerClock, LateRequestsStartAtOnceAndBothAreHeard) {
   expectFrames(out, 138, 200, 0, 0);
 }
 
+// An output that has written frames it has not played yet lets a late cue start on its own frame
+// among them: the block it gets begins there, and those frames are mixed again.
+TEST(MixerClock, LateCueStartsOnItsFrameWhileThatIsUnheard) {
+  struct Case {
+    size_t unheard;
+    size_t back;  // where the late cue starts, counted back from the new frames
+  };
+  const Case cases[] = {
+      {0, 0},      // nothing unheard: it starts with the new frames
+      {300, 300},  // its frame is heard already: as early as still unheard
+      {441, 441},  // its own frame, 441 before the 882 written
+      {2000, 441},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.unheard << " frames unheard");
+    Mixer mixer;
+    mixer.startClock(kT0);
+    mixer.render(882);
+    mixer.playCue(steadyClip(1000, 0.5f, 0.5f), kT0 + 10ms);  // frame 441
+    std::vector<float> out;
+    EXPECT_EQ(mixer.renderOver(out, 100, c.unheard), c.back);
+    ASSERT_EQ(out.size(), (c.back + 100) * 2);
+    expectFrames(out, 0, c.back + 100, 0.5f, 0.5f);
+  }
+}
+
+// The frames mixed again keep the speech they held; the cue that played there is cut where the
+// late one begins, as a new cue cuts it anywhere.
+TEST(MixerClock, FramesMixedAgainKeepTheirSpeech) {
+  Mixer mixer;
+  mixer.startClock(kT0);
+  mixer.queueSpeech(std::vector<float>(2000, 0.125f));
+  mixer.playCue(steadyClip(1000, 0.25f, 0.25f), kT0);
+  mixer.render(882);
+  mixer.playCue(steadyClip(100, 0.5f, 0.5f), kT0 + 10ms);  // frame 441
+  std::vector<float> out;
+  ASSERT_EQ(mixer.renderOver(out, 200, 882), 441u);
+  expectFrames(out, 0, 100, 0.625f, 0.625f);
+  expectFrames(out, 100, 641, 0.125f, 0.125f);
+  EXPECT_EQ(mixer.speechFramesQueued(), 2000u - 882 - 200) << "speech is not played twice";
+}
+
+// A cue that begins after a late one was due is heard: the late one follows it.
+TEST(MixerClock, LateCueNeverGoesInFrontOfOneThatBeganAfterIt) {
+  Mixer mixer;
+  mixer.startClock(kT0);
+  mixer.playCue(steadyClip(2000, 0.25f, 0.25f), kT0 + 15ms);  // frame 661
+  mixer.render(882);
+  mixer.playCue(steadyClip(50, 0.5f, 0.5f), kT0 + 10ms);  // frame 441, before it
+  std::vector<float> out;
+  EXPECT_EQ(mixer.renderOver(out, 100, 882), 0u);
+  expectFrames(out, 0, 50, 0.5f, 0.5f);
+  expectFrames(out, 50, 100, 0, 0);
+}
+
 TEST(MixerClock, ACueAskedForInSilenceIsPlacedOnTheClockThatStartsAfterIt) {
   Mixer mixer;
   mixer.playCue(steadyClip(10, 0.5f, 0.5f), kT0 + 2ms);

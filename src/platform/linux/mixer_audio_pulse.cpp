@@ -165,15 +165,13 @@ void MixerAudioPulse::onStreamState() {
   }
 }
 
-// The server played faster than we fed it (a stalled thread, or a device clock running ahead of
-// ours). Without pre-buffering it went on reading past what we wrote, so what we write now would
-// land behind its reading place and be dropped: the next write goes where it reads, and the lead
-// is filled up again.
+// The server played faster than we fed it (a stalled thread, or a device that takes more at
+// once than the lead holds). Without pre-buffering it went on reading past what we wrote, in
+// silence, and keeps its clock: what we write next lands where it belongs, the part it passed
+// dropped. When it keeps running dry the lead grows, and the next write fills it up.
 void MixerAudioPulse::onUnderflow() {
   if (!pacer_.running() || streamCorked_) return;
-  pacer_.restart(AudioClock::now());
-  realign_ = true;
-  pump();
+  if (pacer_.ranDry(AudioClock::now())) pump();
 }
 
 void MixerAudioPulse::onWake() {
@@ -201,11 +199,12 @@ void MixerAudioPulse::pump() {
   if (!pacer_.running()) return setTick(0);
   // A stream that opened while the run went on in silence starts with a full lead as well.
   if (!started && streamReady() && streamCorked_) pacer_.refill(now);
-  pacer_.pull(now, frames_);
+  // A late cue's block begins with frames written before: it is written over them.
+  const size_t back = pacer_.pull(now, frames_);
   if (streamReady() && !frames_.empty()) {
-    pa_stream_write(stream_, frames_.data(), frames_.size() * sizeof(float), nullptr, 0,
-                    realign_ ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
-    realign_ = false;
+    const auto frameBytes = static_cast<int64_t>(kMixChannels * sizeof(float));
+    pa_stream_write(stream_, frames_.data(), frames_.size() * sizeof(float), nullptr,
+                    -static_cast<int64_t>(back) * frameBytes, PA_SEEK_RELATIVE);
     if (streamCorked_) cork(false);
   }
   if (pacer_.rest(now)) {

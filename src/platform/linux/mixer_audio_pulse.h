@@ -50,7 +50,6 @@ class MixerAudioPulse {
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
   bool streamCorked_ = true;
-  bool realign_ = false;  // the next write goes where the server reads
   pa_usec_t lastAttempt_ = 0;
   pa_usec_t tickPeriod_ = 0;
   std::vector<float> frames_;

@@ -84,6 +84,21 @@ void Mixer::startClock(AudioClock::time_point due) {
   std::lock_guard lock(mutex_);
   clockTime_ = due;
   clockFrame_ = rendered_;
+  unplaceWaitingCues();
+}
+
+void Mixer::advanceClock(AudioClock::duration by) {
+  std::lock_guard lock(mutex_);
+  if (!clockTime_) return;
+  const int64_t frames = rendered_ - clockFrame_;
+  const auto next = *clockTime_ + std::chrono::seconds(frames / kMixRate) +
+                    std::chrono::nanoseconds(frames % kMixRate * 1'000'000'000 / kMixRate);
+  clockTime_ = next - by;
+  clockFrame_ = rendered_;
+  unplaceWaitingCues();
+}
+
+void Mixer::unplaceWaitingCues() {
   for (auto& cue : waiting_) {
     cue.target.reset();
     cue.start.reset();
@@ -117,16 +132,27 @@ int64_t Mixer::frameFor(AudioClock::time_point t) const {
   return clockFrame_ + seconds * kMixRate + rest * kMixRate / kNanos;
 }
 
+std::optional<AudioClock::time_point> Mixer::firstWaitingRequest() const {
+  std::lock_guard lock(mutex_);
+  std::optional<AudioClock::time_point> first;
+  for (const auto& cue : waiting_)
+    if (cue.requested && (!first || *cue.requested < *first)) first = cue.requested;
+  return first;
+}
+
 // A cue is placed when render() first sees it, so that one asked for while the output rested is
 // placed on the clock the output starts with. A cue behind the frames already written starts
-// with the next one; a cue behind one that is still waiting follows that one at the distance of
-// their requests, so it never takes the earlier one's place before that was heard.
-void Mixer::placeWaitingCues() {
+// with the next one, or on its own where that is still unheard (`earliest`), but never in front
+// of a cue that began after it was due; a cue behind one that is still waiting follows that one
+// at the distance of their requests, so it never takes the earlier one's place before that was
+// heard.
+void Mixer::placeWaitingCues(int64_t earliest) {
   const WaitingCue* previous = nullptr;
   for (auto& cue : waiting_) {
     if (!cue.start) {
       cue.target = (cue.requested && clockTime_) ? frameFor(*cue.requested) : rendered_;
-      int64_t start = std::max(*cue.target, rendered_);
+      const int64_t first = *cue.target < cueStart_ ? rendered_ : std::max(earliest, cueStart_);
+      int64_t start = std::max(*cue.target, std::min(first, rendered_));
       if (previous)
         start = std::max(start,
                          *previous->start + std::max<int64_t>(0, *cue.target - *previous->target));
@@ -138,7 +164,6 @@ void Mixer::placeWaitingCues() {
 
 void Mixer::renderCue(std::span<float> out) {
   const auto frames = static_cast<int64_t>(out.size() / kMixChannels);
-  placeWaitingCues();
   int64_t frame = 0;
   for (;;) {
     int64_t until = frames;
@@ -156,19 +181,27 @@ void Mixer::renderCue(std::span<float> out) {
     if (!next) return;
     cue_ = std::move(waiting_.front().clip);
     cuePosition_ = 0;
+    cueStart_ = rendered_ + frame;
     waiting_.pop_front();
   }
 }
 
+// Kept for mixing again: a frame without speech is kept as silence.
 void Mixer::renderSpeech(std::span<float> out) {
   const size_t frames = out.size() / kMixChannels;
-  for (size_t frame = 0; !speechPaused_ && frame < frames && !speech_.empty();) {
+  const auto keep = [this](size_t frame, float sample) {
+    recentSpeech_[static_cast<size_t>(rendered_ + static_cast<int64_t>(frame)) % kMostUnheard] =
+        sample;
+  };
+  size_t frame = 0;
+  while (!speechPaused_ && frame < frames && !speech_.empty()) {
     const auto& block = speech_.front();
     const size_t count = std::min(frames - frame, block.size() - speechPosition_);
     for (size_t i = 0; i < count; ++i) {
       const float sample = block[speechPosition_ + i];
       out[(frame + i) * 2] += sample;
       out[(frame + i) * 2 + 1] += sample;
+      keep(frame + i, sample);
     }
     frame += count;
     speechPosition_ += count;
@@ -178,19 +211,60 @@ void Mixer::renderSpeech(std::span<float> out) {
       speechPosition_ = 0;
     }
   }
+  for (; frame < frames; ++frame) keep(frame, 0.0f);
+}
+
+void Mixer::replaySpeech(std::span<float> out) {
+  const size_t frames = out.size() / kMixChannels;
+  for (size_t frame = 0; frame < frames; ++frame) {
+    const float sample =
+        recentSpeech_[static_cast<size_t>(rendered_ + static_cast<int64_t>(frame)) % kMostUnheard];
+    out[frame * 2] += sample;
+    out[frame * 2 + 1] += sample;
+  }
+}
+
+void Mixer::applyGains(std::span<float> out) const {
+  for (size_t i = 0; i + 1 < out.size(); i += 2) {
+    out[i] = std::clamp(out[i] * leftGain_, -1.0f, 1.0f);
+    out[i + 1] = std::clamp(out[i + 1] * rightGain_, -1.0f, 1.0f);
+  }
 }
 
 void Mixer::render(std::span<float> out) {
   std::fill(out.begin(), out.end(), 0.0f);
-  const size_t frames = out.size() / kMixChannels;
   std::lock_guard lock(mutex_);
+  placeWaitingCues(rendered_);
   renderCue(out);
   renderSpeech(out);
-  for (size_t frame = 0; frame < frames; ++frame) {
-    out[frame * 2] = std::clamp(out[frame * 2] * leftGain_, -1.0f, 1.0f);
-    out[frame * 2 + 1] = std::clamp(out[frame * 2 + 1] * rightGain_, -1.0f, 1.0f);
+  applyGains(out);
+  rendered_ += static_cast<int64_t>(out.size() / kMixChannels);
+}
+
+// The frames mixed again hold the late cue from its frame on, in place of the cue that played
+// there, over the speech they held before.
+size_t Mixer::renderOver(std::vector<float>& out, size_t frames, size_t unheard) {
+  std::lock_guard lock(mutex_);
+  const int64_t reach = static_cast<int64_t>(std::min(unheard, kMostUnheard));
+  placeWaitingCues(std::max(rendered_ - reach, clockFrame_));
+  const auto back = static_cast<size_t>(
+      waiting_.empty() ? 0 : std::max<int64_t>(0, rendered_ - *waiting_.front().start));
+  out.assign((back + frames) * kMixChannels, 0.0f);
+  if (back > 0) {
+    const std::span<float> again(out.data(), back * kMixChannels);
+    rendered_ -= static_cast<int64_t>(back);
+    cue_.reset();
+    renderCue(again);
+    replaySpeech(again);
+    applyGains(again);
+    rendered_ += static_cast<int64_t>(back);
   }
+  const std::span<float> fresh(out.data() + back * kMixChannels, frames * kMixChannels);
+  renderCue(fresh);
+  renderSpeech(fresh);
+  applyGains(fresh);
   rendered_ += static_cast<int64_t>(frames);
+  return back;
 }
 
 std::vector<float> Mixer::render(size_t frames) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,6 +55,9 @@ class Mixer {
   // The next frame rendered is due at `due`, and each later one 1/kMixRate after it. Cues that
   // wait for their frame are placed again on the new clock.
   void startClock(AudioClock::time_point due);
+  // The frames from the next one rendered on are due `by` earlier: as many more are due at once.
+  // Cues that wait for their frame are placed again on the new clock.
+  void advanceClock(AudioClock::duration by);
   // How many frames the clock has reached by `now` that render() has not written yet.
   size_t framesDue(AudioClock::time_point now) const;
   // Something sounds or waits to sound: a cue, or speech that is not paused.
@@ -66,6 +70,15 @@ class Mixer {
   // -1..1, silence where nothing plays.
   void render(std::span<float> out);
   std::vector<float> render(size_t frames);
+  // Renders `frames` new frames into `out` for an output that has written the last `unheard`
+  // frames before them but not played them yet (at most kMostUnheard count). A cue that came too
+  // late for its frame still starts on it when that frame is among them: `out` then begins there,
+  // with those frames mixed again, and the result says how many frames before the new ones it
+  // begins (0 when it holds just the new ones).
+  size_t renderOver(std::vector<float>& out, size_t frames, size_t unheard);
+  static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) / 10;
+  // The earliest request of a cue that waits for its frame, for an output that starts its clock.
+  std::optional<AudioClock::time_point> firstWaitingRequest() const;
 
  private:
   struct WaitingCue {
@@ -79,14 +92,19 @@ class Mixer {
                   std::optional<AudioClock::time_point> requested);
   // Called with mutex_ held.
   int64_t frameFor(AudioClock::time_point t) const;
-  void placeWaitingCues();
+  void placeWaitingCues(int64_t earliest);
+  void unplaceWaitingCues();
   void renderCue(std::span<float> out);
   void renderSpeech(std::span<float> out);
+  void replaySpeech(std::span<float> out);
+  void applyGains(std::span<float> out) const;
   void wake();
 
   mutable InheritingMutex mutex_;
   std::shared_ptr<const AudioClip> cue_;
   size_t cuePosition_ = 0;
+  int64_t cueStart_ =
+      std::numeric_limits<int64_t>::min();  // the frame the cue voice last started a cue on
   std::deque<WaitingCue> waiting_;
   int64_t rendered_ = 0;  // frames written by render() so far
   std::optional<AudioClock::time_point> clockTime_;
@@ -94,6 +112,9 @@ class Mixer {
   std::deque<std::vector<float>> speech_;
   size_t speechPosition_ = 0;  // within speech_.front()
   size_t speechQueued_ = 0;
+  // The speech of the last kMostUnheard frames rendered, by frame number modulo its size, for
+  // frames that are mixed again.
+  std::vector<float> recentSpeech_ = std::vector<float>(kMostUnheard, 0.0f);
   bool speechPaused_ = false;
   float leftGain_ = 1.0f;
   float rightGain_ = 1.0f;

@@ -5,11 +5,19 @@
 // clock has reached. The output keeps `lead` of sound buffered ahead of what is heard, so a cue
 // asked for now is still placed on its own frame. After `linger` without sound the run ends and
 // the output rests: no stream, no pulls, no wake-ups, until the next sound starts a new run.
-// A stream that ran dry once (this thread was held up, on a busy machine) gets a few
-// milliseconds more lead, up to `maxLead`; one that runs dry again within a second has a device
-// that takes more at once than the lead holds (a fixed-latency sink), and its lead grows by half,
-// as far as it must. Each new run gives some of it back.
+// A cue that comes a little late for its frame (the program's loop woke up late) still starts on
+// it while that frame is written but not yet heard: most of the lead, less what the server may
+// have taken already.
+// A stream that ran dry now and then (this thread or the sound server was held up, on a busy
+// machine) keeps its clock: the server read on in silence, and what is written next lands where
+// it belongs, the part already passed dropped; moving the clock would put every later sign of a
+// rhythm out of step. A held-up server often runs dry several times within a few milliseconds:
+// that counts once, as one spell. One that has two spells within a second, or runs dry on and on,
+// does not keep up with its device: it gets two milliseconds more lead, up to `maxLead`, and if it
+// keeps running dry the device takes more at once than the lead holds (a fixed-latency sink), and
+// its lead grows by half, as far as it must. Each new run gives some of it back.
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -32,12 +40,18 @@ class MixerPacer {
   bool wake(AudioClock::time_point now);
   bool running() const { return running_; }
   // The frames due by `now`, rendered into `frames` (which it replaces); none outside a run.
-  void pull(AudioClock::time_point now, std::vector<float>& frames);
+  // Returns how many frames before the new ones `frames` begins, written before and unheard,
+  // when a late cue starts there.
+  size_t pull(AudioClock::time_point now, std::vector<float>& frames);
   // Ends the run once nothing has sounded for `linger`; true when it did, and the output must
   // then stop its stream.
   bool rest(AudioClock::time_point now);
-  // The stream ran dry: a longer lead is due from `now`, so the buffer fills up once more.
-  void restart(AudioClock::time_point now);
+  // The stream ran dry at `now`; true when that began the second dry spell within a second: the
+  // lead has then grown, and the output should pull at once to fill it.
+  bool ranDry(AudioClock::time_point now);
+  // Moves the clock on by what the lead grows, so the next pull writes that much more: the
+  // buffer gains it, and every sound from then on comes that much later.
+  void lengthenLead(AudioClock::time_point now);
   // The stream (re)opened during a run: the lead is due from `now` to fill its buffer.
   void refill(AudioClock::time_point now);
   AudioClock::duration lead() const { return lead_; }
@@ -46,7 +60,8 @@ class MixerPacer {
   Mixer& mixer_;
   Timing timing_;
   AudioClock::duration lead_;
-  std::optional<AudioClock::time_point> lastRestart_;
+  std::optional<AudioClock::time_point> lastLengthened_;
+  std::deque<AudioClock::time_point> drySpells_;  // when the last ones began
   bool running_ = false;
   AudioClock::time_point lastSound_;
 };
