@@ -29,9 +29,13 @@ bool equalIgnoringCase(TextView a, TextView b) {
 void PlayWave(TextView name) {
   const std::filesystem::path file =
       platform().folders.programFolder() / "Sounds" / (toUtf8(name) + ".wav");
-  // A cue of a rhythm (the Morse playback) goes where it was due, not where the loop woke up.
-  platform().sound.playCueDueAgo(file,
-                                 std::chrono::microseconds(Runtime::current().loop().behind()));
+  // A cue of a rhythm (the Morse playback walks on the loop's own schedule) goes where it was
+  // due, not where the loop woke up; the answer to a key or click sounds as soon as it can.
+  const EventLoop& loop = Runtime::current().loop();
+  if (loop.onSchedule())
+    platform().sound.playCueDueAgo(file, std::chrono::microseconds(loop.behind()));
+  else
+    platform().sound.playCue(file);
 }
 
 void SetTopMost(Form& form, int mode) {

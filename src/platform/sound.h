@@ -15,9 +15,11 @@ class SoundService {
   // Morse rhythm never piles sounds up. A missing or unplayable file is silence and no error:
   // callers keep their rhythm whether a file exists or not.
   virtual void playCue(const std::filesystem::path& wavFile) = 0;
-  // The same for a cue that fell due `ago` already, because the program woke up late for it: it
-  // is placed where it was due, as far as that is still ahead, so late wake-ups do not shake a
-  // rhythm of cues. A service without a clock of its own simply plays it.
+  // The same for a cue of a rhythm (the Morse playback), due at a moment of the program's own
+  // that passed `ago` already, because the program woke up late for it: it is placed where it
+  // was due, as far as that is still ahead, so late wake-ups do not shake the rhythm. Only the
+  // distances count here, so such a cue may sound a little later than a key's. A service without
+  // a clock of its own simply plays it.
   virtual void playCueDueAgo(const std::filesystem::path& wavFile,
                              std::chrono::microseconds /*ago*/) {
     playCue(wavFile);

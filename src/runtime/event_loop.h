@@ -88,6 +88,9 @@ class EventLoop {
 
   // How far the work that runs now is behind the moment it was due (0 to kMostBehind).
   Micros behind() const { return now() - dueNow(); }
+  // The work that runs now was due at a moment of the loop's own schedule (a timed task, the end
+  // of a wait, or queued by work): not input from outside, nor a call from outside the loop.
+  bool onSchedule() const { return due_.has_value(); }
   static constexpr Micros kMostBehind = 20000;
 
  private:

@@ -24,7 +24,7 @@ size_t firstSound(const std::vector<float>& frames) {
 class MixerPacerTest : public ::testing::Test {
  protected:
   Mixer mixer_;
-  MixerPacer pacer_{mixer_, {12ms, 20ms, 2s}};
+  MixerPacer pacer_{mixer_, {12ms, 20ms, 2s, 25ms}};
   std::vector<float> frames_;
 };
 
@@ -89,24 +89,27 @@ TEST_F(MixerPacerTest, CueOfARhythmThatCameLateStartsOnItsFrame) {
   ASSERT_TRUE(pacer_.wake(kT0));
   pacer_.pull(kT0, frames_);
   pacer_.pull(kT0 + 50ms, frames_);
-  mixer_.playCue(beep(100), kT0 + 47ms);  // due 3 ms before the last pull
+  mixer_.playCue(beep(100), kT0 + 47ms, true);  // due 3 ms before the last pull
   const size_t back = pacer_.pull(kT0 + 51ms, frames_);
   EXPECT_EQ(back, 133u) << "frame 2601 (59 ms) before the last pull's end at 2734 (62 ms)";
   EXPECT_EQ(frames_.size() / 2, back + 44);
   EXPECT_EQ(firstSound(frames_), 0u);
 }
 
-// The first step of a rhythm that was due before the output woke is placed on its frame, so the
-// run starts early enough for it, and the next step keeps the distance.
-TEST_F(MixerPacerTest, RunStartsEarlyEnoughForAStepThatWasDueBefore) {
-  mixer_.playCue(beep(100), kT0 - 20ms);
+// A run that a step of a rhythm starts buffers the rhythm's lead: the step, due 20 ms before the
+// output woke, is still placed on its frame, and the next one keeps the distance. A key's cue
+// after it in the same run keeps that lead too.
+TEST_F(MixerPacerTest, RunThatARhythmStartsBuffersItsOwnLead) {
+  mixer_.playCue(beep(100), kT0 - 20ms, true);
   ASSERT_TRUE(pacer_.wake(kT0));
+  EXPECT_EQ(pacer_.runLead(), 25ms);
+  EXPECT_EQ(pacer_.lead(), 12ms) << "a key's run starts with its own";
   pacer_.pull(kT0, frames_);
-  EXPECT_EQ(frames_.size() / 2, 882u) << "20 ms due at once";
-  EXPECT_EQ(firstSound(frames_), 0u);
-  mixer_.playCue(beep(100), kT0 + 30ms);
+  EXPECT_EQ(frames_.size() / 2, 1102u) << "25 ms at once";
+  EXPECT_EQ(firstSound(frames_), 220u) << "5 ms on";
+  mixer_.playCue(beep(100), kT0 + 30ms, true);
   pacer_.pull(kT0 + 40ms, frames_);
-  EXPECT_EQ(firstSound(frames_), 1323u) << "50 ms after the first, counted from frame 882";
+  EXPECT_EQ(firstSound(frames_), 1323u) << "50 ms after the first, counted from frame 1102";
 }
 
 // Running dry now and then costs only what the server read past, on its own clock; a few times

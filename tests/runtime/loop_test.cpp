@@ -305,18 +305,23 @@ TEST(LateLoopTest, ATimedTaskWaitsFromItsTimeAndAWaitOutsideTheLoopsWorkFromNow)
   LateBackend clock(3000);
   EventLoop loop(clock);
   Micros behind = -1, woke = 0;
+  bool scheduled = false, afterWait = false;
   loop.schedule(100000, [&] {
     behind = loop.behind();
+    scheduled = loop.onSchedule();
     loop.pause(0.05);
     woke = loop.now();
+    afterWait = loop.onSchedule();
   });
   loop.runUntil(200000);
   EXPECT_EQ(behind, 3000);
   EXPECT_EQ(woke, 153000);  // 150 ms due, 3 ms late
+  EXPECT_TRUE(scheduled && afterWait) << "the timed task and its wait's end keep a schedule";
 
   // Called directly, as a test or the user's input calls a handler: nothing was due before.
   const Micros from = loop.now();
   EXPECT_EQ(loop.behind(), 0);
+  EXPECT_FALSE(loop.onSchedule());
   loop.pause(0.05);
   loop.pause(0.05);
   EXPECT_EQ(loop.now() - from, 106000);

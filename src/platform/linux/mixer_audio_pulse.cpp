@@ -17,6 +17,9 @@ using namespace std::chrono_literals;
 constexpr auto kLead = 13ms;
 // Where a busy machine keeps holding this thread up: still within 30 ms of the key.
 constexpr auto kMaxLead = 25ms;
+// The Morse playback's signs keep their distances and come a little later, with room for a sound
+// server that is held up now and then.
+constexpr auto kRhythmLead = 30ms;
 // Morse signs and the words of a spoken text stay in one run; the stream rests after this.
 constexpr auto kLinger = 2s;
 constexpr pa_usec_t kTick = 5 * PA_USEC_PER_MSEC;
@@ -41,7 +44,7 @@ void finish(pa_operation* operation) {
 MixerAudioPulse::MixerAudioPulse(Mixer& mixer, int wakeFd, const std::atomic<bool>& quit,
                                  std::atomic<bool>& audible)
     : mixer_(mixer),
-      pacer_(mixer, {kLead, kMaxLead, kLinger}),
+      pacer_(mixer, {kLead, kMaxLead, kLinger, kRhythmLead}),
       wakeFd_(wakeFd),
       tickFd_(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
       quit_(quit),

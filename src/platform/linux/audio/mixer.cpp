@@ -13,22 +13,23 @@ int64_t floorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-void Mixer::playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested) {
-  enqueueCue(std::move(clip), requested);
+void Mixer::playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested,
+                    bool rhythm) {
+  enqueueCue(std::move(clip), requested, rhythm);
 }
 
 void Mixer::playCue(std::shared_ptr<const AudioClip> clip) {
-  enqueueCue(std::move(clip), std::nullopt);
+  enqueueCue(std::move(clip), std::nullopt, false);
 }
 
 void Mixer::enqueueCue(std::shared_ptr<const AudioClip> clip,
-                       std::optional<AudioClock::time_point> requested) {
+                       std::optional<AudioClock::time_point> requested, bool rhythm) {
   std::shared_ptr<const std::function<void()>> wake;
   {
     std::lock_guard lock(mutex_);
     // Silence asked for while nothing sounds changes nothing, and must not start the output.
     if (!clip && !cue_ && waiting_.empty()) return;
-    waiting_.push_back({std::move(clip), requested, std::nullopt, std::nullopt});
+    waiting_.push_back({std::move(clip), requested, rhythm, std::nullopt, std::nullopt});
     wake = wake_;
   }
   if (wake) (*wake)();
@@ -132,12 +133,9 @@ int64_t Mixer::frameFor(AudioClock::time_point t) const {
   return clockFrame_ + seconds * kMixRate + rest * kMixRate / kNanos;
 }
 
-std::optional<AudioClock::time_point> Mixer::firstWaitingRequest() const {
+bool Mixer::rhythmWaiting() const {
   std::lock_guard lock(mutex_);
-  std::optional<AudioClock::time_point> first;
-  for (const auto& cue : waiting_)
-    if (cue.requested && (!first || *cue.requested < *first)) first = cue.requested;
-  return first;
+  return std::any_of(waiting_.begin(), waiting_.end(), [](const auto& c) { return c.rhythm; });
 }
 
 // A cue is placed when render() first sees it, so that one asked for while the output rested is

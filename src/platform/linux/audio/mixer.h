@@ -35,7 +35,10 @@ class Mixer {
   // rendered when that frame is already out; null is a cue of silence. The new cue ends the cue
   // playing then, but never one that has not started: a cue still waiting for its frame keeps
   // its place, and the new one follows it at their requests' distance.
-  void playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested);
+  // A cue of a rhythm (`rhythm`) only needs its distance to the others kept, not to sound at once,
+  // so an output that starts for it may buffer more.
+  void playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested,
+               bool rhythm = false);
   // The same for the very next frame rendered, whatever the clock.
   void playCue(std::shared_ptr<const AudioClip> clip);
   bool cuePlaying() const;
@@ -77,19 +80,20 @@ class Mixer {
   // begins (0 when it holds just the new ones).
   size_t renderOver(std::vector<float>& out, size_t frames, size_t unheard);
   static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) / 10;
-  // The earliest request of a cue that waits for its frame, for an output that starts its clock.
-  std::optional<AudioClock::time_point> firstWaitingRequest() const;
+  // A cue of a rhythm waits for its frame.
+  bool rhythmWaiting() const;
 
  private:
   struct WaitingCue {
     std::shared_ptr<const AudioClip> clip;
     std::optional<AudioClock::time_point> requested;  // none: the next frame rendered
-    std::optional<int64_t> target;                    // the frame its request calls for
-    std::optional<int64_t> start;                     // where it starts, once placed
+    bool rhythm = false;
+    std::optional<int64_t> target;  // the frame its request calls for
+    std::optional<int64_t> start;   // where it starts, once placed
   };
 
   void enqueueCue(std::shared_ptr<const AudioClip> clip,
-                  std::optional<AudioClock::time_point> requested);
+                  std::optional<AudioClock::time_point> requested, bool rhythm);
   // Called with mutex_ held.
   int64_t frameFor(AudioClock::time_point t) const;
   void placeWaitingCues(int64_t earliest);

@@ -17,10 +17,6 @@ constexpr AudioClock::duration kLongestLead = 1s;
 // What the sound server may have read of the lead already: the device's own few milliseconds
 // and a late pull.
 constexpr AudioClock::duration kTakenAhead = 4ms;
-// A run starts early enough for the earliest cue waiting, when that was due before the lead
-// (a step of a rhythm that ran late), but no further back than this.
-constexpr AudioClock::duration kMostCaughtUp = 50ms;
-
 size_t framesIn(AudioClock::duration span) {
   return static_cast<size_t>(std::max<int64_t>(
       0,
@@ -32,10 +28,8 @@ size_t framesIn(AudioClock::duration span) {
 bool MixerPacer::wake(AudioClock::time_point now) {
   if (running_ || !mixer_.sounding()) return false;
   lead_ = std::max(timing_.lead, lead_ - kLeadGiveBack);
-  auto start = now - lead_;
-  if (const auto first = mixer_.firstWaitingRequest())
-    start = std::clamp(*first, now - lead_ - kMostCaughtUp, start);
-  mixer_.startClock(start);
+  runLead_ = mixer_.rhythmWaiting() ? std::max(lead_, timing_.rhythmLead) : lead_;
+  refill(now);
   running_ = true;
   lastSound_ = now;
   return true;
@@ -45,7 +39,7 @@ size_t MixerPacer::pull(AudioClock::time_point now, std::vector<float>& frames) 
   frames.clear();
   if (!running_) return 0;
   const size_t due = mixer_.framesDue(now);
-  const size_t unheard = framesIn(lead_ - kTakenAhead);
+  const size_t unheard = framesIn(runLead_ - kTakenAhead);
   const size_t back = mixer_.renderOver(frames, due, unheard > due ? unheard - due : 0);
   if (mixer_.sounding()) lastSound_ = now;
   return back;
@@ -68,17 +62,20 @@ bool MixerPacer::ranDry(AudioClock::time_point now) {
 }
 
 void MixerPacer::lengthenLead(AudioClock::time_point now) {
-  const auto before = lead_;
-  if (lastLengthened_ && now - *lastLengthened_ < kRunsDryAgain)
-    lead_ = std::min(kLongestLead, lead_ * 3 / 2);
-  else
-    lead_ = std::max(lead_, std::min(timing_.maxLead, lead_ + kLeadStep));
+  const bool again = lastLengthened_ && now - *lastLengthened_ < kRunsDryAgain;
+  const auto longer = [&](AudioClock::duration lead) {
+    return again ? std::min(kLongestLead, lead * 3 / 2)
+                 : std::max(lead, std::min(timing_.maxLead, lead + kLeadStep));
+  };
+  const auto before = runLead_;
+  lead_ = longer(lead_);
+  runLead_ = std::max(lead_, longer(runLead_));
   lastLengthened_ = now;
-  mixer_.advanceClock(lead_ - before);
+  mixer_.advanceClock(runLead_ - before);
 }
 
 void MixerPacer::refill(AudioClock::time_point now) {
-  mixer_.startClock(now - lead_);
+  mixer_.startClock(now - runLead_);
 }
 
 }  // namespace qkv

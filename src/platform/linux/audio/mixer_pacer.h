@@ -3,8 +3,11 @@
 // tested on their own. A run starts when something is handed over to sound: the stream clock is
 // set so that every request sounds `lead` after it was made, and each pull renders just what the
 // clock has reached. The output keeps `lead` of sound buffered ahead of what is heard, so a cue
-// asked for now is still placed on its own frame. After `linger` without sound the run ends and
-// the output rests: no stream, no pulls, no wake-ups, until the next sound starts a new run.
+// asked for now is still placed on its own frame. A run that a cue of a rhythm starts (the Morse
+// playback) buffers at least `rhythmLead`: its sounds only need to keep their distances, and the
+// more is buffered, the longer a held-up machine may stall before a tone breaks. After `linger`
+// without sound the run ends and the output rests: no stream, no pulls, no wake-ups, until the
+// next sound starts a new run.
 // A cue that comes a little late for its frame (the program's loop woke up late) still starts on
 // it while that frame is written but not yet heard: most of the lead, less what the server may
 // have taken already.
@@ -31,9 +34,11 @@ class MixerPacer {
     AudioClock::duration lead;
     AudioClock::duration maxLead;
     AudioClock::duration linger;
+    AudioClock::duration rhythmLead;
   };
 
-  MixerPacer(Mixer& mixer, Timing timing) : mixer_(mixer), timing_(timing), lead_(timing.lead) {}
+  MixerPacer(Mixer& mixer, Timing timing)
+      : mixer_(mixer), timing_(timing), lead_(timing.lead), runLead_(timing.lead) {}
 
   // Starts a run if the output rests and something waits to sound; true when it did, and the
   // output must then start its stream.
@@ -54,12 +59,16 @@ class MixerPacer {
   void lengthenLead(AudioClock::time_point now);
   // The stream (re)opened during a run: the lead is due from `now` to fill its buffer.
   void refill(AudioClock::time_point now);
+  // The lead a run that a key's cue starts gets.
   AudioClock::duration lead() const { return lead_; }
+  // The lead of the run going on.
+  AudioClock::duration runLead() const { return runLead_; }
 
  private:
   Mixer& mixer_;
   Timing timing_;
   AudioClock::duration lead_;
+  AudioClock::duration runLead_;
   std::optional<AudioClock::time_point> lastLengthened_;
   std::deque<AudioClock::time_point> drySpells_;  // when the last ones began
   bool running_ = false;

@@ -2,16 +2,17 @@
 
 namespace qkv {
 
+// The moment of the request is taken first: reading a file that is not cached yet must not move
+// the cue later in a rhythm.
 void MixerSoundService::playCue(const std::filesystem::path& wavFile) {
-  playCueDueAgo(wavFile, {});
+  const auto requested = AudioClock::now();
+  mixer_->playCue(clips_.get(wavFile), requested);
 }
 
-// The moment of the request is taken first: reading a file that is not cached yet must not move
-// the cue later in the rhythm.
 void MixerSoundService::playCueDueAgo(const std::filesystem::path& wavFile,
                                       std::chrono::microseconds ago) {
   const auto requested = AudioClock::now() - ago;
-  mixer_->playCue(clips_.get(wavFile), requested);
+  mixer_->playCue(clips_.get(wavFile), requested, true);
 }
 
 void MixerSoundService::setChannelVolumes(double left, double right) {
