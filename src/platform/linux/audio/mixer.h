@@ -107,8 +107,8 @@ class Mixer {
   mutable InheritingMutex mutex_;
   std::shared_ptr<const AudioClip> cue_;
   size_t cuePosition_ = 0;
-  int64_t cueStart_ =
-      std::numeric_limits<int64_t>::min();  // the frame the cue voice last started a cue on
+  // The frame the cue voice last started a cue on.
+  int64_t cueStart_ = std::numeric_limits<int64_t>::min();
   std::deque<WaitingCue> waiting_;
   int64_t rendered_ = 0;  // frames written by render() so far
   std::optional<AudioClock::time_point> clockTime_;

@@ -17,6 +17,7 @@ constexpr AudioClock::duration kLongestLead = 1s;
 // What the sound server may have read of the lead already: the device's own few milliseconds
 // and a late pull.
 constexpr AudioClock::duration kTakenAhead = 4ms;
+
 size_t framesIn(AudioClock::duration span) {
   return static_cast<size_t>(std::max<int64_t>(
       0,
