@@ -89,9 +89,9 @@ TEST_F(MixerPacerTest, CueOfARhythmThatCameLateStartsOnItsFrame) {
   ASSERT_TRUE(pacer_.wake(kT0));
   pacer_.pull(kT0, frames_);
   pacer_.pull(kT0 + 50ms, frames_);
-  mixer_.playCue(beep(100), kT0 + 47ms, true);  // due 3 ms before the last pull
+  mixer_.playCue(beep(100), kT0 + 48ms, true);  // due 2 ms before the last pull
   const size_t back = pacer_.pull(kT0 + 51ms, frames_);
-  EXPECT_EQ(back, 133u) << "frame 2601 (59 ms) before the last pull's end at 2734 (62 ms)";
+  EXPECT_EQ(back, 88u) << "frame 2646 (60 ms) before the last pull's end at 2734 (62 ms)";
   EXPECT_EQ(frames_.size() / 2, back + 44);
   EXPECT_EQ(firstSound(frames_), 0u);
 }

@@ -14,9 +14,9 @@ constexpr AudioClock::duration kRunsDryAgain = 1s;
 constexpr AudioClock::duration kDrySpell = 100ms;
 constexpr size_t kDrySpellsToLengthen = 2;
 constexpr AudioClock::duration kLongestLead = 1s;
-// What the sound server may have read of the lead already: the device's own few milliseconds
-// and a late pull.
-constexpr AudioClock::duration kTakenAhead = 4ms;
+// What the sound server may have read of the lead already: the device's own few milliseconds,
+// more where the server catches up after being held up, and a late pull.
+constexpr AudioClock::duration kTakenAhead = 8ms;
 
 size_t framesIn(AudioClock::duration span) {
   return static_cast<size_t>(std::max<int64_t>(
