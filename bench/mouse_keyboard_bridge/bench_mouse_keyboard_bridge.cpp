@@ -13,19 +13,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "../fake_program_runtime.h"
 #include "../processor_time.h"
 #include "accessories/email_window.h"
 #include "accessories/mouse_keyboard.h"
-#include "frame/program_pages.h"
 #include "frame/settings_window.h"
-#include "pages/program_page_host.h"
-#include "platform/fakes/fake_platform.h"
-#include "platform/linux/desktop/drive_runtime.h"
-#include "platform/linux/desktop/qt_loop_backend.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -54,19 +48,8 @@ int main(int argc, char** argv) {
   const int clicks = argc > 1 ? std::atoi(argv[1]) : 300;
   const double rate = argc > 2 ? std::atof(argv[2]) : 10;
   QCoreApplication app(argc, argv);
-  qkv::QtLoopBackend backend;
-  qkv::Runtime rt(backend);
-  qkv::driveRuntime(backend, rt);
-
-  const auto folder = std::filesystem::temp_directory_path() / "quillet-bench-mouse-keyboard";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "sp") << "<html>";
-  qkv::FakePlatform fakes(rt.log(), rt.loop(), folder);
-  qkv::ScriptedMessageBoxes boxes(rt.loop(), rt.log());
-  rt.setMessageBoxHost(&boxes);
-  qkv::ProgramPageHost pages(folder);
-  qkv::registerProgramPages(pages.localPages());
-  rt.setPageHost(&pages);
+  qkv::FakeProgramRuntime program("quillet-bench-mouse-keyboard");
+  qkv::Runtime& rt = program.rt;
 
   int depth = 0, deepest = 0;
   const char* stackTop = nullptr;
@@ -123,6 +106,5 @@ int main(int argc, char** argv) {
       deepest, stackUsed / 1024.0);
   std::printf("  wall %.1f s, processor %.2f s, %.2f %% of one core (target: idle in the waits)\n",
               wall, cpu, 100.0 * cpu / wall);
-  std::filesystem::remove_all(folder);
   return complete && equal ? 0 : 1;
 }

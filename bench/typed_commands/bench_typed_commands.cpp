@@ -11,17 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
+#include "../fake_program_runtime.h"
 #include "../processor_time.h"
-#include "frame/program_pages.h"
 #include "frame/settings_window.h"
 #include "frame/start_window.h"
-#include "pages/program_page_host.h"
-#include "platform/fakes/fake_platform.h"
-#include "platform/linux/desktop/drive_runtime.h"
-#include "platform/linux/desktop/qt_loop_backend.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -38,19 +32,8 @@ int main(int argc, char** argv) {
   const int keys = argc > 1 ? std::atoi(argv[1]) : 1000;
   const double rate = argc > 2 ? std::atof(argv[2]) : 20;
   QCoreApplication app(argc, argv);
-  qkv::QtLoopBackend backend;
-  qkv::Runtime rt(backend);
-  qkv::driveRuntime(backend, rt);
-
-  const auto folder = std::filesystem::temp_directory_path() / "quillet-bench-typing";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "sp") << "<html>";
-  qkv::FakePlatform fakes(rt.log(), rt.loop(), folder);
-  qkv::ScriptedMessageBoxes boxes(rt.loop(), rt.log());
-  rt.setMessageBoxHost(&boxes);
-  qkv::ProgramPageHost pages(folder);
-  qkv::registerProgramPages(pages.localPages());
-  rt.setPageHost(&pages);
+  qkv::FakeProgramRuntime program("quillet-bench-typing");
+  qkv::Runtime& rt = program.rt;
 
   int depth = 0, deepest = 0;
   double settled = 0;  // when the outermost change last returned
@@ -114,6 +97,5 @@ int main(int argc, char** argv) {
       settled - lastKey);
   std::printf("  wall %.1f s, processor %.2f s, %.2f %% of one core (target: idle in the waits)\n",
               wall, cpu, 100.0 * cpu / wall);
-  std::filesystem::remove_all(folder);
   return complete ? 0 : 1;
 }
