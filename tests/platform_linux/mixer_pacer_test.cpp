@@ -82,14 +82,14 @@ TEST_F(MixerPacerTest, SpeechKeepsTheRunGoingUntilItEnds) {
   EXPECT_TRUE(pacer_.rest(kT0 + 4900ms));
 }
 
-// A step of a rhythm that ran a few milliseconds late still sounds on its frame: written before
-// as silence, not heard yet, and written again with the cue.
-TEST_F(MixerPacerTest, CueOfARhythmThatCameLateStartsOnItsFrame) {
+// A cue that came a few milliseconds late still sounds on its frame: written before as silence,
+// not heard yet, and written again with the cue.
+TEST_F(MixerPacerTest, CueThatCameLateStartsOnItsFrame) {
   mixer_.playCue(beep(100), kT0);
   ASSERT_TRUE(pacer_.wake(kT0));
   pacer_.pull(kT0, frames_);
   pacer_.pull(kT0 + 50ms, frames_);
-  mixer_.playCue(beep(100), kT0 + 48ms, true);  // due 2 ms before the last pull
+  mixer_.playCue(beep(100), kT0 + 48ms);  // due 2 ms before the last pull
   const size_t back = pacer_.pull(kT0 + 51ms, frames_);
   EXPECT_EQ(back, 88u) << "frame 2646 (60 ms) before the last pull's end at 2734 (62 ms)";
   EXPECT_EQ(frames_.size() / 2, back + 44);
@@ -110,6 +110,24 @@ TEST_F(MixerPacerTest, RunThatARhythmStartsBuffersItsOwnLead) {
   mixer_.playCue(beep(100), kT0 + 30ms, true);
   pacer_.pull(kT0 + 40ms, frames_);
   EXPECT_EQ(firstSound(frames_), 1323u) << "50 ms after the first, counted from frame 1102";
+}
+
+// A rhythm that begins while a key's run lingers in silence takes the rhythm's lead before its
+// first step is placed; while a key's beep still sounds, the run keeps its lead.
+TEST_F(MixerPacerTest, RhythmInAKeysRunTakesItsLeadWhileNothingSounds) {
+  mixer_.playCue(beep(441), kT0);  // 10 ms
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.pull(kT0, frames_);
+  mixer_.playCue(beep(100), kT0 + 2ms, true);
+  pacer_.pull(kT0 + 5ms, frames_);
+  EXPECT_EQ(pacer_.runLead(), 12ms) << "the key's beep still sounds";
+
+  pacer_.pull(kT0 + 199ms, frames_);  // the beeps are over: frames up to 211 ms written
+  mixer_.playCue(beep(100), kT0 + 200ms, true);
+  pacer_.pull(kT0 + 201ms, frames_);
+  EXPECT_EQ(pacer_.runLead(), 25ms);
+  EXPECT_EQ(frames_.size() / 2, 661u) << "up to 226 ms: 2 ms and the 13 ms the lead grows";
+  EXPECT_EQ(firstSound(frames_), 617u) << "at 225 ms, 25 ms after its request";
 }
 
 // Running dry now and then costs only what the server read past, on its own clock; a few times

@@ -133,6 +133,12 @@ int64_t Mixer::frameFor(AudioClock::time_point t) const {
   return clockFrame_ + seconds * kMixRate + rest * kMixRate / kNanos;
 }
 
+bool Mixer::soundingApartFromRhythm() const {
+  std::lock_guard lock(mutex_);
+  return (cue_ && cuePosition_ < cue_->frames()) || (!speechPaused_ && speechQueued_ > 0) ||
+         std::any_of(waiting_.begin(), waiting_.end(), [](const auto& c) { return !c.rhythm; });
+}
+
 bool Mixer::rhythmWaiting() const {
   std::lock_guard lock(mutex_);
   return std::any_of(waiting_.begin(), waiting_.end(), [](const auto& c) { return c.rhythm; });

@@ -82,6 +82,8 @@ class Mixer {
   static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) / 10;
   // A cue of a rhythm waits for its frame.
   bool rhythmWaiting() const;
+  // Something sounds or waits to sound that is not a cue of a rhythm.
+  bool soundingApartFromRhythm() const;
 
  private:
   struct WaitingCue {

@@ -39,6 +39,11 @@ bool MixerPacer::wake(AudioClock::time_point now) {
 size_t MixerPacer::pull(AudioClock::time_point now, std::vector<float>& frames) {
   frames.clear();
   if (!running_) return 0;
+  if (runLead_ < timing_.rhythmLead && mixer_.rhythmWaiting() &&
+      !mixer_.soundingApartFromRhythm()) {
+    mixer_.advanceClock(timing_.rhythmLead - runLead_);
+    runLead_ = timing_.rhythmLead;
+  }
   const size_t due = mixer_.framesDue(now);
   const size_t unheard = framesIn(runLead_ - kTakenAhead);
   const size_t back = mixer_.renderOver(frames, due, unheard > due ? unheard - due : 0);

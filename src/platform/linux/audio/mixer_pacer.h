@@ -5,7 +5,8 @@
 // clock has reached. The output keeps `lead` of sound buffered ahead of what is heard, so a cue
 // asked for now is still placed on its own frame. A run that a cue of a rhythm starts (the Morse
 // playback) buffers at least `rhythmLead`: its sounds only need to keep their distances, and the
-// more is buffered, the longer a held-up machine may stall before a tone breaks. After `linger`
+// more is buffered, the longer a held-up machine may stall before a tone breaks. A rhythm that
+// begins in a run a key started takes that lead too, while nothing sounds. After `linger`
 // without sound the run ends and the output rests: no stream, no pulls, no wake-ups, until the
 // next sound starts a new run.
 // A cue that comes a little late for its frame (the program's loop woke up late) still starts on
