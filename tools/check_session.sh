@@ -11,6 +11,8 @@ export PULSE_SERVER="unix:$work/pulse.sock"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The sound server still writes into the folder until it has gone.
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
