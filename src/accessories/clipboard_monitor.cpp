@@ -108,21 +108,17 @@ void Zwischablage::Form_Paint() {
   SetTopMost(*this, Check2.value() == 1 ? -1 : 0);
 }
 
+// Esc and F3 are the monitor's own; F1 and F2 are the keys every window shares.
 void Zwischablage::Form_KeyDown(int& keyCode, int) {
   switch (keyCode) {
     case key::Escape:
       CloseMonitor(false);
       break;
-    case key::F(1):
-      form<hilfe1>().show();
-      break;
-    case key::F(2):
-      form<hilfe1>().pla.press();
-      break;
     case key::F(3):
       Command4_Click();
       break;
     default:
+      WindowHotKeys(*this, keyCode);
       break;
   }
 }

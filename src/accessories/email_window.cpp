@@ -151,17 +151,9 @@ kontakte::kontakte()
   connectHoverHelp();
 }
 
+// F3 stops the window's own reading; Esc, F1 and F2 are the keys every window shares.
 void kontakte::Form_KeyDown(int& keyCode, int) {
   switch (keyCode) {
-    case key::Escape:
-      unload();
-      break;
-    case key::F(1):
-      form<hilfe1>().show();
-      break;
-    case key::F(2):
-      form<hilfe1>().pla.press();
-      break;
     case key::F(3):
       stopReading();
       break;
@@ -178,6 +170,7 @@ void kontakte::Form_KeyDown(int& keyCode, int) {
       emptyAllFields();
       break;
     default:
+      WindowHotKeys(*this, keyCode);
       break;
   }
 }
