@@ -182,7 +182,6 @@ class chatkv : public Form {
   void Command42_Click();
   void Command28_Click();
   void Command35_Click();
-  void dropPoll();
   void Text13_Change();
   void Command41_Click();
   void Text2_Change();
