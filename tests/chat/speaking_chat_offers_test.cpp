@@ -95,6 +95,34 @@ INSTANTIATE_TEST_SUITE_P(
                                   "http://www.example.org"},
                       AddressCase{"KVURL :www.example.org: hier", false, nullptr}));
 
+// No blank and no control character anywhere: the desktop's opener never gets one.
+struct RefusedAddressCase {
+  const char* name;
+  Text field;
+};
+
+class RefusedAddress : public ::testing::TestWithParam<RefusedAddressCase> {};
+
+TEST_P(RefusedAddress, IsNotOffered) {
+  EXPECT_EQ(SharedWebAddress(GetParam().field), std::nullopt);
+}
+
+Text withCharacter(const char16_t* before, char16_t c, const char16_t* after) {
+  return Text(before) + c + after;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RefusedAddress,
+    ::testing::Values(RefusedAddressCase{"VerticalTabAndDelete", u"http://a.de/x\x0b\x7fy"},
+                      RefusedAddressCase{"Nul", withCharacter(u"http://a.de/x", u'\0', u"y")},
+                      RefusedAddressCase{"FormFeed", u"http://a.de/\x0c"},
+                      RefusedAddressCase{"Escape", u"https://a.de/?q=\x1b[2J"},
+                      RefusedAddressCase{"C1NextLine", u"http://a.de/x\x85y"},
+                      RefusedAddressCase{"TabInPath", u"http://a.de/x\ty"},
+                      RefusedAddressCase{"BlankInQuery", u"http://a.de/?a=b c"},
+                      RefusedAddressCase{"ControlInBareHost", u"www.example.org\x7f"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ChatAddress, TheVoiceFieldRunsFromTheFirstBlankColonToTheNextColonBlank) {
   EXPECT_EQ(ChatLineVoiceField(u"Nick :#voice=name:lgx.de.silke# : Hallo"),
             std::optional<Text>(u"#voice=name:lgx.de.silke# "));
