@@ -93,7 +93,7 @@ class vergleich : public Form {
   void StoreStep(Channel& channel);
   void SpeakStep(Channel& channel);
   void Stop(Channel& channel);
-  void Command21_Click(const Text& line);  // the alert
+  void Command21_Click();                  // the alert
   void Command27_Click(const Text& line);  // the address offer
   void Command28_Click();                  // opens the offered address
   void Label2_Click();
