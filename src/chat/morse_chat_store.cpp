@@ -69,8 +69,10 @@ void chatkv::Command42_Click() {
 
 // The poll: the channel file's text becomes Text13 when it arrives. A failed fetch is no message:
 // Text13 keeps the last text, so nothing is stored, and the same message is not taken for a new
-// one when the server answers again. While a fetch is on its way, a tick does nothing.
+// one when the server answers again. While a fetch is on its way, a tick does nothing. A chat page
+// that the server failed to give is asked for again with the polls.
 void chatkv::Command35_Click() {
+  page_.keepLoaded();
   if (fetch_.onTheWay()) return;
   Label16.setCaption(u"Morsen-Chat scannen......");
   fetch_.fetch(Text1.text(), kMorseChatAgent, [this](std::optional<Text> received) {

@@ -29,13 +29,18 @@ void vergleich::Command12_Click() {
   ChatStart(chosenChannel());
 }
 
+Text vergleich::chatPageOf(const Channel& channel) const {
+  return serverBase_ + (channel.number == 1 ? u"/kv/chat1.php" : u"/kv/chat2.php");
+}
+
 void vergleich::ChatStart(Channel& channel) {
   if (channel.number == 1)
     form<Form1>().Label16.setCaption(u"Lese Chat 1:");
   else
     setHelpLine(u"Lese Chat 2:");
   form<hilfe1>().pla.press();
-  page_.load(serverBase_ + (channel.number == 1 ? u"/kv/chat1.php" : u"/kv/chat2.php"));
+  page_.load(chatPageOf(channel));
+  pageChannel_ = &channel;
   channel.stop.setVisible(true);
   channel.poll.setEnabled(true);
   channel.poll.setInterval(kPollInterval);
@@ -44,8 +49,9 @@ void vergleich::ChatStart(Channel& channel) {
 }
 
 // The rest of the poll runs when the channel file's text arrives; while a fetch is on its way the
-// tick does nothing.
+// tick does nothing. A chat page that the server failed to give is asked for again with the polls.
 void vergleich::Poll(Channel& channel) {
+  page_.keepLoaded();
   if (channel.fetch.onTheWay()) return;
   const Text before = channel.fetched.text();
   channel.fetched.setText(u"");
@@ -62,6 +68,7 @@ void vergleich::Poll(Channel& channel) {
 
 void vergleich::Compare(Channel& channel, const Text& received) {
   channel.fetched.setText(received);
+  ConfirmLateLine(channel, received);
   if (FindListEntry(channel.stored, received, false) >= 0) {
     channel.store.setEnabled(false);
     channel.pending.reset();

@@ -127,9 +127,11 @@ TEST_F(SpeakingChannelsTest, EachFetchShowsTheHourglassUntilItsAnswer) {
   rt.log().clear();
   rt.advance(2.1);  // channel 1 polls at 2 seconds, channel 2 at 3
   std::vector<std::string> steps;
-  for (const LogEntry& entry : rt.log().entries())
-    if (entry.channel == "pointer" || entry.channel == "http")
-      steps.push_back(toUtf8(entry.detail));
+  for (const LogEntry& entry : rt.log().entries()) {
+    const std::string detail = toUtf8(entry.detail);
+    if (entry.channel == "pointer" || detail.find("/kv/k1/") != std::string::npos)
+      steps.push_back(detail);
+  }
   const std::string get1 = std::string("GET ") + kChannel1 + " Quillet-KV";
   const std::string get2 = std::string("GET ") + kChannel2 + " Quillet-KV";
   EXPECT_EQ(steps, (std::vector<std::string>{"busy", get1, "normal", "busy", get2, "normal"}));
