@@ -40,8 +40,9 @@ class UnansweredSubmissions : public Http {
     std::string line;
     for (const auto& [name, value] : fields)
       if (name == "textinhalt") line = value;
-    loop_.schedule(loop_.now() + toMicros(*storesAfter), [this, url, line] {
-      fakes_.http.answers[channelFileOf(url)] = {true, 200, line};
+    // The server outlives this stand-in: the store may come after the test took it away.
+    loop_.schedule(loop_.now() + toMicros(*storesAfter), [&http = fakes_.http, url, line] {
+      http.answers[channelFileOf(url)] = {true, 200, line};
     });
   }
 
