@@ -21,13 +21,18 @@ bool isHostName(TextView host) {
          std::all_of(host.begin(), host.end(), isHostCharacter);
 }
 
+// C0, DEL and C1: no address holds one, and the desktop's opener is never handed one.
+bool isControl(char16_t c) {
+  return c < u' ' || (c >= 0x7F && c <= 0x9F);
+}
+
 // After the scheme: a host (with a dotless name like "localhost" allowed), an optional port of
 // digits, then nothing or a path, query or fragment without blanks.
 bool isAuthorityAndRest(TextView rest) {
   const std::size_t end = rest.find_first_of(u"/?#");
   const TextView authority = rest.substr(0, end);
   const TextView tail = end == TextView::npos ? TextView() : rest.substr(end);
-  if (tail.find_first_of(u" \t\r\n") != TextView::npos) return false;
+  if (tail.find(u' ') != TextView::npos) return false;
   const std::size_t colon = authority.find(u':');
   const TextView host = authority.substr(0, colon);
   if (host.empty() || !std::all_of(host.begin(), host.end(), isHostCharacter)) return false;
@@ -50,6 +55,7 @@ std::optional<Text> ChatLineVoiceField(TextView line) {
 }
 
 std::optional<Text> SharedWebAddress(TextView field) {
+  if (std::any_of(field.begin(), field.end(), isControl)) return std::nullopt;
   for (TextView scheme : {TextView(u"http://"), TextView(u"https://")}) {
     if (startsWithIgnoringCase(field, scheme))
       return isAuthorityAndRest(field.substr(scheme.size())) ? std::optional<Text>(Text(field))

@@ -12,7 +12,8 @@ namespace qkv {
 std::optional<Text> ChatLineVoiceField(TextView line);
 
 // The field as a web address to open: an http or https address with a host as it stands, a bare
-// host ("www.example.org") with "http://" before it; nothing for anything else.
+// host ("www.example.org") with "http://" before it; nothing for anything else, and nothing for
+// a field with a blank or a control character anywhere.
 std::optional<Text> SharedWebAddress(TextView field);
 
 }  // namespace qkv

@@ -19,10 +19,12 @@ bool ChatFetch::fetch(const Text& address, const char* userAgent, Received recei
   if (onTheWay_) return false;
   auto ticket = std::make_shared<bool>(true);
   onTheWay_ = ticket;
+  platform().pointer.holdBusy();
   platform().http.get(toWindows1252(address), userAgent, kChannelFileCap,
                       [this, ticket, received = std::move(received)](const HttpAnswer& answer) {
                         if (!*ticket) return;
                         onTheWay_.reset();
+                        platform().pointer.releaseBusy();
                         if (!answer.ok) return received(std::nullopt);
                         received(fromWindows1252(answer.body));
                       });
@@ -30,6 +32,11 @@ bool ChatFetch::fetch(const Text& address, const char* userAgent, Received recei
 }
 
 void ChatFetch::stop() {
+  if (onTheWay_) platform().pointer.releaseBusy();
+  drop();
+}
+
+void ChatFetch::drop() {
   if (onTheWay_) *onTheWay_ = false;
   onTheWay_.reset();
 }

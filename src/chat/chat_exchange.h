@@ -26,12 +26,15 @@ inline constexpr HttpSizeCap kChatPageCap{256 * 1024, HttpSizeCap::AtCap::Fail};
 Text ChatServerBase();
 inline constexpr const char16_t* kDefaultChatServer = u"http://127.0.0.1:8080";
 
-// One channel's fetches. At most one is on the way; `stop` drops the one on the way, so its
-// answer reaches nobody (the channel stopped, or its window went away).
+// One channel's fetches. At most one is on the way, with the busy pointer shown meanwhile; `stop`
+// drops the one on the way, so its answer reaches nobody (the channel stopped, or its window went
+// away), and takes its busy pointer back.
 class ChatFetch {
  public:
   using Received = std::function<void(std::optional<Text>)>;  // nothing: the fetch failed
-  ~ChatFetch() { stop(); }
+  // Only the end of the program destroys a fetch on its way, when the pointer may be gone already:
+  // the answer is dropped, the pointer left alone.
+  ~ChatFetch() { drop(); }
 
   // False (and nothing sent) while another fetch of this channel is on the way.
   bool fetch(const Text& address, const char* userAgent, Received received);
@@ -39,6 +42,7 @@ class ChatFetch {
   bool onTheWay() const { return onTheWay_ != nullptr; }
 
  private:
+  void drop();
   std::shared_ptr<bool> onTheWay_;  // the pending fetch's ticket; false once it is dropped
 };
 

@@ -56,8 +56,15 @@ void ChatPage::load(const Text& address) {
       {});
 }
 
+void ChatPage::keepLoaded() {
+  if (lost_ && !ticket_) load(address_);
+}
+
 bool ChatPage::submit(Answered answered) {
-  if (!ready()) return false;
+  if (!ready()) {
+    keepLoaded();
+    return false;
+  }
   Http::Fields fields;
   for (const HtmlInput& input : form_->inputs) {
     if (input.name.empty()) continue;
@@ -69,6 +76,11 @@ bool ChatPage::submit(Answered answered) {
   }
   const Text target = actionAddress(address_, form_->action);
   const bool post = form_->method == u"post";
+  // Without an answer that is the page again, the page is loaded anew for the next line.
+  auto reloadIfNoPage = [this, answered = std::move(answered)](bool taken) {
+    if (!form_) load(address_);
+    if (answered) answered(taken);
+  };
   request(
       [target, fields, post, agent = userAgent_](auto whenDone) {
         auto done = [whenDone](const HttpAnswer& answer) { whenDone(answer.ok, answer.body); };
@@ -79,7 +91,7 @@ bool ChatPage::submit(Answered answered) {
                               kChatPageCap, done);
         }
       },
-      std::move(answered));
+      std::move(reloadIfNoPage));
   return true;
 }
 
@@ -93,6 +105,7 @@ void ChatPage::request(std::function<void(std::function<void(bool, const std::st
   send([this, ticket, answered = std::move(answered)](bool ok, const std::string& body) {
     if (!*ticket) return;
     ticket_.reset();
+    lost_ = !ok;
     if (ok) form_ = chatForm(body);
     if (answered) answered(ok);
   });

@@ -2,6 +2,8 @@
 // The chat page that a chat window keeps loaded for sending: the server's page with the form
 // "FormularPHP", its field "textinhalt" and its send element "send". The page is loaded through
 // the loop; a newer load drops an older one; a failed, non-2xx or oversized answer is no page.
+// A page that is lost (a submission without an answer, a load that failed) is loaded again, so
+// that a passing fault of the server never leaves the chat unable to send.
 
 #include <functional>
 #include <memory>
@@ -22,12 +24,16 @@ class ChatPage {
   ~ChatPage() { drop(); }
 
   void load(const Text& address);
+  // Loads the page again when the last request for it got no answer and nothing is on its way:
+  // the chat's polls call it, so the page is back as soon as the server is.
+  void keepLoaded();
   // Whether a page with the chat's form is there (not while it loads).
   bool ready() const;
   // The text that the next submission carries in "textinhalt".
   void writeField(const Text& text) { field_ = text; }
-  // Submits the form as its "send" element does: false (nothing sent) without a ready page.
-  // `answered` learns whether the server took it; its answer becomes the page.
+  // Submits the form as its "send" element does: false (nothing sent) without a ready page (which
+  // `keepLoaded` then asks for). `answered` learns whether the server took it; its answer becomes
+  // the page, and when that is no chat page the page is loaded again.
   bool submit(Answered answered);
   void drop();
 
@@ -39,6 +45,7 @@ class ChatPage {
   std::optional<HtmlForm> form_;
   Text field_;
   std::shared_ptr<bool> ticket_;  // the pending load's or submission's
+  bool lost_ = false;             // the last request got no answer
 };
 
 }  // namespace qkv

@@ -182,7 +182,6 @@ class chatkv : public Form {
   void Command42_Click();
   void Command28_Click();
   void Command35_Click();
-  void dropPoll();
   void Text13_Change();
   void Command41_Click();
   void Text2_Change();
@@ -257,6 +256,7 @@ class chatkv : public Form {
   ChatPage page_{kMorseChatAgent};
   Text lastField_;               // the text the chat page's field was last given
   bool startAfterPoll_ = false;  // Start's steps after its poll are waiting for the fetch
+  bool sending_ = false;         // a send is between its progress and its last wait
   bool following_ = false;       // the follow step is walking the store
   bool followAgain_ = false;     // a selection during the walk asks for one more step
   bool tooManyOpen_ = false;     // the "Zu viele Zeichen!" box is open

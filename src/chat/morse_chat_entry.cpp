@@ -12,6 +12,11 @@ namespace qkv {
 namespace {
 constexpr const char16_t* kNotSent = u"Nicht gesendet! Keine Verbindung zum Chat-Server.";
 constexpr const char16_t* kFiveBlanks = u"     ";
+
+Text withoutTrailingBlanks(Text text) {
+  while (!text.empty() && text.back() == u' ') text.pop_back();
+  return text;
+}
 }  // namespace
 
 // A box whose whole text is one key of the keyboard holds a refused key.
@@ -24,23 +29,25 @@ void chatkv::writeField() {
   page_.writeField(lastField_);
 }
 
+// A change takes the warning line away before it may send, so that the warning of a send that
+// fails here stays until the change after it.
 void chatkv::Text12_Change() {
   Timer10.setEnabled(true);
   Line16.setVisible(true);
+  Label17.setCaption(u"");
+  Label17.setVisible(false);
+  Label17.setBackColor(kSystemButtonFace);
   Text12.setText(lowerCase(Text12.text()));
   Text12.setSelStart(static_cast<int>(Text12.text().size()));
   if (refusedKey(Text12.text())) {
     const Text text = Text12.text();
     Text12.setText(text.substr(0, text.size() - 1));
   }
-  if (Text12.text().find(kFiveBlanks) != Text::npos) {
+  if (!sending_ && Text12.text().find(kFiveBlanks) != Text::npos) {
     Label16.setCaption(u"Mitteilung gesendet..");
     Label15_Click();
   }
   writeField();
-  Label17.setCaption(u"");
-  Label17.setVisible(false);
-  Label17.setBackColor(kSystemButtonFace);
   Text16.setText(Text12.text());
 }
 
@@ -61,14 +68,19 @@ void warn(chatkv& chat, const Text& text) {
 }  // namespace
 
 // A message that cannot be posted (no page, or the server does not take it) is not lost: it stays
-// in the message box, or comes back into it, and the warning line says that nothing was sent.
+// in the message box, or comes back into it, and the warning line says that nothing was sent. It
+// stays without its trailing blanks, so that the blanks of a five-blank send start no new send
+// with every later sign.
 void chatkv::Label15_Click() {
+  // One send at a time: the send on its way takes the box as it stands after its progress.
+  if (sending_) return;
   if (Text12.text().empty()) {
     warn(*this, u"Zuerst müssen Sie, einen Morse Code in das Textfeld schreiben!");
     return;
   }
+  sending_ = true;
   Command48.press();
-  const Text message = Text12.text();
+  const Text message = withoutTrailingBlanks(Text12.text());
   page_.writeField(lastField_);
   const bool sent = page_.submit([this, message](bool taken) {
     if (taken) return;
@@ -76,12 +88,15 @@ void chatkv::Label15_Click() {
     warn(*this, kNotSent);
   });
   if (!sent) {
+    Text12.setText(message);
     warn(*this, kNotSent);
+    sending_ = false;
     return;
   }
   Text12.setText(u"");
   setHelpLine(u" wurde gesendet!");
   Label16.setCaption(u"Ihre Mitteilung wurde gesendet!");
+  sending_ = false;
   pause(1.11);
   Command33.setFocus();
 }

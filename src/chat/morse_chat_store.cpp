@@ -2,7 +2,6 @@
 // file, the message store and the follow step that hands the newest message to the player.
 #include "chat/morse_chat.h"
 #include "frame/settings_window.h"
-#include "platform/platform.h"
 #include "runtime/runtime.h"
 #include "runtime/words.h"
 
@@ -30,16 +29,8 @@ void chatkv::Form_Load() {
 }
 
 void chatkv::Form_Unload() {
-  dropPoll();
-  page_.drop();
-}
-
-// A fetch that nobody waits for any more: its answer is dropped, and the busy pointer it showed
-// goes with it.
-void chatkv::dropPoll() {
-  if (!fetch_.onTheWay()) return;
   fetch_.stop();
-  platform().pointer.setBusy(false);
+  page_.drop();
 }
 
 // Start reloads the page, so that a message is never posted into a page that went stale. The
@@ -65,7 +56,7 @@ void chatkv::StartSteps() {
 
 void chatkv::Command38_Click() {
   Timer6.setEnabled(false);
-  dropPoll();
+  fetch_.stop();
   startAfterPoll_ = false;
   Command39.setVisible(true);
   Frame1.setCaption(u"Morsen-Chat scannen beendet! ");
@@ -78,13 +69,13 @@ void chatkv::Command42_Click() {
 
 // The poll: the channel file's text becomes Text13 when it arrives. A failed fetch is no message:
 // Text13 keeps the last text, so nothing is stored, and the same message is not taken for a new
-// one when the server answers again. While a fetch is on its way, a tick does nothing.
+// one when the server answers again. While a fetch is on its way, a tick does nothing. A chat page
+// that the server failed to give is asked for again with the polls.
 void chatkv::Command35_Click() {
+  page_.keepLoaded();
   if (fetch_.onTheWay()) return;
   Label16.setCaption(u"Morsen-Chat scannen......");
-  platform().pointer.setBusy(true);
   fetch_.fetch(Text1.text(), kMorseChatAgent, [this](std::optional<Text> received) {
-    platform().pointer.setBusy(false);
     if (received) Text13.setText(*received);
     Command41.press();
     if (startAfterPoll_) {

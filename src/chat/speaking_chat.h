@@ -88,12 +88,13 @@ class vergleich : public Form {
   void Command12_Click();
   Channel& chosenChannel();
   void ChatStart(Channel& channel);
+  Text chatPageOf(const Channel& channel) const;  // the page that writes the channel's file
   void Poll(Channel& channel);
   void Compare(Channel& channel, const Text& received);
   void StoreStep(Channel& channel);
   void SpeakStep(Channel& channel);
   void Stop(Channel& channel);
-  void Command21_Click(const Text& line);  // the alert
+  void Command21_Click();                  // the alert
   void Command27_Click(const Text& line);  // the address offer
   void Command28_Click();                  // opens the offered address
   void Label2_Click();
@@ -104,6 +105,8 @@ class vergleich : public Form {
   void Text5_KeyPress(int& keyAscii);
   // Sends the message box as the user's chat line; with `confirm` the help line says so.
   void SendLine(bool confirm);
+  // The line that a failed submission left in the box, when a poll shows that it arrived.
+  void ConfirmLateLine(Channel& channel, const Text& received);
 
   // The options.
   void Option1_Click(int index);
@@ -131,8 +134,17 @@ class vergleich : public Form {
   // The line a voice test speaks: voice, nick and message.
   Text voiceTestLine();
 
+  // A line whose submission got no answer: the server may have stored it all the same.
+  struct UnconfirmedLine {
+    Text line;         // as the channel file holds it when it arrived
+    Text message;      // what went back into the box
+    Channel* channel;  // whose file it goes into
+  };
+
   std::array<Channel, 2> channels_;
-  ChatPage page_;  // the page of the channel started last: lines are sent there
+  ChatPage page_;                   // the page of the channel started last: lines are sent there
+  Channel* pageChannel_ = nullptr;  // the channel of that page; none for another page
+  std::optional<UnconfirmedLine> unconfirmed_;
   Text serverBase_;
   Text privateWord_;           // typed into the message box, it shows the panel "Privat"
   Text offeredAddress_;        // the last address offered, as it is opened

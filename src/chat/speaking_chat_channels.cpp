@@ -16,6 +16,8 @@ constexpr int kPollInterval = 2000;
 constexpr int kStoreInterval = 1000;
 // A new line is spoken this long after it was stored.
 constexpr int kSpeakDelay = 1000;
+// Channel 1's line that calls for attention.
+constexpr const char16_t* kAlertLine = u"achtung::";
 
 }  // namespace
 
@@ -27,13 +29,18 @@ void vergleich::Command12_Click() {
   ChatStart(chosenChannel());
 }
 
+Text vergleich::chatPageOf(const Channel& channel) const {
+  return serverBase_ + (channel.number == 1 ? u"/kv/chat1.php" : u"/kv/chat2.php");
+}
+
 void vergleich::ChatStart(Channel& channel) {
   if (channel.number == 1)
     form<Form1>().Label16.setCaption(u"Lese Chat 1:");
   else
     setHelpLine(u"Lese Chat 2:");
   form<hilfe1>().pla.press();
-  page_.load(serverBase_ + (channel.number == 1 ? u"/kv/chat1.php" : u"/kv/chat2.php"));
+  page_.load(chatPageOf(channel));
+  pageChannel_ = &channel;
   channel.stop.setVisible(true);
   channel.poll.setEnabled(true);
   channel.poll.setInterval(kPollInterval);
@@ -42,8 +49,9 @@ void vergleich::ChatStart(Channel& channel) {
 }
 
 // The rest of the poll runs when the channel file's text arrives; while a fetch is on its way the
-// tick does nothing.
+// tick does nothing. A chat page that the server failed to give is asked for again with the polls.
 void vergleich::Poll(Channel& channel) {
+  page_.keepLoaded();
   if (channel.fetch.onTheWay()) return;
   const Text before = channel.fetched.text();
   channel.fetched.setText(u"");
@@ -60,6 +68,7 @@ void vergleich::Poll(Channel& channel) {
 
 void vergleich::Compare(Channel& channel, const Text& received) {
   channel.fetched.setText(received);
+  ConfirmLateLine(channel, received);
   if (FindListEntry(channel.stored, received, false) >= 0) {
     channel.store.setEnabled(false);
     channel.pending.reset();
@@ -71,11 +80,13 @@ void vergleich::Compare(Channel& channel, const Text& received) {
     channel.store.restart(kStoreInterval);
     return;
   }
-  if (channel.number == 1 && Check4.value() == 1) {
-    Command27_Click(received);
-    Picture2.setVisible(true);
-  }
+  // The line is stored before the address question opens: the polls go on while it is open, and
+  // a newer line in the meantime must not take its place.
   StoreStep(channel);
+  if (channel.number == 1 && Check4.value() == 1) {
+    Picture2.setVisible(true);
+    Command27_Click(received);
+  }
 }
 
 // A pending new line becomes the stored line, goes into hilfe.txt and is spoken a second later;
@@ -93,14 +104,19 @@ void vergleich::StoreStep(Channel& channel) {
 }
 
 // Each stored line once: spoken in its voice, or played as Morse while the channel's Morse box is
-// ticked.
+// ticked. Channel 1's alert line is spoken after its alert, once per alert: while an alert is open
+// the polls that find the line again say nothing.
 void vergleich::SpeakStep(Channel& channel) {
   channel.speak.setEnabled(false);
   if (channel.toSpeak.empty()) return;
   const Text line = channel.toSpeak.front();
   channel.toSpeak.pop_front();
   if (!channel.toSpeak.empty()) channel.speak.restart(kSpeakDelay);
-  if (channel.number == 1) Command21_Click(line);
+  if (channel.number == 1 && line == kAlertLine) {
+    if (alertOpen_) return;
+    Command21_Click();
+    if (discarded()) return;  // closed while the alert was open: nothing more is said
+  }
   if (channel.morseBox.value() == 1) {
     morse& player = form<morse>();
     player.writeReceivedText(line);
@@ -110,17 +126,18 @@ void vergleich::SpeakStep(Channel& channel) {
   SpeechPageCall({line}, u"Hilfex");
 }
 
-// The exact line "achtung::" calls for attention. Its stored line is forgotten, so the alert comes
-// again with the next poll after the box is closed, for as long as the channel holds it.
-void vergleich::Command21_Click(const Text& line) {
-  if (line != u"achtung::" || alertOpen_) return;
+// The exact line "achtung::" calls for attention, one alert at a time. The line stays stored while
+// the alert is open, so the polls meanwhile find nothing new; once its box is closed the line is
+// forgotten, so the next poll alerts again for as long as the channel holds it.
+void vergleich::Command21_Click() {
   alertOpen_ = true;
   PlayWave(u"Gast");
-  List1.clear();
   pause(3.0);
   PlayWave(u"Gast");
   MsgBox(u"Achtung eine Mitteilung:!", mb::OkOnly);
   alertOpen_ = false;
+  if (discarded()) return;
+  if (List1.items() == std::vector<Text>{kAlertLine}) List1.clear();
 }
 
 // A line of "KVURL" offers the web address in its voice field; only a web address is offered.

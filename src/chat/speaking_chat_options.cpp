@@ -91,8 +91,12 @@ void vergleich::Frame2_DblClick() {
 }
 
 // Later lines go to the page loaded here.
+// A line sent through another page goes to that page's channel, if it is one of the two.
 void vergleich::Command30_Click() {
   page_.load(Text6.text());
+  pageChannel_ = nullptr;
+  for (Channel& channel : channels_)
+    if (Text6.text() == chatPageOf(channel)) pageChannel_ = &channel;
 }
 
 }  // namespace qkv

@@ -4,6 +4,7 @@
 #include "frame/start_window.h"
 #include "runtime/keys.h"
 #include "runtime/runtime.h"
+#include "runtime/windows1252.h"
 
 namespace qkv {
 
@@ -27,12 +28,18 @@ void vergleich::Text5_KeyPress(int& keyAscii) {
 }
 
 // A line that cannot be sent, or that the server does not take, is no loss: the user's message
-// comes back into the box and the help line says that nothing was sent.
+// comes back into the box and the help line says that nothing was sent. The chat page loads itself
+// again, so the next try can go out.
 void vergleich::SendLine(bool confirm) {
   const Text message = Text5.text();
   Text5.setText(Text7.text() + u" :" + Combo1.text() + u": " + message);
-  const bool sent = page_.submit([this, message](bool taken) {
+  // The line as the channel file holds it once it arrives: it crosses the wire in Windows-1252.
+  const Text line = fromWindows1252(toWindows1252(Text5.text()));
+  Channel* channel = pageChannel_;
+  const bool sent = page_.submit([this, message, line, channel](bool taken) {
     if (taken) return;
+    // Without an answer the server may still store the line: a poll of its channel will tell.
+    if (channel) unconfirmed_ = UnconfirmedLine{line, message, channel};
     setHelpLine(kNotSent);
     if (Text5.text().empty()) Text5.setText(message);
     // Sent from the start window's mini chat: the line goes back there too.
@@ -46,6 +53,18 @@ void vergleich::SendLine(bool confirm) {
   }
   Text5.setText(u"");
   if (confirm) setHelpLine(Label1.caption() + u" wurde gesendet!");
+}
+
+// The line arrived after all: it leaves the box, here and in the mini chat, and the help line says
+// it was sent, so sending it again cannot post it twice.
+void vergleich::ConfirmLateLine(Channel& channel, const Text& received) {
+  if (!unconfirmed_ || unconfirmed_->channel != &channel || unconfirmed_->line != received) return;
+  const Text message = unconfirmed_->message;
+  unconfirmed_.reset();
+  if (Text5.text() == message) Text5.setText(u"");
+  Form1& start = form<Form1>();
+  if (start.Text3.text() == message) start.Text3.setText(u"");
+  setHelpLine(Label1.caption() + u" wurde gesendet!");
 }
 
 }  // namespace qkv

@@ -66,9 +66,9 @@ int FindListEntry(Control& control, TextView text, bool caseSensitive) {
 
 void URLGoTo(Form&, TextView target) {
   Pointer& pointer = platform().pointer;
-  pointer.setBusy(true);
+  pointer.holdBusy();
   platform().shell.open(target);
-  pointer.setBusy(false);
+  pointer.releaseBusy();
 }
 
 std::optional<Region> RegionFromBitmap(const std::filesystem::path& picture, Color transparent) {

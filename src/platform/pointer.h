@@ -22,7 +22,22 @@ class Pointer {
   virtual void release(std::string_view owner) = 0;
   // Ends any confinement: the end of the program.
   virtual void releaseAll() = 0;
+
+  // The busy shape for as long as anyone holds it. Both chats fetch on their own and a hand-over
+  // to the desktop may come between, so the pointer comes back only when the last hold ends.
+  void holdBusy() {
+    if (busyHolds_++ == 0) setBusy(true);
+  }
+  void releaseBusy() {
+    if (busyHolds_ > 0 && --busyHolds_ == 0) setBusy(false);
+  }
+
+ protected:
+  // Shows or ends the busy shape; only the holds above switch it.
   virtual void setBusy(bool busy) = 0;
+
+ private:
+  int busyHolds_ = 0;
 };
 
 }  // namespace qkv

@@ -64,6 +64,22 @@ TEST_F(ChatFetchTest, AStoppedChannelHearsNoLateAnswer) {
   EXPECT_TRUE(fetch());
 }
 
+// Both chats poll on their own: the hourglass shows while any fetch is on its way, and a stopped
+// fetch takes only its own share of it.
+TEST_F(ChatFetchTest, TheHourglassStaysUntilTheLastFetchEnds) {
+  ChatFetch other;
+  fetch();
+  rt.run([&] {
+    other.fetch(u"http://127.0.0.1:8080/kv/k1/chat3.txt", kMorseChatAgent,
+                [](std::optional<Text>) {});
+  });
+  EXPECT_EQ(logged("pointer"), std::vector<std::string>{"busy"});
+  rt.run([&] { channel.stop(); });
+  EXPECT_EQ(logged("pointer"), std::vector<std::string>{"busy"}) << "the other is on its way";
+  rt.advance(0);
+  EXPECT_EQ(logged("pointer"), (std::vector<std::string>{"busy", "normal"}));
+}
+
 struct ServerCase {
   const char* file;  // nullptr: no file
   const char16_t* base;

@@ -1,6 +1,7 @@
 // The Morse chat's message box and sending: refused keys, the five-blank send, the nick, and what
 // happens when the chat server cannot take a message.
 #include "chat/morse_chat_fixture.h"
+#include "chat/unanswered_submissions.h"
 
 namespace qkv {
 namespace {
@@ -136,6 +137,78 @@ TEST_F(MorseChatEntryTest, AMessageTheServerDoesNotTakeComesBack) {
   EXPECT_EQ(message(), u"--");
   EXPECT_EQ(chat().Label17.caption(), kNotSent);
   EXPECT_TRUE(chat().Label17.visible());
+}
+
+// A five-blank send that fails, for want of a page or of an answer in time: the red line keeps
+// saying so until the next change of the box, the box keeps the message without the blanks that
+// sent it, and the signs keyed after it start no send of their own.
+struct FailedSendCase {
+  const char* name;
+  bool pageLoaded;  // with the page the submission goes out but its answer never comes
+};
+
+class FailedFiveBlankSend : public MorseChatEntryTest,
+                            public ::testing::WithParamInterface<FailedSendCase> {};
+
+TEST_P(FailedFiveBlankSend, WarnsOnceAndKeepsTheMessageWithoutItsBlanks) {
+  if (!GetParam().pageLoaded) fakes.http.answers[kPage] = {false, 503, ""};
+  connect();
+  testing::UnansweredSubmissions server(fakes, rt.loop());
+  rt.run([&] { chat().Text12.setFocus(); });
+  keys({kDot, kDash, kBlank, kBlank, kBlank, kBlank, kBlank});
+  rt.advance(testing::UnansweredSubmissions::kDeadline + 1);
+  const std::size_t attempts = posts().size();
+  EXPECT_EQ(attempts, GetParam().pageLoaded ? 1u : 0u);
+  EXPECT_EQ(message(), u".-");
+  EXPECT_TRUE(chat().Label17.visible());
+  EXPECT_EQ(chat().Label17.caption(), kNotSent);
+  EXPECT_EQ(chat().Label17.backColor(), kRed);
+
+  // The page is there again; the next sign only takes the warning away.
+  fakes.http.answers[kPage] = {true, 200, chatPage()};
+  rt.run([&] { chat().Text12.setFocus(); });
+  keys({kDash});
+  rt.advance(2);
+  EXPECT_FALSE(chat().Label17.visible());
+  EXPECT_EQ(message(), u".--");
+  EXPECT_EQ(posts().size(), attempts) << "a sign sends nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sends, FailedFiveBlankSend,
+                         ::testing::Values(FailedSendCase{"WithoutPage", false},
+                                           FailedSendCase{"WithoutAnswer", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// After a submission without an answer the page is loaded again: five blanks more send the kept
+// message, once.
+TEST_F(MorseChatEntryTest, FiveBlanksAfterAFailedSendSendTheKeptMessageOnce) {
+  connect();
+  {
+    testing::UnansweredSubmissions server(fakes, rt.loop());
+    rt.run([&] { chat().Text12.setFocus(); });
+    keys({kDot, kDash, kBlank, kBlank, kBlank, kBlank, kBlank});
+    rt.advance(testing::UnansweredSubmissions::kDeadline + 1);
+  }
+  rt.run([&] { chat().Text12.setFocus(); });
+  keys({kBlank, kBlank, kBlank, kBlank, kBlank});
+  rt.advance(2);
+  EXPECT_EQ(posts(), (Names{post(".-    "), post(".-    ")}));
+  EXPECT_EQ(message(), u"");
+  EXPECT_FALSE(chat().Label17.visible());
+}
+
+// A sign keyed during the progress of a five-blank send goes with that send: the blanks still in
+// the box start no second send, and no warning follows.
+TEST_F(MorseChatEntryTest, ASignKeyedDuringTheProgressGoesWithTheSend) {
+  connect();
+  rt.run([&] { chat().Text12.setFocus(); });
+  rt.loop().schedule(rt.loop().now() + toMicros(0.15), [&] { rt.run([&] { rt.sendKey(kDot); }); });
+  keys({kDot, kDash, kBlank, kBlank, kBlank, kBlank, kBlank});
+  rt.advance(2);
+  EXPECT_EQ(posts(), Names{post(".-     .")});
+  EXPECT_EQ(message(), u"");
+  EXPECT_FALSE(chat().Label17.visible());
+  EXPECT_EQ(status(), "Ihre Mitteilung wurde gesendet!");
 }
 
 TEST_F(MorseChatEntryTest, ALetterInTheNickBoxIsExplainedAndTakenOut) {

@@ -113,6 +113,28 @@ TEST_F(SpeakingChannelsTest, AStoppedChannelAndAClosedWindowHearNoLateAnswer) {
   rt.advance(6);
   EXPECT_TRUE(spokenSince(before).empty());
   EXPECT_FALSE(rt.isOpen<vergleich>());
+  EXPECT_EQ(logged("pointer"), (std::vector<std::string>{"busy", "normal"}))
+      << "the dropped fetch takes its hourglass with it";
+}
+
+// The hourglass shows from the start of each fetch to its answer, for both channels.
+TEST_F(SpeakingChannelsTest, EachFetchShowsTheHourglassUntilItsAnswer) {
+  serve(kChannel1, "Eins :: erste");
+  fail(kChannel2, 404);
+  startChannel(0);
+  rt.advance(1);
+  startChannel(1);
+  rt.log().clear();
+  rt.advance(2.1);  // channel 1 polls at 2 seconds, channel 2 at 3
+  std::vector<std::string> steps;
+  for (const LogEntry& entry : rt.log().entries()) {
+    const std::string detail = toUtf8(entry.detail);
+    if (entry.channel == "pointer" || detail.find("/kv/k1/") != std::string::npos)
+      steps.push_back(detail);
+  }
+  const std::string get1 = std::string("GET ") + kChannel1 + " Quillet-KV";
+  const std::string get2 = std::string("GET ") + kChannel2 + " Quillet-KV";
+  EXPECT_EQ(steps, (std::vector<std::string>{"busy", get1, "normal", "busy", get2, "normal"}));
 }
 
 TEST_F(SpeakingChannelsTest, WithTheMorseBoxTheLineGoesToTheMorseWindowNotToSpeech) {

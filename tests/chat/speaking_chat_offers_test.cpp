@@ -59,6 +59,54 @@ INSTANTIATE_TEST_SUITE_P(Lines, AlertTest,
                                            AlertCase{"achtung:: ", false},
                                            AlertCase{"achtung::\r\n", false}));
 
+// While the channel holds the word, the user reads each box for a second: every box is followed by
+// the word spoken once, and the next box comes with the first poll after the last one closed (that
+// poll at most 2 seconds on, its line spoken 1 second later, after the alert's 3-second wait).
+TEST_F(OffersTest, EachAlertIsSpokenOnceAndComesBackAtThePollAfterItsBox) {
+  for (int i = 0; i < 10; ++i) boxes.answer(mb::Ok, 1);
+  startWith("achtung::");
+  rt.advance(40);
+  std::vector<std::string> steps;
+  std::vector<double> boxTimes;
+  for (const LogEntry& entry : rt.log().entries()) {
+    const std::string detail = toUtf8(entry.detail);
+    if (entry.channel == "msgbox") {
+      steps.push_back("box");
+      boxTimes.push_back(entry.time);
+    } else if (entry.channel == "speech" && detail.rfind("speak", 0) == 0 && detail.size() >= 9 &&
+               detail.substr(detail.size() - 9) == "achtung::") {
+      steps.push_back("spoken");
+    }
+  }
+  ASSERT_GE(boxTimes.size(), 5u);
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    EXPECT_EQ(steps[i], i % 2 == 0 ? "box" : "spoken") << "step " << i;
+  for (std::size_t i = 1; i < boxTimes.size(); ++i) {
+    const double closed = boxTimes[i - 1] + 1;
+    EXPECT_GT(boxTimes[i], closed + 4 - 1e-6) << "box " << i;
+    EXPECT_LE(boxTimes[i], closed + 2 + 1 + 3 + 1e-6) << "box " << i;
+  }
+}
+
+// The channel file changes while the address question is open: the shared line has been stored
+// and is spoken all the same, and so is the line after it.
+TEST_F(OffersTest, ALineOfferingAnAddressIsSpokenWhateverTheChannelDoesMeanwhile) {
+  const std::string offer = "KVURL :www.example.org: schau";
+  boxes.answer(mb::No, 5);
+  startWith(offer);
+  // The first poll at 2 seconds opens the question; the file changes before the next one.
+  rt.loop().schedule(rt.loop().now() + toMicros(3), [&] {
+    fakes.http.answers[kChannel1] = {true, 200, "Anna :: Hallo"};
+  });
+  rt.advance(12);
+  std::vector<std::string> said;
+  for (const std::string& entry : logged("speech"))
+    if (entry.rfind("speak", 0) == 0 && entry.find(" :") != std::string::npos)
+      said.push_back(entry.substr(entry.find(':') + 2));
+  EXPECT_EQ(said, (std::vector<std::string>{offer, "Anna :: Hallo"}));
+  EXPECT_EQ(shownBoxes().size(), 1u);
+}
+
 struct AddressCase {
   const char* line;
   bool urlBox;
@@ -94,6 +142,34 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"Nick :www.example.org: Gruss von KVURL", true,
                                   "http://www.example.org"},
                       AddressCase{"KVURL :www.example.org: hier", false, nullptr}));
+
+// No blank and no control character anywhere: the desktop's opener never gets one.
+struct RefusedAddressCase {
+  const char* name;
+  Text field;
+};
+
+class RefusedAddress : public ::testing::TestWithParam<RefusedAddressCase> {};
+
+TEST_P(RefusedAddress, IsNotOffered) {
+  EXPECT_EQ(SharedWebAddress(GetParam().field), std::nullopt);
+}
+
+Text withCharacter(const char16_t* before, char16_t c, const char16_t* after) {
+  return Text(before) + c + after;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RefusedAddress,
+    ::testing::Values(RefusedAddressCase{"VerticalTabAndDelete", u"http://a.de/x\x0b\x7fy"},
+                      RefusedAddressCase{"Nul", withCharacter(u"http://a.de/x", u'\0', u"y")},
+                      RefusedAddressCase{"FormFeed", u"http://a.de/\x0c"},
+                      RefusedAddressCase{"Escape", u"https://a.de/?q=\x1b[2J"},
+                      RefusedAddressCase{"C1NextLine", u"http://a.de/x\x85y"},
+                      RefusedAddressCase{"TabInPath", u"http://a.de/x\ty"},
+                      RefusedAddressCase{"BlankInQuery", u"http://a.de/?a=b c"},
+                      RefusedAddressCase{"ControlInBareHost", u"www.example.org\x7f"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChatAddress, TheVoiceFieldRunsFromTheFirstBlankColonToTheNextColonBlank) {
   EXPECT_EQ(ChatLineVoiceField(u"Nick :#voice=name:lgx.de.silke# : Hallo"),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chat/speaking_chat.h"
+#include "chat/unanswered_submissions.h"
 #include "frame/help_window.h"
 #include "frame/launch_fixture.h"
 #include "frame/start_window.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr const char* kPage1 = "http://127.0.0.1:8080/kv/chat1.php";
 constexpr const char* kPage2 = "http://127.0.0.1:8080/kv/chat2.php";
+constexpr const char* kChannel1 = "http://127.0.0.1:8080/kv/k1/c1.txt";
+constexpr const char* kNotSent = "Nicht gesendet! Keine Verbindung zum Chat-Server.";
 
 std::string chatPage(const std::string& action) {
   return "<html><body><form name=\"FormularPHP\" method=\"post\" action=\"" + action +
@@ -157,6 +160,109 @@ INSTANTIATE_TEST_SUITE_P(Refusals, MiniChatRefusal,
                          ::testing::Values(MiniChatCase{"NoPage", false},
                                            MiniChatCase{"ServerFails", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A submission whose answer comes after the HTTP layer's deadline: the program cannot know
+// whether the line arrived until a poll of its channel shows it. Sent from the chat's own box and
+// from the start window's mini chat.
+struct LateCase {
+  const char* name;
+  bool fromMiniChat;
+};
+
+class LateSubmission : public SendingTest, public ::testing::WithParamInterface<LateCase> {
+ protected:
+  // Channel 1 started, and the mini chat's panel open where the case sends from it.
+  void prepare() {
+    if (GetParam().fromMiniChat) {
+      rt.run([&] { start().Label29.userClick(); });
+      rt.advance(1);
+    }
+    open();
+    startChannel(0);
+  }
+  // Sends "Hallo" as the user does from where the case says, and returns the moment.
+  double sendHallo() {
+    const double at = now();
+    if (GetParam().fromMiniChat) {
+      rt.run([&] {
+        form<Form2>().hide();
+        start().show();
+        start().Text3.setFocus();
+        start().Text3.setText(u"Hallo");
+        rt.sendKeys(u"\r");
+      });
+    } else {
+      type(u"Hallo");
+      rt.run([&] { chat().Command10.press(); });
+    }
+    return at;
+  }
+  // The message where the user typed it: both boxes for the mini chat.
+  std::vector<Text> boxes() {
+    if (GetParam().fromMiniChat) return {start().Text3.text(), chat().Text5.text()};
+    return {chat().Text5.text()};
+  }
+  std::vector<Text> holding(const char16_t* text) {
+    return std::vector<Text>(GetParam().fromMiniChat ? 2 : 1, text);
+  }
+  void until(double seconds) { rt.advance(std::max(0.0, seconds - now())); }
+};
+
+TEST_P(LateSubmission, TheLineStaysUntilItsChannelShowsItThenTheNextSendGoesOut) {
+  fakes.http.answers[kChannel1] = {true, 200, "Anna :: Guten Tag"};
+  prepare();
+  testing::UnansweredSubmissions server(fakes, rt.loop());
+  server.storesAfter = 7.0;
+  const double sent = sendHallo();
+
+  until(sent + testing::UnansweredSubmissions::kDeadline + 0.1);
+  EXPECT_EQ(boxes(), holding(u"Hallo")) << "no answer in time: the line is back";
+  EXPECT_EQ(helpLine(), kNotSent);
+
+  // The server stored it at 7 seconds; the next poll of channel 1 finds it there.
+  until(sent + 9.1);
+  EXPECT_EQ(boxes(), holding(u"")) << "arrived after all: sending again would post it twice";
+  EXPECT_EQ(helpLine(), "Chat 1 wurde gesendet!");
+  EXPECT_EQ(posts().size(), 1u);
+
+  // The page came back with the failed answer: the next line goes out without Chat-Start.
+  type(u"Noch da?");
+  rt.run([&] { chat().Command10.press(); });
+  rt.advance(0.5);
+  ASSERT_EQ(posts().size(), 2u);
+  EXPECT_EQ(posts()[1], std::string("POST ") + kPage1 +
+                            " Quillet-KV textinhalt=Nick :#voice=name:lgx.de.silke# : Noch da?"
+                            "&send=Senden");
+}
+
+TEST_P(LateSubmission, ALineThatNeverArrivesStaysInTheBox) {
+  prepare();
+  testing::UnansweredSubmissions server(fakes, rt.loop());
+  const double sent = sendHallo();
+  until(sent + 20);
+  EXPECT_EQ(boxes(), holding(u"Hallo"));
+  EXPECT_EQ(helpLine(), kNotSent);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, LateSubmission,
+                         ::testing::Values(LateCase{"ChatWindow", false},
+                                           LateCase{"MiniChat", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A server that failed the page leaves the chat unable to send only until it answers again: the
+// polls ask for the page anew.
+TEST_F(SendingTest, APageTheServerFailedIsLoadedAgainByThePolls) {
+  fakes.http.answers[kPage1] = {false, 503, ""};
+  open();
+  startChannel(0);
+  fakes.http.answers[kPage1] = {true, 200, chatPage("/kv/chat1.php")};
+  rt.advance(2.5);  // one poll
+  type(u"Hallo");
+  rt.run([&] { chat().Command10.press(); });
+  rt.advance(0.5);
+  EXPECT_EQ(posts().size(), 1u);
+  EXPECT_EQ(toUtf8(chat().Text5.text()), "");
+}
 
 }  // namespace
 }  // namespace qkv
