@@ -13,8 +13,12 @@ namespace {
 constexpr const char16_t* kNotSent = u"Nicht gesendet! Keine Verbindung zum Chat-Server.";
 constexpr const char16_t* kFiveBlanks = u"     ";
 
-Text withoutTrailingBlanks(Text text) {
-  while (!text.empty() && text.back() == u' ') text.pop_back();
+// The blanks that ended a message shrink to one letter gap: they start no new send, and the next
+// sign begins a letter of its own instead of changing the last one.
+Text withOneTrailingGap(Text text) {
+  const std::size_t end = text.find_last_not_of(u' ');
+  if (end == Text::npos || end + 1 == text.size()) return text;
+  text.resize(end + 2);
   return text;
 }
 }  // namespace
@@ -68,9 +72,9 @@ void warn(chatkv& chat, const Text& text) {
 }  // namespace
 
 // A message that cannot be posted (no page, or the server does not take it) is not lost: it stays
-// in the message box, or comes back into it, and the warning line says that nothing was sent. It
-// stays without its trailing blanks, so that the blanks of a five-blank send start no new send
-// with every later sign.
+// in the message box, or comes back into it, and the warning line says that nothing was sent. Its
+// trailing blanks shrink to one, so that the blanks of a five-blank send start no new send with
+// every later sign.
 void chatkv::Label15_Click() {
   // One send at a time: the send on its way takes the box as it stands after its progress.
   if (sending_) return;
@@ -80,7 +84,7 @@ void chatkv::Label15_Click() {
   }
   sending_ = true;
   Command48.press();
-  const Text message = withoutTrailingBlanks(Text12.text());
+  const Text message = withOneTrailingGap(Text12.text());
   page_.writeField(lastField_);
   const bool sent = page_.submit([this, message](bool taken) {
     if (taken) return;

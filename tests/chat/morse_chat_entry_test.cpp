@@ -140,8 +140,9 @@ TEST_F(MorseChatEntryTest, AMessageTheServerDoesNotTakeComesBack) {
 }
 
 // A five-blank send that fails, for want of a page or of an answer in time: the red line keeps
-// saying so until the next change of the box, the box keeps the message without the blanks that
-// sent it, and the signs keyed after it start no send of their own.
+// saying so until the next change of the box, the box keeps the message with one letter gap in
+// place of the blanks that sent it, and the signs keyed after it start a letter of their own and
+// no send.
 struct FailedSendCase {
   const char* name;
   bool pageLoaded;  // with the page the submission goes out but its answer never comes
@@ -150,7 +151,7 @@ struct FailedSendCase {
 class FailedFiveBlankSend : public MorseChatEntryTest,
                             public ::testing::WithParamInterface<FailedSendCase> {};
 
-TEST_P(FailedFiveBlankSend, WarnsOnceAndKeepsTheMessageWithoutItsBlanks) {
+TEST_P(FailedFiveBlankSend, WarnsOnceAndKeepsTheMessageWithOneLetterGap) {
   if (!GetParam().pageLoaded) fakes.http.answers[kPage] = {false, 503, ""};
   connect();
   testing::UnansweredSubmissions server(fakes, rt.loop());
@@ -159,7 +160,7 @@ TEST_P(FailedFiveBlankSend, WarnsOnceAndKeepsTheMessageWithoutItsBlanks) {
   rt.advance(testing::UnansweredSubmissions::kDeadline + 1);
   const std::size_t attempts = posts().size();
   EXPECT_EQ(attempts, GetParam().pageLoaded ? 1u : 0u);
-  EXPECT_EQ(message(), u".-");
+  EXPECT_EQ(message(), u".- ");
   EXPECT_TRUE(chat().Label17.visible());
   EXPECT_EQ(chat().Label17.caption(), kNotSent);
   EXPECT_EQ(chat().Label17.backColor(), kRed);
@@ -170,18 +171,18 @@ TEST_P(FailedFiveBlankSend, WarnsOnceAndKeepsTheMessageWithoutItsBlanks) {
   keys({kDash});
   rt.advance(2);
   EXPECT_FALSE(chat().Label17.visible());
-  EXPECT_EQ(message(), u".--");
+  EXPECT_EQ(message(), u".- -") << "the sign begins a letter of its own";
   EXPECT_EQ(posts().size(), attempts) << "a sign sends nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sends, FailedFiveBlankSend,
                          ::testing::Values(FailedSendCase{"WithoutPage", false},
                                            FailedSendCase{"WithoutAnswer", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
-// After a submission without an answer the page is loaded again: five blanks more send the kept
-// message, once.
-TEST_F(MorseChatEntryTest, FiveBlanksAfterAFailedSendSendTheKeptMessageOnce) {
+// After a submission without an answer the page is loaded again: the blanks that make five again
+// with the kept letter gap send the kept message, once.
+TEST_F(MorseChatEntryTest, BlanksAfterAFailedSendSendTheKeptMessageOnce) {
   connect();
   {
     testing::UnansweredSubmissions server(fakes, rt.loop());
@@ -190,7 +191,7 @@ TEST_F(MorseChatEntryTest, FiveBlanksAfterAFailedSendSendTheKeptMessageOnce) {
     rt.advance(testing::UnansweredSubmissions::kDeadline + 1);
   }
   rt.run([&] { chat().Text12.setFocus(); });
-  keys({kBlank, kBlank, kBlank, kBlank, kBlank});
+  keys({kBlank, kBlank, kBlank, kBlank});
   rt.advance(2);
   EXPECT_EQ(posts(), (Names{post(".-    "), post(".-    ")}));
   EXPECT_EQ(message(), u"");
