@@ -84,6 +84,21 @@ class SoundServer {
   pid_t pid_ = -1;
 };
 
+// The folder of the test's sound server, gone with everything in it at the end of the test, and
+// the program's way to the server with it.
+struct ServerFolder {
+  ServerFolder() {
+    std::string pattern = "/tmp/qkv-pulse-XXXXXX";  // short: a socket's path has room for 107
+    if (::mkdtemp(pattern.data())) folder = pattern;
+  }
+  ~ServerFolder() {
+    ::unsetenv("PULSE_SERVER");
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+  }
+  std::filesystem::path folder;
+};
+
 // A steady quiet tone of that length.
 std::shared_ptr<const AudioClip> tone(std::chrono::seconds length) {
   auto clip = std::make_shared<AudioClip>();
@@ -97,9 +112,9 @@ std::shared_ptr<const AudioClip> tone(std::chrono::seconds length) {
 TEST(SoundServerReturn, ARunGoingOnInSilenceIsHeardWithinASecondOfTheServersReturn) {
   const std::string program = executable("pulseaudio");
   if (program.empty()) GTEST_SKIP() << "no sound server (pulseaudio) is installed";
-  std::string pattern = "/tmp/qkv-pulse-XXXXXX";  // short: a socket's path has room for 107
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path folder = pattern;
+  const ServerFolder place;
+  ASSERT_FALSE(place.folder.empty());
+  const std::filesystem::path& folder = place.folder;
   const std::filesystem::path socket = folder / "native";
   ::setenv("PULSE_SERVER", ("unix:" + socket.string()).c_str(), 1);
 
@@ -127,9 +142,6 @@ TEST(SoundServerReturn, ARunGoingOnInSilenceIsHeardWithinASecondOfTheServersRetu
         << std::chrono::duration_cast<std::chrono::milliseconds>(heard - back).count() << " ms";
     EXPECT_TRUE(mixer->sounding()) << "still the run that began in silence";
   }
-  ::unsetenv("PULSE_SERVER");
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace
