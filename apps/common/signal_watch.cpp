@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 
@@ -22,7 +23,9 @@ void onSignal(int) {
 
 void watchEndSignals(std::function<void()> end) {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
-  auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read);
+  // The application owns the notifier, so it goes with the application at every exit.
+  auto* notifier =
+      new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, [end = std::move(end)] {
     char byte;
     [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);

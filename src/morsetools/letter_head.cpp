@@ -1,15 +1,14 @@
 // The letter head of the Morse window, saved to and read from "briefkopf1.txt" in the current
 // folder, and printing the head with the letter on the default printer.
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "frame/shared_procedures.h"
 #include "morse/morse_look.h"
 #include "morse/morse_window.h"
 #include "morsetools/letter_head_file.h"
+#include "platform/atomic_file.h"
+#include "platform/file_error_text.h"
 #include "platform/platform.h"
 #include "runtime/message_box.h"
 #include "runtime/runtime.h"
@@ -88,15 +87,12 @@ void morse::kopfeinlesen_Click() {
     MsgBox(u"Sie müssen zuerst Ihren Briefkopf abspeichern!", mb::OkOnly, kProgramTitle);
 }
 
+// The new head replaces the old one in one step: a full disk or a folder that cannot be written
+// leaves the saved head as it was.
 void morse::CmdSpeichern_Click() {
-  errno = 0;
-  std::ofstream out(letterHeadPath(), std::ios::binary | std::ios::trunc);
-  if (out) out << LetterHeadRecord(briefkopf.text());
-  if (out) out.close();
-  if (!out) {
-    const int error = errno != 0 ? errno : EIO;
-    MsgBox(fromUtf8(std::generic_category().message(error)), mb::Critical, u"Fehler");
-  }
+  const std::filesystem::path file = letterHeadPath();
+  if (const std::error_code error = replaceFileAtomically(file, LetterHeadRecord(briefkopf.text())))
+    MsgBox(fileWriteErrorText(error, file), mb::Critical, u"Fehler");
 }
 
 // The first step that fails ends the printing with the cue of no printer.

@@ -83,7 +83,7 @@ void morse::wirePointerAids() {
       {&morse::mausauswahl2, &morse::Shape7},
   };
   for (const auto& [button, shape] : markers)
-    (this->*button).Click = [this, shape] { SetMouseToShape(this->*shape); };
+    (this->*button).Click = [this, marker = shape] { SetMouseToShape(this->*marker); };
 
   // A click on a pink box's margin holds the pointer there; a double click lets it go.
   PictureM.Click = [] { ConfineMouseToMorseKey(); };

@@ -1,15 +1,10 @@
 #include "platform/profile_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <fstream>
 #include <string_view>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "runtime/windows1252.h"
 
 namespace qkv {
@@ -241,41 +236,7 @@ bool ProfileFile::write(TextView section, TextView key, TextView value) {
 }
 
 bool ProfileFile::saveAtomically(const std::filesystem::path& path) const {
-  const std::filesystem::path name = path.filename();
-  if (name.empty()) return false;
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return false;
-
-  // A name of our own beside the target: the rename must not cross file systems.
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = folder / ("." + name.string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                          std::to_string(counter++));
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-
-  bool ok = true;
-  size_t written = 0;
-  while (ok && written < bytes_.size()) {
-    const ssize_t n = ::write(fd, bytes_.data() + written, bytes_.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) written += static_cast<size_t>(n);
-  }
-  // The replacement keeps the permissions the user gave the old file.
-  struct stat old {};
-  if (ok && ::stat(path.c_str(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  // On disk before the rename, so a crash cannot leave an empty file in place of the old one.
-  if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  return !replaceFileAtomically(path, bytes_);
 }
 
 }  // namespace qkv

@@ -42,9 +42,9 @@ class ProfileFile {
 
   const std::string& bytes() const { return bytes_; }
 
-  // Writes the bytes to a new file in the target's folder and renames it over the target, so a
-  // reader sees either the old or the new file, never a part. Returns false, leaving any old file
-  // untouched, when the folder is missing or not writable; the folder is never created.
+  // Replaces the file with these bytes in one step (see atomic_file.h): a reader sees either the
+  // old or the new file, never a part. Returns false, leaving any old file untouched, when the
+  // folder is missing or not writable or the disk is full; the folder is never created.
   bool saveAtomically(const std::filesystem::path& path) const;
 
  private:

@@ -129,10 +129,49 @@ TEST_P(CopySequenceTest, HandsOverWhatWasCopied) {
 INSTANTIATE_TEST_SUITE_P(Copies, CopySequenceTest, ::testing::ValuesIn(kCopies),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST_F(MonitorTest, ALongTextIsCutToWhatATextBoxHolds) {
+// A text box holds 32,767 UTF-16 units; a character of two units that the cut would halve (an
+// emoji, a rare CJK sign) stays out whole.
+struct LongCopyCase {
+  const char* name;
+  Text copied;
+  Text kept;
+};
+void PrintTo(const LongCopyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const Text kEmoji = u"\U0001F600";  // two units: a high and a low surrogate
+
+Text emojis(size_t count) {
+  Text out;
+  for (size_t i = 0; i < count; ++i) out += kEmoji;
+  return out;
+}
+
+const LongCopyCase kLongCopies[] = {
+    {"PlainLetters", Text(40000, u'a'), Text(32767, u'a')},
+    {"PairAcrossTheCut", Text(32766, u'a') + kEmoji + u"b", Text(32766, u'a')},
+    {"PairEndingAtTheCut", Text(32765, u'a') + kEmoji + u"b", Text(32765, u'a') + kEmoji},
+    {"PairsOnly", emojis(20000), emojis(16383)},
+    {"ExactlyWhatItHolds", Text(32765, u'a') + kEmoji, Text(32765, u'a') + kEmoji},
+};
+
+struct LongCopyTest : MonitorTest, ::testing::WithParamInterface<LongCopyCase> {};
+
+TEST_P(LongCopyTest, ALongTextIsCutToWhatATextBoxHoldsWithoutHalvingACharacter) {
+  open();
+  copy(GetParam().copied);
+  const Text shown = monitor().Text1.text();
+  EXPECT_EQ(shown.size(), GetParam().kept.size());
+  EXPECT_TRUE(shown == GetParam().kept) << "the box holds other than the copy's beginning";
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, LongCopyTest, ::testing::ValuesIn(kLongCopies),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(MonitorTest, ALongTextGoesWholeIntoTheHandOverFile) {
   open();
   copy(Text(40000, u'a'));
-  EXPECT_EQ(monitor().Text1.text(), Text(32767, u'a'));
   EXPECT_EQ(helpFile().size(), 32767u + 4);
 }
 

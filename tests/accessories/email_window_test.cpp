@@ -93,8 +93,8 @@ struct EmailWindowTest : testing::ProgramFixture {
     morse& player = rt.form<morse>();
     for (auto [button, name] :
          {std::pair{&player.Command19, "start"}, std::pair{&player.Command18, "stop"}})
-      button->Click = [this, old = button->Click, name] {
-        morsePresses.emplace_back(name, now());
+      button->Click = [this, old = button->Click, pressed = name] {
+        morsePresses.emplace_back(pressed, now());
         if (old) old();
       };
     rt.run([&] { mail().show(); });  // the Morse window's start-up took the focus
@@ -302,7 +302,7 @@ TEST_F(EmailWindowTest, HoverTellsTheControlAndTheFieldItClears) {
       {&mail().Text2, u"Hallo"},
   };
   for (auto [control, sentence] : cases) {
-    rt.run([&] { rt.fire(control->MouseMove, MouseButton::Left, 0, 1.0, 1.0); });
+    rt.run([&, hovered = control] { rt.fire(hovered->MouseMove, MouseButton::Left, 0, 1.0, 1.0); });
     EXPECT_EQ(rt.form<hilfe1>().HLabel1.caption(), sentence) << control->name();
   }
 }

@@ -1,20 +1,24 @@
 // The letter head frame and printing: the file in the current folder, its messages, the print job
 // of head and letter and its spoken cue.
 #include <filesystem>
+#include <functional>
 
 #include "morse/morse_fixture.h"
+#include "support/ordinary_user.h"
 
 namespace qkv {
 namespace {
 
 struct LetterHeadTest : ::testing::Test, testing::MorseWorld {
   std::filesystem::path headFile() { return programFolder / "briefkopf1.txt"; }
-  std::string headBytes() {
-    std::ifstream in(headFile(), std::ios::binary);
+  std::string headBytes() { return contentsOf(headFile()); }
+  static std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
   }
+  std::error_code ignored;
   void head(const char16_t* text) {
     rt.run([&] { window().briefkopf.setText(text); });
   }
@@ -47,14 +51,70 @@ TEST_F(LetterHeadTest, AFileEndingInsideAQuoteKeepsTheLastFieldAndTellsTheUser) 
   EXPECT_EQ(logged("msgbox").size(), 1u);
 }
 
-TEST_F(LetterHeadTest, ASaveThatFailsShowsTheSystemsErrorText) {
-  std::filesystem::create_directory(headFile());
-  head(u"Hans");
-  press(window().CmdSpeichern);
-  ASSERT_EQ(logged("msgbox").size(), 1u);
-  EXPECT_TRUE(logged("msgbox")[0].starts_with("Fehler: "));
-  EXPECT_GT(logged("msgbox")[0].size(), std::string("Fehler: ").size());
+// A save that fails says why in German, and the head saved before stays whole in its file.
+struct FailedSaveCase {
+  const char* name;
+  // Makes the current folder one where the save fails; gives the message expected there.
+  std::function<std::string(const std::filesystem::path& folder)> spoil;
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+const FailedSaveCase kFailedSaves[] = {
+    {"FolderMissing",
+     [](const std::filesystem::path& folder) {
+       std::filesystem::remove_all(folder);
+       return "Fehler: Der Ordner „" + folder.string() + "“ ist nicht vorhanden.";
+     }},
+    {"FolderReadOnly",
+     [](const std::filesystem::path& folder) {
+       std::filesystem::permissions(
+           folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+       return "Fehler: Zugriff verweigert: In den Ordner „" + folder.string() +
+              "“ darf nicht geschrieben werden.";
+     }},
+    {"FolderInTheFilesPlace",
+     [](const std::filesystem::path& folder) {
+       std::filesystem::remove(folder / "briefkopf1.txt");
+       std::filesystem::create_directory(folder / "briefkopf1.txt");
+       return std::string("Fehler: An der Stelle der Datei „briefkopf1.txt“ steht ein Ordner.");
+     }},
+};
+
+class FailedSaveTest : public LetterHeadTest,
+                       public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSaveTest, SaysWhyInGermanAndKeepsTheSavedHead) {
+  const std::filesystem::path folder = programFolder / "briefe";
+  std::filesystem::create_directory(folder);
+  fakes.folders = FixedFolders(programFolder, folder);
+  head(u"Hans Muster\r\nDorfstrasse 1");
+  press(window().CmdSpeichern);
+  const std::string saved = contentsOf(folder / "briefkopf1.txt");
+  ASSERT_EQ(saved, "\"Hans Muster\r\nDorfstrasse 1\"\r\n");
+
+  const std::string message = GetParam().spoil(folder);
+  head(std::u16string(20000, u'x').c_str());
+  {
+    testing::AsOrdinaryUser user;
+    press(window().CmdSpeichern);
+  }
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+  EXPECT_EQ(logged("msgbox"), std::vector<std::string>{message});
+  if (std::filesystem::is_regular_file(folder / "briefkopf1.txt")) {
+    EXPECT_EQ(contentsOf(folder / "briefkopf1.txt"), saved);
+  }
+  if (std::filesystem::is_directory(folder)) {
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "no temporary file is left";
+  }
+  EXPECT_EQ(window().briefkopf.text(), std::u16string(20000, u'x')) << "the box keeps the text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FailedSaveTest, ::testing::ValuesIn(kFailedSaves),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct PrintCase {
   const char* name;
@@ -88,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"HeadEndingInABreak", true, u"A\r\n", u"B", {"print A\r\nB"}, "ausdrucken"},
         PrintCase{"BeyondTheCodePage", true, u"A\u2192€", u"B", {"print A?€B"}, "ausdrucken"},
         PrintCase{"NoPrinter", false, u"A", u"B", {}, "Kein-Drucker-kontakt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(LetterHeadTest, APrintWithTheLetterHiddenFails) {
   rt.run([&] { window().hide(); });

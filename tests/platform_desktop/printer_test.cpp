@@ -1,5 +1,5 @@
 // Printing without a printer: the letter goes into a PDF file in the given folder, on as many pages
-// as it needs, and no earlier file is overwritten.
+// as it needs, with every letter of a long line, and no earlier file is overwritten.
 #include <gtest/gtest.h>
 
 #include <QPrinterInfo>
@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/linux/desktop/qt_printer.h"
+#include "platform/linux/desktop/qt_text.h"
 #include "view/fonts.h"
 
 namespace qkv {
@@ -116,6 +117,50 @@ TEST_F(PrinterTest, AWrappedLineContinuesOnTheNextLineOfThePage) {
   EXPECT_EQ(pages[0].front(), "Kopf");
   EXPECT_EQ(pages[0].join(' ').split(' ', Qt::SkipEmptyParts).size(), 61);
 }
+
+// A line too long for the paper breaks between words where it has them, and inside a word only
+// where a word alone is longer than the line, so every letter is printed, in order.
+struct LongLineCase {
+  const char* name;
+  Text line;
+};
+void PrintTo(const LongLineCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+Text letters(int count) {
+  Text out;
+  for (int i = 0; i < count; ++i) out += static_cast<char16_t>(u'a' + i % 26);
+  return out;
+}
+
+class PrinterLongLineTest : public PrinterTest,
+                            public ::testing::WithParamInterface<LongLineCase> {};
+
+TEST_P(PrinterLongLineTest, EveryLetterOfALongLineIsOnThePage) {
+  SKIP_WITHOUT("pdftotext");
+  const Text line = GetParam().line;
+  ASSERT_TRUE(printer.print(u"Kopf\r\n" + line, 12));
+  const std::vector<QStringList> pages = pageLines(printer.lastPdf());
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_GT(pages[0].size(), 2) << "the line does not fit on one line of the paper";
+  EXPECT_EQ(pages[0].front(), "Kopf");
+  const QStringList printed = pages[0].mid(1);
+  // The words as printed, line by line, against the words of the letter.
+  EXPECT_EQ(printed.join(QString()).remove(' '), toQString(line).remove(' '));
+  for (const QString& word : toQString(line).split(' ', Qt::SkipEmptyParts)) {
+    if (word.size() < 20) {
+      EXPECT_TRUE(printed.join('\n').contains(word)) << word.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PrinterLongLineTest,
+                         ::testing::Values(LongLineCase{"DecodedMorseWithoutBlanks", letters(128)},
+                                           LongLineCase{"WordsAroundAnOverlongWord",
+                                                        u"am Anfang kurze Worte " + letters(150) +
+                                                            u" und am Ende"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The printer's own face, Arial, is drawn in the installed face of the same widths.
 TEST_F(PrinterTest, TheLetterIsSetInThePrintersFace) {

@@ -167,7 +167,7 @@ void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request)
           socket,
           "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\nkurz");
     case Manner::Garbage:
-      return closeAfterWriting(socket, std::string("\x01\x02 kein HTTP \xff\xfe\r\n\r\n", 21));
+      return closeAfterWriting(socket, std::string("\x01\x02 kein HTTP \xff\xfe\r\n\r\n"));
     case Manner::ServerError:
       return closeAfterWriting(socket,
                                response(500, "Internal Server Error", "text/html",

@@ -12,13 +12,7 @@ export DISPLAY=":${QKV_CHECK_DISPLAY:-95}"
 source "$root/tools/check_session.sh"
 start_program
 
-start="$(xdotool search --onlyvisible --name '^Start Fenster$' | head -1)"
-xdotool windowfocus "$start"
-xdotool key F6
-sleep 2
-morse="$(xdotool search --onlyvisible --name '^Morsen-Audio$' | head -1)"
-check "F6 opens \"Morsen-Audio\"" test -n "$morse"
-eval "$(xdotool getwindowgeometry --shell "$morse")"
+open_morse_audio
 # A control's middle on the screen from its place in twips in the playback frame at 0, 0.
 at() { echo $((X + ($1 + $3 / 2) / 15)) $((Y + ($2 + $4 / 2) / 15)); }
 

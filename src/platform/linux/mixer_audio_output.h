@@ -5,8 +5,9 @@
 // its frame and a key's beep a few milliseconds behind the key. While nothing sounds the stream
 // is corked and the thread sleeps without a timer. Without a sound server, or once it fails, the
 // program stays silent and goes on: the thread then pulls the mixer at the pace of real playback
-// and drops the frames, so cues and speech still end when they would have ended. The next sound
-// after a few seconds tries the server again.
+// and drops the frames, so cues and speech still end when they would have ended. While there is
+// sound it tries the server again twice a second, so a server that comes back is heard within a
+// second, also in the middle of a run.
 
 #include <atomic>
 #include <memory>

@@ -25,7 +25,10 @@ constexpr auto kLinger = 2s;
 constexpr pa_usec_t kTick = 5 * PA_USEC_PER_MSEC;
 // Without a server nobody listens: a coarse pace suffices to end cues and speech in time.
 constexpr pa_usec_t kSilentTick = 20 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t kRetry = 3 * PA_USEC_PER_SEC;
+// While there is sound to play and no server, it is tried again this often, so that a server that
+// comes back (started late, restarted) is heard within a second, also in the middle of a run. A
+// try where nothing listens fails at once.
+constexpr pa_usec_t kRetry = 500 * PA_USEC_PER_MSEC;
 // What we ask of the server. It gives the device half of what the target length leaves after two
 // requests, (44 - 2 * 20) / 2 = 2 ms, so it takes little ahead of playing. The queue never holds
 // the 44 ms asked for, so the server asks for more once a run rather than every millisecond,
@@ -184,16 +187,22 @@ void MixerAudioPulse::onWake() {
     pa_mainloop_quit(loop_, 0);
     return;
   }
-  if (!context_ && !pacer_.running() && mixer_.sounding() &&
-      pa_rtclock_now() - lastAttempt_ >= kRetry)
-    connect();
+  retryServer();
   pump();
 }
 
+// Ticks come only while a run goes on: without a server, at the silent pace.
 void MixerAudioPulse::onTick() {
   uint64_t expirations = 0;
   [[maybe_unused]] const auto got = ::read(tickFd_, &expirations, sizeof expirations);
+  retryServer();
   pump();
+}
+
+// Only while there is something to hear: a resting output makes no tries and no wake-ups.
+void MixerAudioPulse::retryServer() {
+  if (context_ || pa_rtclock_now() - lastAttempt_ < kRetry) return;
+  if (pacer_.running() || mixer_.sounding()) connect();
 }
 
 void MixerAudioPulse::pump() {

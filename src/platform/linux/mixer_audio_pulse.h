@@ -24,6 +24,7 @@ class MixerAudioPulse {
 
  private:
   void connect();
+  void retryServer();
   void disconnect();
   void serverLost();
   void openStream();

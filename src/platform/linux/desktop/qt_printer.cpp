@@ -60,7 +60,9 @@ bool QtPrinter::print(TextView text, double points) {
   for (const QString& paragraph : paragraphs(toQString(text))) {
     QTextLayout layout(paragraph, face, &printer);
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    // Lines break between words; a word longer than the line (a decoded Morse line has no blanks)
+    // breaks where the line ends, so that every letter is on the paper.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {

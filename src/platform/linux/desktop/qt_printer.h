@@ -22,9 +22,9 @@ class QtPrinter : public Printer {
   QtPrinter(std::function<std::filesystem::path()> pdfFolder, FaceMap faceOf)
       : pdfFolder_(std::move(pdfFolder)), faceOf_(std::move(faceOf)) {}
   bool available() override { return true; }
-  // The text from (250, 200) device pixels to the printable width and height, word-wrapped, each
-  // CR LF a new line, further pages where it does not fit. False when the job could not begin,
-  // draw or end.
+  // The text from (250, 200) device pixels to the printable width and height, wrapped between
+  // words and inside a word longer than a line, each CR LF a new line, further pages where it
+  // does not fit. False when the job could not begin, draw or end.
   bool print(TextView text, double points) override;
   // The PDF file written by the last print without a printer; empty otherwise.
   const std::filesystem::path& lastPdf() const { return lastPdf_; }
