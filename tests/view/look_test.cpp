@@ -75,6 +75,37 @@ TEST_F(LookTest, TheFocusMarkFollowsTheFocusAndIsNoControlForScreenReaders) {
   EXPECT_FALSE(mark->isVisible());
 }
 
+// Whether any pixel of the widget's drawing passes the test.
+template <class Test>
+bool anyPixel(QWidget* widget, Test test) {
+  const QImage image = widget->grab().toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (test(image.pixelColor(x, y))) return true;
+  return false;
+}
+
+TEST_F(LookTest, ADisabledTextBoxKeepsItsColoursWhileADisabledLabelGreys) {
+  auto& w = shown<Showcase>();
+  rt.run([&] {
+    w.Text1.setForeColor(kBlack);
+    w.Text1.setBackColor(kYellow);
+    w.Text1.setEnabled(false);
+    w.Label1.setForeColor(kRed);
+    w.Label1.setEnabled(false);
+  });
+  settle();
+  QWidget* box = widget(w, "Text1");
+  ASSERT_FALSE(box->isEnabled());
+  const QImage image = box->grab().toImage();
+  EXPECT_EQ(image.pixelColor(image.width() - 5, image.height() / 2), QColor(Qt::yellow));
+  EXPECT_TRUE(anyPixel(box, [](const QColor& c) { return c.lightness() < 40; }))
+      << "its text black on yellow, not pale grey";
+  EXPECT_FALSE(anyPixel(widget(w, "Label1"), [](const QColor& c) {
+    return c.red() > 200 && c.green() < 100 && c.blue() < 100;
+  })) << "a disabled label is grey, whatever its colour";
+}
+
 struct Second : Form {
   static constexpr const char* kName = "Second";
   Second()
