@@ -215,7 +215,8 @@ void Mirror::value(Control& control, QWidget& widget) {
       auto& page = static_cast<PageView&>(widget);
       const Document* document = browser.document();
       if (document && document->drawnFromHtml())
-        page.showHtml(toQString(document->htmlSource()), toQString(document->address()));
+        page.showHtml(toQString(document->htmlSource()), toQString(document->address()),
+                      toQString(browser.anchor()));
       else
         page.showPicture(loadPicture(context_.programFolder, pagePicture(browser)));
       break;
