@@ -134,6 +134,44 @@ TEST_F(LookTest, OnlyTheActiveWindowShowsItsFocusMark) {
   EXPECT_TRUE(firstMark->isVisible()) << "back with the activation";
 }
 
+// Controls lying over one another, as the Morse window's tone buttons do.
+struct Stacked : Form {
+  static constexpr const char* kName = "Stacked";
+  Stacked() : Form(kName, {.clientWidth = 3000, .clientHeight = 1500}) {}
+  Design at(const char16_t* caption, int left, int top, int width) {
+    return {.caption = caption, .left = left, .top = top, .width = width, .height = 375};
+  }
+  Button Behind{this, "Behind", at(u"Ein", 120, 120, 1200)};
+  Button InFront{this, "InFront", at(u"Aus", 120, 120, 1200)};
+  Button Half{this, "Half", at(u"Halb", 120, 600, 1800)};
+  Label Cover{this, "Cover", at(u"", 1020, 600, 1200)};  // over the right half of Half
+  Label Glass{this, "Glass", [this] {
+                Design d = at(u"", 120, 600, 600);  // see-through, over its left end
+                d.transparent = true;
+                return d;
+              }()};
+  std::vector<std::string> events;
+};
+
+TEST_F(LookTest, TheFocusMarkIsDrawnOnlyAroundThePartOfTheFocusedControlThatIsSeen) {
+  auto& w = shown<Stacked>();
+  auto* mark = window(w)->findChild<QFocusFrame*>();
+  rt.run([&] { w.Behind.setFocus(); });
+  settle();
+  EXPECT_FALSE(mark->isVisible()) << "not around the button in front of the focused one";
+  rt.run([&] { w.InFront.setVisible(false); });
+  settle();
+  ASSERT_TRUE(mark->isVisible()) << "the button in front went";
+  EXPECT_TRUE(mark->geometry().contains(widget(w, "Behind")->geometry()));
+
+  rt.run([&] { w.Half.setFocus(); });
+  settle();
+  const QRect half = widget(w, "Half")->geometry();
+  EXPECT_LE(mark->geometry().left(), half.left()) << "the see-through label hides nothing";
+  EXPECT_LT(mark->geometry().right(), widget(w, "Cover")->geometry().left() + 3)
+      << "the covered half has no mark";
+}
+
 TEST(GermanTest, QtsOwnDialogsSpeakGerman) {
   ASSERT_TRUE(view::speakGerman(*QCoreApplication::instance()))
       << "Qt's German translations are installed";
