@@ -19,7 +19,9 @@ struct Face {
 };
 
 // Liberation is metric-compatible with the core Windows faces; Wine ships Tahoma with its widths
-// and MS Sans Serif as the one strike of its 8-point size.
+// and MS Sans Serif as the one strike of its 8-point size. Wine's Tahoma Bold draws hardly heavier
+// than its regular at the windows' sizes, so bold Tahoma is the regular face emboldened by Qt,
+// which reads as bold and is no wider than the design's bold.
 constexpr Face kFaces[] = {
     {"Arial", "Liberation Sans"},
     {"Helvetica", "Liberation Sans"},
@@ -36,7 +38,6 @@ constexpr const char* kScalableSans = "Liberation Sans";
 // Wine's faces lie outside fontconfig's folders.
 constexpr const char* kWineFaceFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
     "/usr/share/wine/fonts/ms_sans_serif.ttf",
 };
 

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <functional>
 #include <map>
 
@@ -44,9 +45,26 @@ bool hasEdge(QWidget* widget) {
   return true;
 }
 
+// How much black a line of text in that font puts on white.
+double inkOf(const QFont& font) {
+  QImage image(400, 40, QImage::Format_Grayscale8);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.drawText(QPoint(4, 30), QStringLiteral("Lese Stop Beenden"));
+  painter.end();
+  double ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  return ink;
+}
+
+// In the face named, and visibly heavier than the same face not bold.
 bool drawnBold(QWidget* widget, const char* face) {
-  const QFontInfo drawn(widget->font());
-  return drawn.bold() && drawn.family() == face;
+  QFont regular = widget->font();
+  regular.setBold(false);
+  return QFontInfo(widget->font()).family() == face &&
+         inkOf(widget->font()) > 1.25 * inkOf(regular);
 }
 
 TEST(WindowDesignTest, EachControlIsAlignedEdgedAndWeightedAsItsTableSays) {
