@@ -1,5 +1,6 @@
 #include "view/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
@@ -35,12 +36,6 @@ bool namedByLabelBefore(ControlKind kind) {
     default:
       return false;
   }
-}
-
-// The kinds drawn as a list of entries, each an accessible item of its own.
-bool showsEntries(ControlKind kind) {
-  return kind == ControlKind::ListBox || kind == ControlKind::FolderList ||
-         kind == ControlKind::DriveList;
 }
 
 // Whether a keyboard user's Tab reaches the control: a screen reader announces only those as
@@ -285,11 +280,10 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   }
   QAccessibleActionInterface* qtActions() const { return qt_->actionInterface(); }
 
-  // A list's entry with the list's state in front of Qt's; any other child as Qt has it. One
-  // interface per entry for as long as Qt keeps the entry.
+  // An entry of a list (a list box, a combo box's drop-down list) with the list's state in front
+  // of Qt's; any other child as Qt has it. One interface per entry for as long as Qt keeps it.
   QAccessibleInterface* entry(QAccessibleInterface* qtChild) const {
-    Control* control = this->control();
-    if (!qtChild || !control || !showsEntries(control->kind())) return qtChild;
+    if (!qtChild || !qobject_cast<QAbstractItemView*>(widget_.data())) return qtChild;
     const QAccessible::Id qtId = QAccessible::uniqueId(qtChild);
     if (QAccessibleInterface* known = QAccessible::accessibleInterface(entries_.value(qtId)))
       return known;
@@ -322,9 +316,11 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
   if (className != QLatin1String(object->metaObject()->className())) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   // A window, and also the parts of a control, such as the viewport of a text box, which show no
-  // more than their control does.
+  // more than their control does; and every list, a combo box's drop-down list among them, whose
+  // entries show and take the focus only with it.
   const Target target = current->bindings.targetOf(widget);
-  if (!target || (!target.control && target.widget != widget)) return nullptr;
+  const bool ours = target && (target.control || target.widget == widget);
+  if (!ours && !qobject_cast<QAbstractItemView*>(widget)) return nullptr;
   askingQt = true;
   QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
   askingQt = false;

@@ -109,6 +109,11 @@ TEST_F(AccessibilityTest, TheEntriesOfAHiddenOrOutsideListAreNotShowing) {
   auto& w = shown<Showcase>();
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(widget(w, "List1"));
   EXPECT_TRUE(showing(list->child(0)->state()));
+  QAccessibleInterface* dropDown =
+      QAccessible::queryAccessibleInterface(widget(w, "Combo1"))->child(0);
+  ASSERT_NE(dropDown, nullptr);
+  ASSERT_GE(dropDown->childCount(), 1);
+  EXPECT_FALSE(showing(dropDown->child(0)->state())) << "the combo box's list is closed";
   rt.run([&] { w.List1.setVisible(false); });
   settle();
   EXPECT_FALSE(showing(list->child(0)->state())) << "hidden";

@@ -1,10 +1,11 @@
 """Reads Quillet-KV's windows over AT-SPI and reports what a screen reader would stumble over.
 
 Asserted for every showing window: it is a frame or a dialog; each showing control that can be
-pressed or take the focus has a name, a scroll bar or slider its own caption's; no showing control
+pressed or take the focus has a name, each scroll bar or slider one of its own; no showing control
 lies outside its window; a list's entries show only while their list does, and are focused only
-while their list is. It also opens the settings window (ticking "Q-L Logo" asks to save), the help
-window (F1 there) and the colour dialog (a right click on "Desktop"), which must read "Abbrechen".
+while their list is. It also opens the Morse window ("Morsen+Sprechen"), the settings window
+(ticking "Q-L Logo" asks to save), the help window (F1 there) and the colour dialog (a right click
+on "Desktop"), which must read "Abbrechen".
 """
 import sys
 import time
@@ -88,6 +89,7 @@ def check(app):
         print(f"window {window.name!r} [{window.getRoleName()}] at {frame}")
         if window.getRoleName() not in ("frame", "dialog"):
             problems.append(f"{window.name}: a window announced as {window.getRoleName()}")
+        bars = []
         for node in nodes(window):
             role = node.getRoleName()
             if role == "list":
@@ -96,6 +98,9 @@ def check(app):
                 continue
             if role in ("scroll bar", "slider"):
                 print(f"  {role} {node.name!r}")
+                if node.name in bars:
+                    problems.append(f"{window.name}: two of its {role}s are named {node.name!r}")
+                bars.append(node.name)
             place = extents(node)
             if place and frame and outside(place, frame):
                 problems.append(f"{window.name}: {node.name!r} [{role}] shows outside its window")
@@ -109,6 +114,11 @@ def check(app):
 
 def main():
     app = program()
+    keying = next((n for n in nodes(app) if n.name.startswith("Morsen+Sprechen")), None)
+    if keying is None:
+        sys.exit("the start window has no link \"Morsen+Sprechen\"")
+    keying.queryAction().doAction(0)
+    time.sleep(2)
     find(app, "Q-L Logo", "check box").queryAction().doAction(0)
     time.sleep(1)
     save = find(app, "Einstellungen-Speichern [Alt+S]", "push button")
