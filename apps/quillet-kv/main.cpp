@@ -1,6 +1,7 @@
 // Quillet-KV: wires the real desktop services, the sound and the speech, the Qt view and the
 // program's pages to the runtime, then starts the program with its start window.
 #include <QApplication>
+#include <QIcon>
 
 #include "desktop_services.h"
 #include "frame/program.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
 
   qkv::DesktopServices desktop(rt, "icon.png", std::chrono::seconds(5));
   const std::filesystem::path& programFolder = desktop.programFolder();
+  // Every window shows the program's icon unless it has one of its own.
+  QApplication::setWindowIcon(
+      QIcon(QString::fromStdString((programFolder / "bilder" / "icon.png").string())));
   qkv::ProgramPageHost pages(programFolder);
   qkv::registerProgramPages(pages.localPages());
   rt.setPageHost(&pages);

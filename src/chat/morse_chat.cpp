@@ -61,6 +61,14 @@ Design clickable(Design design) {
   return design;
 }
 
+// A red box behind a key, under the cross pointer.
+Design redBox(int left, int top, int width, int height, Control* container) {
+  Design design = colours(at(u"", left, top, width, height, container), kBlack, kRed);
+  design.picture = kEmptyPicture;
+  design.mousePointer = MousePointer::Cross;
+  return design;
+}
+
 // A picture that reacts to the mouse, with its face.
 Design showing(const char16_t* picture, Design design) {
   design.picture = picture;
@@ -112,7 +120,7 @@ chatkv::chatkv()
                    .border = BorderStyle::Sizable,
                    .startPosition = StartPosition::CenterScreen,
                    .keyPreview = true,
-                   .picture = u"bilder/icon.png"}),
+                   .icon = u"bilder/chat-icon.png"}),
       Frame1(
           this, "Frame1",
           colours(bold(at(u"Status:", 0, 0, 9375, 5775, nullptr), 9.75), kBlue, kSystemButtonFace)),
@@ -124,7 +132,12 @@ chatkv::chatkv()
       Picture2(
           this, "Picture2",
           showing(kDotPicture, colours(at(u"", 960, 240, 495, 375, &Frame1), kBlack, kYellow))),
-      Label20(this, "Label20", clickable(at(u"0", 1080, 360, 375, 255, &Frame1))),
+      Label20(this, "Label20",
+              [&] {
+                Design d = clickable(at(u"0", 1080, 360, 375, 255, &Frame1));
+                d.transparent = true;  // the flash of Picture2 behind it shows through
+                return d;
+              }()),
       Picture5(this, "Picture5"),
       Picture4(this, "Picture4", hiddenPicture(kDotPicture)),
       Picture3(this, "Picture3", hiddenPicture(kDashPicture)),
@@ -153,9 +166,7 @@ chatkv::chatkv()
                d.backColor = kYellow;
                return d;
              }()),
-      Picture12(
-          this, "Picture12",
-          showing(kEmptyPicture, colours(at(u"", 960, 360, 255, 615, &Frame2), kBlack, kRed))),
+      Picture12(this, "Picture12", redBox(960, 360, 255, 615, &Frame2)),
       Command33(this, "Command33",
                 withTip(bold(button(u"Morse-Taster", 120, 420, 1935, 800, kWhite, &Frame2), 12),
                         u"Morse Chat Taster: Linke-Maus Punkt. Rechte-Maus Stich. Mittlere-Maus "
@@ -199,9 +210,7 @@ chatkv::chatkv()
                 return d;
               }()),
       Text18(this, "Text18", box(u"1000", 2520, 4200, 495, 285, &Frame1)),
-      Picture11(
-          this, "Picture11",
-          showing(kEmptyPicture, colours(at(u"", 2520, 4440, 495, 450, &Frame1), kBlack, kRed))),
+      Picture11(this, "Picture11", redBox(2520, 4440, 495, 450, &Frame1)),
       Picture9(this, "Picture9",
                [&] {
                  Design d = colours(at(u"", 2400, 3960, 735, 975, &Frame1), kBlack, kBlue);

@@ -24,7 +24,8 @@ FormDesign helpWindowDesign() {
                        .border = BorderStyle::Sizable,
                        .startPosition = StartPosition::Manual,
                        .backColor = kBlack,
-                       .keyPreview = true},
+                       .keyPreview = true,
+                       .maxButton = false},
                       105, 435);
 }
 
@@ -52,7 +53,8 @@ Design linkLabel(const char16_t* caption, int left, int top, int width) {
           .height = 255,
           .foreColor = kLightYellow,
           .backColor = kBlack,
-          .font = tahoma(9, true)};
+          .font = tahoma(9, true),
+          .mousePointer = MousePointer::Hand};
 }
 
 Design playerImage(int left, int width, const char16_t* toolTip, const char16_t* picture) {
@@ -107,7 +109,8 @@ hilfe1::hilfe1()
                  .width = 675,
                  .height = 720,
                  .accessibleName = u"Vorlesen",
-                 .picture = u"bilder/sprecher.png"}),
+                 .picture = u"bilder/sprecher.png",
+                 .mousePointer = MousePointer::Hand}),
       Image1(this, "Image1", playerImage(600, 555, u"Stop Sprache", u"bilder/hilfe-stop.png")),
       Image3(this, "Image3", playerImage(1200, 705, u"Pause Sprache", u"bilder/hilfe-pause.png")),
       Image4(this, "Image4",

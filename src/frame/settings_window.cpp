@@ -42,6 +42,12 @@ Design button(const char16_t* caption, int left, int top, int width, Color back,
           .style = 1};
 }
 
+// The program's own hand pointer over the button.
+Design withHand(Design design) {
+  design.mouseIcon = u"bilder/hand.png";
+  return design;
+}
+
 Design hidden(const char16_t* caption, int left) {
   return {.caption = caption, .left = left, .top = kHiddenTop, .width = 1000, .height = 375};
 }
@@ -54,7 +60,8 @@ Form2::Form2()
                 button(u"Einstellungen-&Speichern [Alt+S]", 120, 600, 3495, kYellow,
                        u"Einstellungen-Speichern [Alt+S]")),
       Command24(this, "Command24",
-                button(u"Abbrechen [&X]. [Alt+X]", 3720, 600, 3015, kWhite, u"Abbrechen. [Alt+X]")),
+                withHand(button(u"Abbrechen [&X]. [Alt+X]", 3720, 600, 3015, kWhite,
+                                u"Abbrechen. [Alt+X]"))),
       Command26(this, "Command26",
                 button(u"&Original Einstellung. [Alt+O]", 3720, 120, 3015, kWhite,
                        u"Original Einstellung. [Alt+O]")),

@@ -37,7 +37,8 @@ Design player(int left, int width, int height, const char16_t* toolTip, const ch
           .accessibleName = name,
           .container = container,
           .style = 0,
-          .picture = picture};
+          .picture = picture,
+          .mousePointer = MousePointer::Hand};
 }
 
 // A link that opens a mode of the program, drawn on the start picture.
@@ -113,6 +114,11 @@ Design stripButton(int left, const char16_t* name, Control* container) {
           .container = container};
 }
 
+Design withArrow(Design design) {
+  design.mousePointer = MousePointer::Arrow;
+  return design;
+}
+
 // Yellow on black, on the start picture: the options of the typed-command box.
 Design yellowOnBlack(const char16_t* caption, int left, int top, int width, Control* container) {
   Design design = whiteOnBlack(caption, left, top, width, 255, container);
@@ -138,14 +144,14 @@ Design panelLabel(const char16_t* caption, int left, int top, int width, Color c
 Design makerName(Control* container) {
   Design design = panelLabel(u"   Quillet", 360, 2160, 1695, kBlack, 12, container);
   design.height = kLargeLinkHeight;
-  return design;
+  return centred(design);
 }
 
 // "[&x]": last in the tab order, after the button that lends it its key.
 Design closeLabel(Control* container) {
   Design design = panelLabel(u"[&x]", 2400, 2040, 255, kWhite, 8.25, container);
   design.tabIndex = 10000;
-  return design;
+  return rightAligned(design);
 }
 
 // A button below the window's edge: never seen, it lends a link its access key. Declared in the
@@ -218,7 +224,8 @@ Form1::Form1()
                .backColor = kBlack,
                .font = kStatusFont,
                .transparent = true,
-               .container = &Picture1}),
+               .container = &Picture1,
+               .mousePointer = MousePointer::Hand}),
       Label21(this, "Label21",
               {.left = 6360,
                .top = 2880,
@@ -369,7 +376,8 @@ Form1::Form1()
              .backColor = kYellow,
              .font = {.name = u"MS Sans Serif", .points = 8.25, .bold = true},
              .toolTip = u"Kleines Chat Fenster,   exit = beenden",
-             .container = &Picture11}),
+             .container = &Picture11,
+             .mousePointer = MousePointer::Arrow}),
       Label28(this, "Label28", panelLabel(u"[Chat]", 2040, 2280, 615, kYellow, 9.75, &Picture11)),
       // Alt+X reaches `Command9` first, whose focus ends the chat.
       Label30(this, "Label30", closeLabel(&Picture11)),
@@ -390,7 +398,7 @@ Form1::Form1()
                  .tabStop = false,
                  .container = &Picture11,
                  .picture = u"bilder/player.png"}),
-      Label32(this, "Label32", stripButton(0, u"Play, Nochmal!", &Picture13)),
+      Label32(this, "Label32", withArrow(stripButton(0, u"Play, Nochmal!", &Picture13))),
       Label33(this, "Label33", stripButton(240, u"Pause", &Picture13)),
       Label34(this, "Label34", stripButton(600, u"Weiter", &Picture13)),
       Label35(this, "Label35", stripButton(960, u"Stoppen", &Picture13)),
@@ -406,6 +414,7 @@ Form1::Form1()
              .toolTip = u"Textfeld für: URL, Programm Befehle, Geschriebener Text sprechen nach "
                         u"Enter-Klick.",
              .accessibleName = u"Eingabe",
+             .borderless = true,
              .container = &Picture1}),
       Frame5(this, "Frame5",
              {.caption = u"Laufwerk-Dateien-Suchen",

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kOutside = 10320;  // left of the working controls
 constexpr Color kDarkGrey = 0x00404040;
+constexpr int kCentred = 2;  // a one-line box's text in the middle
 
 Design place(int left, int top, int width, int height, Control* container = nullptr) {
   return {.left = left, .top = top, .width = width, .height = height, .container = container};
@@ -128,6 +129,7 @@ Design styleButton(const char16_t* caption, int left, int top, int width, int he
                    double points = 9.75) {
   Design design = withTip(captioned(caption, left, top, width, height, panel), toolTip);
   design.font = {.points = points, .bold = boldCaption};
+  design.mouseIcon = u"bilder/zeiger.png";  // the program's own pointer
   return design;
 }
 
@@ -254,8 +256,9 @@ morse::morse()
       Label3(this, "Label3", captioned(kMakerWebAddress, 4800, 3720, 1455, 255)),
       mail(this, "mail", captioned(kMakerMailAddress, 4800, 3550, 1815, 200)),
       Frame3(this, "Frame3",
-             captioned(u"Manuelle Eingabe über die Tastatur oder über Drei Tasten Maus !", 0, 4440,
-                       9735, 975)),
+             bold(captioned(u"Manuelle Eingabe über die Tastatur oder über Drei Tasten Maus !", 0,
+                            4440, 9735, 975),
+                  8.25)),
       Picture1M(this, "Picture1M",
                 [this] {
                   Design d = withBack(place(2880, 240, 830, 550, &Frame3), kPink);
@@ -284,7 +287,12 @@ morse::morse()
                        0, 5520, 9735, 855)),
       TextM(this, "TextM", withBack(bold(place(2640, 360, 375, 405, &Frame2), 8.25), 0x008080FF)),
       TextMM(this, "TextMM",
-             withBack(bold(captioned(u" ", 3360, 240, 6255, 540, &Frame2), 24), 0x00C0FFFF)),
+             [this] {
+               Design d =
+                   withBack(bold(captioned(u" ", 3360, 240, 6255, 540, &Frame2), 24), 0x00C0FFFF);
+               d.borderless = true;
+               return d;
+             }()),
       eintasteLeer(this, "eintasteLeer", captioned(u"leer", 1800, 0, 855, 615, &Frame2)),
       framauf(this, "framauf", captioned(u"Manuell Num", 480, 360, 1335, 375, &Frame2)),
       zu1(this, "zu1", captioned(u"zu", -240, 240, 1335, 375, &Frame2)),
@@ -396,13 +404,14 @@ morse::morse()
               .multiLine = true}),
       Command19(this, "Command19", playbackButton(u"Start-[F5]", 120, u"", &Frame8)),
       Command18(this, "Command18", playbackButton(u"Stop [F3]", 2520, u"Stoppt Start", &Frame8)),
-      Command12(this, "Command12",
-                withTip(bold(graphical(u"X", 9360, 2880, 300, 300, kWhite, &Frame8), 8.25),
-                        u"Beenden")),
+      Command12(
+          this, "Command12",
+          withTip(bold(graphical(u"X", 9360, 2880, 300, 300, kWhite, &Frame8), 8.25), u"Beenden")),
       Text15(this, "Text15",
              [this] {
                Design d = bold(captioned(u"Code", 1320, 180, 1095, 285, &Frame8), 8.25);
                d.locked = true;
+               d.style = kCentred;
                return d;
              }()),
       List6(this, "List6",

@@ -183,10 +183,14 @@ void Browser::followLink(TextView href) {
 void Browser::go(TextView address) {
   Runtime& rt = runtime();
   location_ = Text(address);
+  // The anchor is the browser's to find in the page; no server and no file is asked for it.
+  const size_t hash = location_.find(u'#');
+  anchor_ = hash == Text::npos ? Text() : location_.substr(hash + 1);
+  const Text page = location_.substr(0, hash);
   retire(std::move(document_));
   changed(Property::Value);
 
-  auto loading = std::make_shared<Loading>(Loading{Text(address)});
+  auto loading = std::make_shared<Loading>(Loading{location_});
   loading_ = loading;
   // The delivery holds the navigation weakly: a newer navigation or the end of this browser
   // drops it.
@@ -196,9 +200,9 @@ void Browser::go(TextView address) {
       browser->finishLoading(current->address, std::move(document));
   };
   if (PageHost* host = rt.pageHost()) {
-    host->load(address, *this, std::move(deliver));
+    host->load(page, *this, std::move(deliver));
   } else {
-    rt.quietFailure("no page host to open " + toUtf8(address));
+    rt.quietFailure("no page host to open " + toUtf8(page));
     rt.loop().post([deliver] { deliver(nullptr); });
   }
 }
@@ -217,6 +221,10 @@ void Browser::retire(std::unique_ptr<Document> document) {
 
 Text Browser::locationUrl() {
   return live<Browser>().location_;
+}
+
+Text Browser::anchor() {
+  return live<Browser>().anchor_;
 }
 
 Document* Browser::document() {
@@ -325,6 +333,12 @@ TextView beforeAny(TextView text, TextView stops) {
   return at == TextView::npos ? text : text.substr(0, at);
 }
 
+// "#name" of an address, the "#" included; empty when it has none.
+Text fragmentOf(TextView address) {
+  const size_t hash = address.find(u'#');
+  return hash == TextView::npos ? Text() : Text(address.substr(hash));
+}
+
 // The path of a file: URL, without host, query and fragment.
 Text fileUrlPath(TextView url) {
   TextView rest = url.substr(5);  // "file:"
@@ -340,7 +354,7 @@ Text fileUrlPath(TextView url) {
 
 Text resolveLink(TextView base, TextView href) {
   const Text scheme = schemeOf(href);
-  if (scheme == u"file") return fileUrlPath(href);
+  if (scheme == u"file") return fileUrlPath(href) + fragmentOf(href);
   if (!scheme.empty()) return Text(href);
   if (href.empty()) return Text(base);
 
@@ -349,11 +363,13 @@ Text resolveLink(TextView base, TextView href) {
   const bool local = schemeOf(baseText).empty();
   if (local) {
     Text path = percentDecoded(beforeAny(href, u"?#"));
+    const Text fragment = fragmentOf(href);
+    baseText = Text(beforeAny(baseText, u"#"));
     std::replace(path.begin(), path.end(), u'\\', u'/');
     std::replace(baseText.begin(), baseText.end(), u'\\', u'/');
-    if (path.empty()) return baseText;
-    if (path.front() == u'/') return withoutDotSegments(path);
-    return withoutDotSegments(baseText.substr(0, baseText.rfind(u'/') + 1) + path);
+    if (path.empty()) return baseText + fragment;
+    if (path.front() == u'/') return withoutDotSegments(path) + fragment;
+    return withoutDotSegments(baseText.substr(0, baseText.rfind(u'/') + 1) + path) + fragment;
   }
 
   // A web address: scheme://host/path?query#fragment.

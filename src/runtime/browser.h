@@ -185,6 +185,9 @@ class Browser : public Control {
   void followLink(TextView href);
   // The address of the last navigation.
   Text locationUrl();
+  // The place in the page that the last navigation's address names after its "#" (an anchor's
+  // name), where the page opens; empty for its top. The page itself is loaded without it.
+  Text anchor();
   // The shown document; nullptr while loading or when the address gave none.
   Document* document();
 
@@ -212,6 +215,7 @@ class Browser : public Control {
   void retire(std::unique_ptr<Document> document);
 
   Text location_;
+  Text anchor_;
   std::unique_ptr<Document> document_;
   std::shared_ptr<Loading> loading_;  // the navigation under way; a newer one replaces it
   std::vector<Text> history_;
@@ -221,7 +225,8 @@ class Browser : public Control {
 // The address a link of a page at `base` leads to. A link with a scheme, or "\\" or "/" on a
 // local page, stands as written (a file: URL becomes its path); "/x" on a web page keeps the
 // page's scheme and host; any other link replaces the last part of the page's path, with "." and
-// ".." worked out. Query and fragment stay on web addresses and leave local paths.
+// ".." worked out. The fragment ("#anchor") stays on every address; the query stays on web
+// addresses and leaves local paths.
 Text resolveLink(TextView base, TextView href);
 
 }  // namespace qkv

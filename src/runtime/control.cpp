@@ -30,7 +30,9 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       borderless_(design.borderless),
       captionLeft_(design.captionLeft),
       accessibleName_(design.accessibleName),
-      mouseIcon_(design.mouseIcon) {
+      mouseIcon_(design.mouseIcon),
+      mousePointer_(design.mousePointer),
+      bordered_(design.bordered) {
   slot_ = owner_->addControl(this);
   if (tabIndex_ < 0) tabIndex_ = slot_;
 }

@@ -106,6 +106,8 @@ class Control {
   const Text& accessibleName() const { return accessibleName_; }
   // The pointer's picture while the mouse is over the control; empty: the system's arrow.
   const Text& mouseIcon() const { return mouseIcon_; }
+  MousePointer mousePointer() const { return mousePointer_; }
+  bool bordered() const { return bordered_; }
 
   // The letter after a single "&" of the caption, upper case; 0 when there is none.
   char16_t accessKey();
@@ -170,6 +172,8 @@ class Control {
   bool captionLeft_;
   Text accessibleName_;
   Text mouseIcon_;
+  MousePointer mousePointer_;
+  bool bordered_;
 };
 
 }  // namespace qkv

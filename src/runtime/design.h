@@ -20,6 +20,9 @@ inline constexpr Color kBlack = 0x00000000;
 inline constexpr Color kYellow = 0x0000FFFF;
 inline constexpr Color kRed = 0x000000FF;
 
+// The pointer's standard shapes over a control; the default is the one the control's kind shows.
+enum class MousePointer { Default, Arrow, Hand, Cross, Hourglass, IBeam };
+
 struct Font {
   Text name = u"MS Sans Serif";
   double points = 8.25;
@@ -68,6 +71,10 @@ struct Design {
   Text picture;    // a picture file of the program folder
   Text mouseIcon;  // the pointer's picture over the control, a file of the program folder
   std::vector<Text> items;
+  // The pointer's standard shape over the control, where it has no `mouseIcon`.
+  MousePointer mousePointer = MousePointer::Default;
+  // A label drawn with a thin edge around it.
+  bool bordered = false;
 };
 
 // A caption white on black, as the windows with a black ground place theirs.

@@ -27,7 +27,9 @@ Form::Form(std::string name, const FormDesign& design)
       backColor_(design.backColor),
       keyPreview_(design.keyPreview),
       showInTaskbar_(design.showInTaskbar),
-      picture_(design.picture) {}
+      picture_(design.picture),
+      maxButton_(design.maxButton),
+      icon_(design.icon) {}
 
 Form::~Form() = default;
 

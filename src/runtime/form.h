@@ -31,6 +31,9 @@ struct FormDesign {
   bool keyPreview = false;
   bool showInTaskbar = true;
   Text picture;
+  // The title bar's maximise button, shown only where the window can be resized.
+  bool maxButton = true;
+  Text icon;  // a picture file of the program folder; none: the program's icon
 };
 
 // The design with its outer frame placed so that its client area begins at the given screen
@@ -83,6 +86,8 @@ class Form {
   StartPosition startPosition() const { return startPosition_; }
   bool showInTaskbar() const { return showInTaskbar_; }
   Text picture();
+  bool maxButton() const { return maxButton_; }
+  const Text& icon() const { return icon_; }
 
   Control* activeControl();
   const std::vector<Control*>& controls() const { return controls_; }
@@ -132,6 +137,8 @@ class Form {
   bool keyPreview_;
   bool showInTaskbar_;
   Text picture_;
+  bool maxButton_;
+  Text icon_;
 };
 
 }  // namespace qkv

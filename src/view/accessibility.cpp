@@ -1,8 +1,11 @@
 #include "view/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QHash>
+#include <QRegion>
 #include <QWidget>
 
 #include "runtime/controls.h"
@@ -18,17 +21,61 @@ namespace {
 ViewContext* current = nullptr;
 bool askingQt = false;  // while Qt's own interface for a control is made
 
-bool isList(ControlKind kind) {
+// The kinds that show no caption of their own and are named by the label before them: the boxes
+// and lists, and the scroll bars and sliders that a label names ("Leerzeichen Geschwindigkeit:").
+bool namedByLabelBefore(ControlKind kind) {
   switch (kind) {
     case ControlKind::TextBox:
     case ControlKind::ListBox:
     case ControlKind::ComboBox:
     case ControlKind::FolderList:
     case ControlKind::DriveList:
+    case ControlKind::ScrollBar:
+    case ControlKind::Slider:
       return true;
     default:
       return false;
   }
+}
+
+// Whether a keyboard user's Tab reaches the control: a screen reader announces only those as
+// focusable. A click may still give the others the focus.
+bool inTabOrder(Control& control) {
+  return control.canTakeFocus() && control.tabStop() && control.enabled();
+}
+
+// Whether the widget, drawn in front of its siblings behind it, hides them: a see-through label,
+// an image drawn on its container and a shape's outline do not; widgets that show no control
+// (the focus mark) neither.
+bool hidesWhatLiesBehind(const QWidget& widget) {
+  if (widget.isHidden() || !current) return false;
+  const Target target = current->bindings.targetOf(&widget);
+  if (!target.control || target.widget != &widget) return false;
+  switch (target.control->kind()) {
+    case ControlKind::Image:
+    case ControlKind::Shape:
+      return false;
+    case ControlKind::Label:
+      return !target.control->transparent();
+    default:
+      return true;
+  }
+}
+
+// The part of the holder that the siblings in front of `widget` cover, in the holder's
+// coordinates. Qt keeps a widget's children in their order from back to front.
+QRegion coveredInFront(const QWidget& widget, const QWidget& holder) {
+  QRegion covered;
+  bool inFront = false;
+  for (const QObject* child : holder.children()) {
+    if (child == &widget) {
+      inFront = true;
+    } else if (inFront && child->isWidgetType()) {
+      const auto* sibling = static_cast<const QWidget*>(child);
+      if (hidesWhatLiesBehind(*sibling)) covered += sibling->geometry();
+    }
+  }
+  return covered;
 }
 
 bool showsCaption(ControlKind kind) {
@@ -62,6 +109,57 @@ Control* labelBefore(Control& control) {
   return before && before->kind() == ControlKind::Label ? before : nullptr;
 }
 
+// Whether the widget shows on screen: shown, and some part of it inside its window.
+bool showing(const QWidget& widget) {
+  return widget.isVisible() && liesInsideWindow(widget);
+}
+
+// An entry of a list as Qt describes it, with the list's state in front of it: focused only while
+// the list has the keyboard focus (Qt calls the current entry focused at any time), and showing
+// only while the list shows. It finds Qt's entry by its id at every question, so an entry that Qt
+// dropped with the list's old contents leaves it invalid, never dangling.
+class EntryAccessible : public QAccessibleInterface {
+ public:
+  EntryAccessible(QAccessible::Id qt, QWidget* list) : qtId_(qt), list_(list) {}
+
+  QAccessibleInterface* qt() const { return QAccessible::accessibleInterface(qtId_); }
+
+  bool isValid() const override { return list_ && qt() && qt()->isValid(); }
+  QObject* object() const override { return isValid() ? qt()->object() : nullptr; }
+  QWindow* window() const override { return isValid() ? qt()->window() : nullptr; }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return isValid() ? qt()->childAt(x, y) : nullptr;
+  }
+  QAccessibleInterface* parent() const override { return isValid() ? qt()->parent() : nullptr; }
+  QAccessibleInterface* child(int index) const override {
+    return isValid() ? qt()->child(index) : nullptr;
+  }
+  int childCount() const override { return isValid() ? qt()->childCount() : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return isValid() ? qt()->indexOfChild(child) : -1;
+  }
+  QString text(QAccessible::Text t) const override { return isValid() ? qt()->text(t) : QString(); }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (isValid()) qt()->setText(t, text);
+  }
+  QRect rect() const override { return isValid() ? qt()->rect() : QRect(); }
+  QAccessible::Role role() const override { return isValid() ? qt()->role() : QAccessible::NoRole; }
+  QAccessible::State state() const override {
+    if (!isValid()) return {};
+    QAccessible::State state = qt()->state();
+    if (!list_->hasFocus()) state.focused = false;
+    if (!showing(*list_)) state.offscreen = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return isValid() ? qt()->interface_cast(type) : nullptr;
+  }
+
+ private:
+  QAccessible::Id qtId_;
+  QPointer<QWidget> list_;
+};
+
 // Qt's interface for the widget, with the view's rules in front of it. Qt registers its own
 // interface for the widget when the view asks for it; the view's then takes the widget's place in
 // the registry, so every later question about the widget reaches it. Qt's interface keeps an id
@@ -70,6 +168,8 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
  public:
   ControlAccessible(QAccessibleInterface* qt, QWidget* widget) : qt_(qt), widget_(widget) {}
   ~ControlAccessible() override {
+    for (QAccessible::Id entry : entries_)
+      if (QAccessible::accessibleInterface(entry)) QAccessible::deleteAccessibleInterface(entry);
     if (const QAccessible::Id id = QAccessible::uniqueId(qt_))
       QAccessible::deleteAccessibleInterface(id);
   }
@@ -81,12 +181,15 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
       QAccessible::Relation match) const override {
     return qt_->relations(match);
   }
-  QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
-  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+  QAccessibleInterface* focusChild() const override { return entry(qt_->focusChild()); }
+  QAccessibleInterface* childAt(int x, int y) const override { return entry(qt_->childAt(x, y)); }
   QAccessibleInterface* parent() const override { return qt_->parent(); }
-  QAccessibleInterface* child(int index) const override { return qt_->child(index); }
+  QAccessibleInterface* child(int index) const override { return entry(qt_->child(index)); }
   int childCount() const override { return qt_->childCount(); }
   int indexOfChild(const QAccessibleInterface* child) const override {
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
+      if (QAccessible::accessibleInterface(it.value()) == child)
+        return qt_->indexOfChild(QAccessible::accessibleInterface(it.key()));
     return qt_->indexOfChild(child);
   }
   QString text(QAccessible::Text t) const override {
@@ -101,6 +204,13 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   void virtual_hook(int id, void* data) override { qt_->virtual_hook(id, data); }
 
   QAccessible::Role role() const override {
+    // A window is a frame to a screen reader, a fixed dialog a dialog; Qt calls a plain widget's
+    // window a client area.
+    if (widget_ && widget_->isWindow() && current) {
+      const Form* form = current->bindings.targetOf(widget_).form;
+      return form && form->borderStyle() == BorderStyle::FixedDialog ? QAccessible::Dialog
+                                                                     : QAccessible::Window;
+    }
     if (Control* control = this->control()) {
       if (actsAsButton(*control)) return QAccessible::Button;
       // Qt calls a radio button that does not deselect its group by itself a check box.
@@ -112,6 +222,7 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   QAccessible::State state() const override {
     QAccessible::State state = qt_->state();
     if (widget_ && !liesInsideWindow(*widget_)) state.offscreen = true;
+    if (Control* control = this->control()) state.focusable = inTabOrder(*control);
     return state;
   }
 
@@ -169,8 +280,34 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   }
   QAccessibleActionInterface* qtActions() const { return qt_->actionInterface(); }
 
+  // An entry of a list (a list box, a combo box's drop-down list) with the list's state in front
+  // of Qt's; any other child as Qt has it. One interface per entry for as long as Qt keeps it.
+  QAccessibleInterface* entry(QAccessibleInterface* qtChild) const {
+    if (!qtChild || !qobject_cast<QAbstractItemView*>(widget_.data())) return qtChild;
+    const QAccessible::Id qtId = QAccessible::uniqueId(qtChild);
+    if (QAccessibleInterface* known = QAccessible::accessibleInterface(entries_.value(qtId)))
+      return known;
+    forgetDroppedEntries();
+    auto* made = new EntryAccessible(qtId, widget_);
+    entries_.insert(qtId, QAccessible::registerAccessibleInterface(made));
+    return made;
+  }
+  // The entries whose Qt entry went with the list's old contents.
+  void forgetDroppedEntries() const {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (QAccessible::accessibleInterface(it.key())) {
+        ++it;
+        continue;
+      }
+      if (QAccessible::accessibleInterface(it.value()))
+        QAccessible::deleteAccessibleInterface(it.value());
+      it = entries_.erase(it);
+    }
+  }
+
   QAccessibleInterface* qt_;
   QPointer<QWidget> widget_;
+  mutable QHash<QAccessible::Id, QAccessible::Id> entries_;  // Qt's entry to the view's
 };
 
 QAccessibleInterface* controlInterface(const QString& className, QObject* object) {
@@ -178,9 +315,12 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
   // Asked once per class from the most derived upwards: the first question decides.
   if (className != QLatin1String(object->metaObject()->className())) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  // Also the parts of a control, such as the viewport of a text box, which show no more than
-  // their control does.
-  if (!current->bindings.targetOf(widget).control) return nullptr;
+  // A window, and also the parts of a control, such as the viewport of a text box, which show no
+  // more than their control does; and every list, a combo box's drop-down list among them, whose
+  // entries show and take the focus only with it.
+  const Target target = current->bindings.targetOf(widget);
+  const bool ours = target && (target.control || target.widget == widget);
+  if (!ours && !qobject_cast<QAbstractItemView*>(widget)) return nullptr;
   askingQt = true;
   QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
   askingQt = false;
@@ -208,7 +348,7 @@ QString accessibleNameOf(Control& control) {
   }
   const QString tip = toQString(control.toolTip()).trimmed();
   if (!tip.isEmpty()) return tip;
-  if (isList(kind))
+  if (namedByLabelBefore(kind))
     if (Control* label = labelBefore(control)) {
       const QString caption = plainCaption(label->rawCaption()).trimmed();
       if (!caption.isEmpty()) return caption;
@@ -219,7 +359,7 @@ QString accessibleNameOf(Control& control) {
 Control* controlNamedBy(Control& label) {
   if (label.kind() != ControlKind::Label) return nullptr;
   Control* after = neighbour(label, 1);
-  return after && isList(after->kind()) ? after : nullptr;
+  return after && namedByLabelBefore(after->kind()) ? after : nullptr;
 }
 
 bool actsAsButton(Control& control) {
@@ -234,12 +374,15 @@ bool actsAsButton(Control& control) {
 }
 
 QRect seenPart(const QWidget& widget) {
-  QRect area = widget.rect();
+  QRegion seen(widget.rect());
   for (const QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget()) {
-    area.translate(w->pos());
-    if (const QWidget* holder = w->parentWidget()) area &= holder->rect();
+    seen.translate(w->pos());
+    const QWidget* holder = w->parentWidget();
+    if (!holder) break;
+    seen &= holder->rect();
+    seen -= coveredInFront(*w, *holder);
   }
-  return area;
+  return seen.boundingRect();
 }
 
 bool liesInsideWindow(const QWidget& widget) {

@@ -3,9 +3,12 @@
 // role that tells what it does, and as showing only where it can be seen.
 //
 // Qt's own accessible interfaces describe each widget; the view's interface stands in front of
-// Qt's for every control widget and changes only what the windows' rules decide: a label or
-// picture that reacts to a click is a push button, and a control that lies wholly outside its
-// window (or its container) is not showing, though it keeps its focus and tab stop.
+// Qt's for every window and control widget and changes only what the windows' rules decide: a
+// window is a frame (a fixed dialog a dialog); a label or picture that reacts to a click is a push
+// button; a control that lies wholly outside its window (or its container), or behind controls in
+// front of it, is not showing, though it keeps its focus and tab stop; only a control that Tab
+// reaches is focusable; and a list's entries are focused only while the list has the focus and
+// showing only while the list shows.
 
 #include <QRect>
 
@@ -27,20 +30,23 @@ struct ViewContext;
 void installAccessibility(ViewContext& context);
 void removeAccessibility(ViewContext& context);
 
-// The name a screen reader gives the control: its caption; else its tooltip; a text box or list
-// else the caption of the label declared right before it; else the word its hover writes.
+// The name a screen reader gives the control: its caption; else its tooltip; a text box, list,
+// scroll bar or slider else the caption of the label declared right before it; else the word its
+// hover writes.
 QString accessibleNameOf(Control& control);
 
-// The text box or list that a label names, being declared right before it; nullptr for none.
+// The text box, list, scroll bar or slider that a label names, being declared right before it;
+// nullptr for none.
 Control* controlNamedBy(Control& label);
 
 // Whether a label, picture or image reacts to a click as a button does.
 bool actsAsButton(Control& control);
 
-// The part of the widget that its window shows, in the window's coordinates: the window's client
-// area and the containers cut off what lies beyond their edges.
+// The part of the widget that its window shows, in the window's coordinates (the bounding box of
+// what is seen): the window's client area and the containers cut off what lies beyond their edges,
+// and the controls in front of it hide what they cover, unless they are see-through.
 QRect seenPart(const QWidget& widget);
-// Whether any part of the widget lies inside its window's client area and its containers.
+// Whether any part of the widget is seen in its window.
 bool liesInsideWindow(const QWidget& widget);
 
 }  // namespace qkv::view

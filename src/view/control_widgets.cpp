@@ -9,6 +9,7 @@ namespace qkv::view {
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  drawFrame(&painter);
   painter.setPen(palette().color(foregroundRole()));
   QString shown = text();
   shown.remove(QChar(u'\r'));

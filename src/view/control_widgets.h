@@ -9,7 +9,7 @@
 
 namespace qkv::view {
 
-// A label's caption: wrapped at the label's width, its access key underlined.
+// A label's caption: wrapped at the label's width, its access key underlined, within its edge.
 class CaptionLabel : public QLabel {
  public:
   using QLabel::QLabel;

@@ -27,10 +27,23 @@ void FocusMark::follow(QWidget* focused) {
   // The focus may lie inside a control's widget, as in the edit field of a combo box.
   const Target target = focused ? context_.bindings.targetOf(focused) : Target{};
   if (!target || target.widget->window() != &window_) return;
-  if (control_) control_->removeEventFilter(this);
   control_ = target.control ? target.widget : nullptr;
-  if (control_) control_->installEventFilter(this);
+  watch(control_);
   place();
+}
+
+void FocusMark::watch(QWidget* control) {
+  for (const QPointer<QWidget>& w : watched_)
+    if (w) w->removeEventFilter(this);
+  watched_.clear();
+  for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget()) {
+    watched_.append(w);
+    const QObjectList& siblings = w->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i)
+      if (siblings[i]->isWidgetType() && siblings[i] != this)
+        watched_.append(static_cast<QWidget*>(siblings[i]));
+  }
+  for (const QPointer<QWidget>& w : watched_) w->installEventFilter(this);
 }
 
 bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
@@ -38,12 +51,15 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ &&
       (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
     place();
-  if (watched == control_) switch (event->type()) {
+  if (watched != &window_) switch (event->type()) {
+      case QEvent::ParentChange:
+        watch(control_);
+        place();
+        break;
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::Show:
       case QEvent::Hide:
-      case QEvent::ParentChange:
         place();
         break;
       default:

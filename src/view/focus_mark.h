@@ -2,8 +2,9 @@
 // The mark that shows which control of the active window has the keyboard focus: a ring of black
 // and white dashes around the part of the control that is seen, visible on every back colour the
 // windows use (yellow on black, black on yellow, white), drawn over the control's edge and never in
-// its colours. It is a focus frame to Qt, so that screen readers do not count it among the
-// controls.
+// its colours. A control that others in front of it hide wholly shows no mark, so the mark never
+// lies around a control that has no focus. It is a focus frame to Qt, so that screen readers do
+// not count it among the controls.
 
 #include <QFocusFrame>
 #include <QPointer>
@@ -23,11 +24,14 @@ class FocusMark : public QFocusFrame {
 
  private:
   void follow(QWidget* focused);
+  // Watches what moves the seen part: the control, its containers and what lies in front of them.
+  void watch(QWidget* control);
   void place();
 
   ViewContext& context_;
   QWidget& window_;
   QPointer<QWidget> control_;
+  QList<QPointer<QWidget>> watched_;
 };
 
 }  // namespace qkv::view

@@ -1,6 +1,7 @@
 #include "view/look.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <vector>
 
@@ -72,6 +73,17 @@ void setEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& 
   palette.setColor(QPalette::Inactive, role, color);
 }
 
+void setColorAlways(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+  palette.setColor(role, color);
+}
+
+// A disabled text box only takes no input: it shows its text in its own colours (the Morse chat's
+// message display is disabled and must stay readable). Labels and buttons grey as the system
+// greys them, which the questionnaire's legend relies on.
+bool keepsColoursDisabled(Control& control) {
+  return control.kind() == ControlKind::TextBox;
+}
+
 // Whether the control shows its back colour; a standard button is always drawn in button face.
 bool showsBackColor(Control& control) {
   return control.kind() != ControlKind::Button || control.style() == kGraphicalButton;
@@ -95,15 +107,19 @@ void applyLook(QWidget& widget, Control& control) {
   const QPalette system = QApplication::palette();
   QPalette palette = widget.palette();
   const Roles roles = rolesOf(control.kind());
+  const auto setColor = keepsColoursDisabled(control) ? &setColorAlways : &setEnabledColor;
   if (showsBackColor(control)) {
     const QColor back = toQColor(control.backColor(), system);
-    for (auto role : roles.back) setEnabledColor(palette, role, back);
+    for (auto role : roles.back) setColor(palette, role, back);
   }
   const QColor fore = toQColor(control.foreColor(), system);
-  for (auto role : roles.fore) setEnabledColor(palette, role, fore);
+  for (auto role : roles.fore) setColor(palette, role, fore);
   widget.setPalette(palette);
   widget.setFont(toQFont(control.font()));
   widget.setToolTip(toQString(control.toolTip()));
+  // A label's thin edge is the system's sunken one.
+  if (auto* label = qobject_cast<QLabel*>(&widget); label && control.kind() == ControlKind::Label)
+    label->setFrameStyle(control.bordered() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
 }
 
 void applyFormLook(QWidget& window, Form& form) {

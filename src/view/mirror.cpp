@@ -3,7 +3,6 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include "view/look.h"
 #include "view/page_view.h"
 #include "view/picture_files.h"
+#include "view/pointer_shapes.h"
 #include "view/qt_text.h"
 #include "view/qt_window_system.h"
 #include "view/view_context.h"
@@ -215,7 +215,8 @@ void Mirror::value(Control& control, QWidget& widget) {
       auto& page = static_cast<PageView&>(widget);
       const Document* document = browser.document();
       if (document && document->drawnFromHtml())
-        page.showHtml(toQString(document->htmlSource()), toQString(document->address()));
+        page.showHtml(toQString(document->htmlSource()), toQString(document->address()),
+                      toQString(browser.anchor()));
       else
         page.showPicture(loadPicture(context_.programFolder, pagePicture(browser)));
       break;
@@ -297,10 +298,8 @@ void Mirror::textSelection(Control& control, QWidget& widget) {
   }
 }
 
-// The pointer's hot spot is the picture's top-left corner, the tip of an arrow or a finger.
 void Mirror::picture(Control& control, QWidget& widget) {
-  if (!control.mouseIcon().empty())
-    widget.setCursor(QCursor(loadPicture(context_.programFolder, control.mouseIcon()), 0, 0));
+  applyPointer(widget, control, context_.programFolder);
   if (control.kind() != ControlKind::PictureBox && control.kind() != ControlKind::Image) return;
   const Text file = static_cast<PictureBox&>(control).picture();
   static_cast<QLabel&>(widget).setPixmap(loadPicture(context_.programFolder, file));

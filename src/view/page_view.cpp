@@ -10,6 +10,14 @@
 namespace qkv::view {
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
+  // Every part of the font set here, so that none comes from the browser control's design font.
+  QFont page(QStringLiteral("Liberation Serif"));
+  page.setStyleHint(QFont::Serif);
+  page.setPointSizeF(12);
+  page.setWeight(QFont::Normal);
+  page.setItalic(false);
+  page.setUnderline(false);
+  setFont(page);
   setReadOnly(true);
   setOpenLinks(false);
   setOpenExternalLinks(false);
@@ -51,17 +59,21 @@ void PageView::showPicture(const QPixmap& picture) {
   address_.clear();
 }
 
-void PageView::showHtml(const QString& source, const QString& address) {
+void PageView::showHtml(const QString& source, const QString& address, const QString& anchor) {
   setCurrentWidget(html_);
-  if (source == source_ && address == address_) return;
-  source_ = source;
-  address_ = address;
-  // The document's own address lets relative pictures resolve; setHtml loads nothing itself.
-  const QUrl base = address.startsWith('/') ? QUrl::fromLocalFile(address) : QUrl(address);
-  html_->document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
-  html_->document()->setBaseUrl(base);
-  html_->setHtml(source);
-  html_->moveCursor(QTextCursor::Start);
+  const bool drawn = source == source_ && address == address_;
+  if (!drawn) {
+    source_ = source;
+    address_ = address;
+    // The document's own address lets relative pictures resolve; setHtml loads nothing itself.
+    const QUrl base = address.startsWith('/') ? QUrl::fromLocalFile(address) : QUrl(address);
+    html_->document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
+    html_->document()->setBaseUrl(base);
+    html_->setHtml(source);
+    html_->moveCursor(QTextCursor::Start);
+  }
+  // Scrolled once the page is laid out, also when it shows for the first time only later.
+  if (!anchor.isEmpty()) html_->scrollToAnchor(anchor);
 }
 
 namespace {

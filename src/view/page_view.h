@@ -11,7 +11,9 @@
 
 namespace qkv::view {
 
-// Draws HTML; local pictures only, never anything from the net.
+// Draws HTML; local pictures only, never anything from the net. A page without a font of its own
+// is set as a web browser sets it: in a scalable serif face at 12 points, whatever font the
+// browser control's design names, so that headings and bold show as their tags say.
 class HtmlView : public QTextBrowser {
  public:
   explicit HtmlView(QWidget* parent);
@@ -23,8 +25,9 @@ class PageView : public QStackedWidget {
   explicit PageView(QWidget* parent);
 
   void showPicture(const QPixmap& picture);
-  // Draws the page unless it shows already; `address` is where its pictures are found.
-  void showHtml(const QString& source, const QString& address);
+  // Draws the page unless it shows already; `address` is where its pictures are found. The page
+  // opens at the anchor of that name where one is given and the page has it, else at its top.
+  void showHtml(const QString& source, const QString& address, const QString& anchor = {});
   bool showsHtml() const { return currentWidget() == html_; }
 
   // Marks the next (or previous) link of the page for the keyboard; false, and no link marked,

@@ -7,6 +7,7 @@
 #include "view/accessibility.h"
 #include "view/focus_mark.h"
 #include "view/form_window.h"
+#include "view/title_bar.h"
 #include "view/widget_factory.h"
 
 namespace qkv {
@@ -46,8 +47,9 @@ QWidget* View::widgetOf(const Control& control) const {
 
 void View::formCreated(Form& form) {
   view::WritingWidgets writing(context_);
-  auto* window = new view::FormWindow(windowFlagsOf(form));
+  auto* window = new view::FormWindow(view::withTitleBarButtons(windowFlagsOf(form), form));
   window->setObjectName(QString::fromStdString(form.name()));
+  view::applyWindowIcon(*window, form, context_.programFolder);
   windows_.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
   windows_.append(window);
   context_.bindings.bindForm(form, window);

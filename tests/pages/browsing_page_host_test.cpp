@@ -127,6 +127,33 @@ TEST_F(BrowsingPageHostTest, NavigationsCompleteOnceEachAndTheHistoryGoesBothWay
   EXPECT_EQ(completed, (Strings{"/b.html", "/c.html", "/b.html", "/d.html", "/a.html"}));
 }
 
+TEST_F(BrowsingPageHostTest, AnAddressWithAnAnchorLoadsItsPageWhichOpensAtTheAnchor) {
+  Host& w = rt.form<Host>();
+  const Text index = fromUtf8((folder / "hilfe1" / "Index.html").string());
+  fakes.http.answers["http://a.example/x"] = {true, 200, "<p>da</p>", "text/html"};
+  struct Case {
+    Text address;
+    const char16_t* anchor;
+    const char16_t* source;
+  };
+  const Case cases[] = {
+      {index + u"#oben", u"oben", u"<html><meta charset=\"windows-1252\"><p>Grüße</p></html>"},
+      {u"file://" + index + u"#mitte", u"mitte",
+       u"<html><meta charset=\"windows-1252\"><p>Grüße</p></html>"},
+      {u"http://a.example/x#unten", u"unten", u"<p>da</p>"},
+      {index, u"", u"<html><meta charset=\"windows-1252\"><p>Grüße</p></html>"},
+  };
+  for (const Case& c : cases) {
+    Document* page = shown(c.address);
+    ASSERT_NE(page, nullptr) << toUtf8(c.address);
+    EXPECT_EQ(page->htmlSource(), c.source) << toUtf8(c.address);
+    EXPECT_EQ(w.WebBrowser1.anchor(), c.anchor) << toUtf8(c.address);
+    EXPECT_EQ(w.WebBrowser1.locationUrl(), c.address);
+  }
+  EXPECT_EQ(logged("http"), Strings{"GET http://a.example/x Wegweiser"})
+      << "no anchor to the server";
+}
+
 TEST(ResolveLinkTest, RelativeLinksResolveAgainstThePagesAddress) {
   struct Case {
     const char16_t* base;
@@ -135,11 +162,13 @@ TEST(ResolveLinkTest, RelativeLinksResolveAgainstThePagesAddress) {
   };
   const Case cases[] = {
       {u"/p/hilfe1/Index.html", u"stimme.html", u"/p/hilfe1/stimme.html"},
-      {u"/p/hilfe1/Index.html", u"../hilfe/x.html#oben", u"/p/hilfe/x.html"},
+      {u"/p/hilfe1/Index.html", u"../hilfe/x.html#oben", u"/p/hilfe/x.html#oben"},
+      {u"/p/hilfe1/Index.html#oben", u"#unten", u"/p/hilfe1/Index.html#unten"},
       {u"/p/hilfe1/Index.html", u"./a%20b.htm?x=1", u"/p/hilfe1/a b.htm"},
       {u"/p/hilfe1/Index.html", u"/etc/y.html", u"/etc/y.html"},
       {u"\\p\\hilfe1\\Index.html", u"z.html", u"/p/hilfe1/z.html"},
       {u"/p/Index.html", u"file:///q/r.html", u"/q/r.html"},
+      {u"/p/Index.html", u"file:///q/r.html?s#t", u"/q/r.html#t"},
       {u"/p/Index.html", u"https://example.org/", u"https://example.org/"},
       {u"http://h.example/a/b.html?q", u"c.html", u"http://h.example/a/c.html"},
       {u"http://h.example/a/b.html", u"../c.html?x#y", u"http://h.example/c.html?x#y"},

@@ -1,7 +1,10 @@
 // Every caption of every window fits its control in the face that stands for the design's font:
 // a label's and a button's words within the room they have, wrapped at its width; a check box's,
-// option button's and frame's caption on one line within the room the style leaves it.
+// option button's and frame's caption on one line within the room the style leaves it. ctest runs
+// it also on a screen scaled by 1.5 (QT_SCALE_FACTOR), where the faces stand in for the bitmap
+// face's one strike: there no caption may lack more than it lacks unscaled.
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -15,6 +18,7 @@
 
 #include "all_windows_fixture.h"
 #include "runtime/controls.h"
+#include "view/fonts.h"
 #include "view/qt_text.h"
 
 namespace qkv::testing {
@@ -119,18 +123,32 @@ TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
   });
   ASSERT_GE(windows, 3) << "the start, help and settings windows at least";
   ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96) << "measured at 96 dpi";
+  const bool scaled = QGuiApplication::primaryScreen()->devicePixelRatio() != 1;
 
   for (const auto& [name, overflow] : overflows) {
     const auto exempt = kCutByDesign.find(name);
     if (exempt == kCutByDesign.end())
       ADD_FAILURE() << name << " lacks " << overflow << " px for its caption";
+    else if (scaled)
+      EXPECT_LE(overflow, exempt->second + kTolerance) << name << ": more cut when scaled";
     else
       EXPECT_NEAR(overflow, exempt->second, kTolerance) << name << ": the exemption's measure";
   }
   // An exemption whose control is not seen (yet) waits for it.
   for (const auto& [name, overflow] : kCutByDesign)
-    EXPECT_TRUE(overflows.count(name) || !measured.count(name))
+    EXPECT_TRUE(overflows.count(name) || !measured.count(name) || scaled)
         << name << " fits now: take it off the exemptions";
+}
+
+// The bitmap face draws its one size unscaled only; on a scaled screen Qt would stretch its glyphs
+// apart, and the scalable face stands in, bold or not.
+TEST(CaptionFitTest, TheBitmapFaceDrawsOnlyOnAnUnscaledScreen) {
+  const bool scaled = QGuiApplication::primaryScreen()->devicePixelRatio() != 1;
+  const QFontInfo plain(view::toQFont({.name = u"MS Sans Serif", .points = 8.25}));
+  EXPECT_EQ(plain.family(), scaled ? "Liberation Sans" : "MS Sans Serif");
+  const QFontInfo bold(view::toQFont({.name = u"MS Sans Serif", .points = 8.25, .bold = true}));
+  EXPECT_EQ(bold.family(), "Liberation Sans");
+  EXPECT_TRUE(bold.bold());
 }
 
 }  // namespace

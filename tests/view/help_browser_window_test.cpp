@@ -2,6 +2,7 @@
 // start panel is in front of all and `Frame1` hides the three buttons only the keyboard reaches.
 #include "helpbrowser/help_browser_window.h"
 #include "platform/fakes/fake_platform.h"
+#include "view/accessibility.h"
 #include "view_fixture.h"
 
 namespace qkv {
@@ -42,6 +43,17 @@ TEST_F(HelpBrowserWindowTest, TheStartPanelLiesInFrontAndFrame1HidesTheUnseenBut
   settle();
   EXPECT_EQ(seenAt(w, w.WebBrowser1), "Browser") << "the large browser covers the small one";
   EXPECT_EQ(seenAt(w, w.Command4), "Command4") << "but not the top row";
+}
+
+// "Beschreibung" has the focus during the greeting: the panels in front of it hide it wholly, so
+// no focus mark is drawn around it over "install Logox ?", and no screen reader hears it showing.
+TEST_F(HelpBrowserWindowTest, TheGreetingsButtonBehindThePanelsIsNotSeen) {
+  auto& w = rt.form<wegweiser::Form1>();
+  rt.run([&] { w.show(); });
+  settle();
+  QWidget* greeting = view.widgetOf(w.Command10);
+  EXPECT_TRUE(view::seenPart(*greeting).isEmpty());
+  EXPECT_FALSE(view::seenPart(*view.widgetOf(w.Text2)).isEmpty()) << "\"install Logox ?\"";
 }
 
 }  // namespace

@@ -75,6 +75,37 @@ TEST_F(LookTest, TheFocusMarkFollowsTheFocusAndIsNoControlForScreenReaders) {
   EXPECT_FALSE(mark->isVisible());
 }
 
+// Whether any pixel of the widget's drawing passes the test.
+template <class Test>
+bool anyPixel(QWidget* widget, Test test) {
+  const QImage image = widget->grab().toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (test(image.pixelColor(x, y))) return true;
+  return false;
+}
+
+TEST_F(LookTest, ADisabledTextBoxKeepsItsColoursWhileADisabledLabelGreys) {
+  auto& w = shown<Showcase>();
+  rt.run([&] {
+    w.Text1.setForeColor(kBlack);
+    w.Text1.setBackColor(kYellow);
+    w.Text1.setEnabled(false);
+    w.Label1.setForeColor(kRed);
+    w.Label1.setEnabled(false);
+  });
+  settle();
+  QWidget* box = widget(w, "Text1");
+  ASSERT_FALSE(box->isEnabled());
+  const QImage image = box->grab().toImage();
+  EXPECT_EQ(image.pixelColor(image.width() - 5, image.height() / 2), QColor(Qt::yellow));
+  EXPECT_TRUE(anyPixel(box, [](const QColor& c) { return c.lightness() < 40; }))
+      << "its text black on yellow, not pale grey";
+  EXPECT_FALSE(anyPixel(widget(w, "Label1"), [](const QColor& c) {
+    return c.red() > 200 && c.green() < 100 && c.blue() < 100;
+  })) << "a disabled label is grey, whatever its colour";
+}
+
 struct Second : Form {
   static constexpr const char* kName = "Second";
   Second()
@@ -101,6 +132,44 @@ TEST_F(LookTest, OnlyTheActiveWindowShowsItsFocusMark) {
   window(first)->activateWindow();
   settle();
   EXPECT_TRUE(firstMark->isVisible()) << "back with the activation";
+}
+
+// Controls lying over one another, as the Morse window's tone buttons do.
+struct Stacked : Form {
+  static constexpr const char* kName = "Stacked";
+  Stacked() : Form(kName, {.clientWidth = 3000, .clientHeight = 1500}) {}
+  Design at(const char16_t* caption, int left, int top, int width) {
+    return {.caption = caption, .left = left, .top = top, .width = width, .height = 375};
+  }
+  Button Behind{this, "Behind", at(u"Ein", 120, 120, 1200)};
+  Button InFront{this, "InFront", at(u"Aus", 120, 120, 1200)};
+  Button Half{this, "Half", at(u"Halb", 120, 600, 1800)};
+  Label Cover{this, "Cover", at(u"", 1020, 600, 1200)};  // over the right half of Half
+  Label Glass{this, "Glass", [this] {
+                Design d = at(u"", 120, 600, 600);  // see-through, over its left end
+                d.transparent = true;
+                return d;
+              }()};
+  std::vector<std::string> events;
+};
+
+TEST_F(LookTest, TheFocusMarkIsDrawnOnlyAroundThePartOfTheFocusedControlThatIsSeen) {
+  auto& w = shown<Stacked>();
+  auto* mark = window(w)->findChild<QFocusFrame*>();
+  rt.run([&] { w.Behind.setFocus(); });
+  settle();
+  EXPECT_FALSE(mark->isVisible()) << "not around the button in front of the focused one";
+  rt.run([&] { w.InFront.setVisible(false); });
+  settle();
+  ASSERT_TRUE(mark->isVisible()) << "the button in front went";
+  EXPECT_TRUE(mark->geometry().contains(widget(w, "Behind")->geometry()));
+
+  rt.run([&] { w.Half.setFocus(); });
+  settle();
+  const QRect half = widget(w, "Half")->geometry();
+  EXPECT_LE(mark->geometry().left(), half.left()) << "the see-through label hides nothing";
+  EXPECT_LT(mark->geometry().right(), widget(w, "Cover")->geometry().left() + 3)
+      << "the covered half has no mark";
 }
 
 TEST(GermanTest, QtsOwnDialogsSpeakGerman) {

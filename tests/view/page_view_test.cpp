@@ -1,8 +1,14 @@
-// A browser that shows a page as HTML: drawn read-only, pictures from this computer only, Tab from
-// link to link and out, and a followed link as the runtime's navigation.
+// A browser that shows a page as HTML: drawn read-only, pictures from this computer only, set in a
+// serif face where the page names none, Tab from link to link and out, a followed link as the
+// runtime's navigation, and a link to an anchor opening its page there.
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QImage>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 
+#include "pages/error_page.h"
 #include "runtime/browser.h"
 #include "view/page_view.h"
 #include "view_fixture.h"
@@ -10,17 +16,36 @@
 namespace qkv {
 namespace {
 
-// Pages by address: "/p/index.html" has two links and a picture from the net.
+// A long page whose middle an anchor of each kind marks.
+Text longPage() {
+  Text html = u"<h1>Oben</h1>";
+  for (int i = 0; i < 60; ++i) html += u"<p>Zeile</p>";
+  html += u"<h2><a name=\"mitte\">Mitte</a></h2>";
+  for (int i = 0; i < 60; ++i) html += u"<p>Zeile</p>";
+  html += u"<h2 id=\"unten\">Unten</h2>";
+  for (int i = 0; i < 60; ++i) html += u"<p>Zeile</p>";
+  return html;
+}
+
+// Pages by address: "/p/lang.html" is long, "/p/kopf.html" has a heading and bold type,
+// "/gross.html" is the program's error page for a page too large; every other address has two
+// links and a picture from the net.
 class TwoLinkPages : public PageHost {
  public:
   std::unique_ptr<Document> open(TextView address, Browser&) override {
     opened.push_back(toUtf8(address));
+    if (address == u"/gross.html") return errorPage(address, u"Die Seite ist zu groß.");
     auto page = std::make_unique<Document>();
-    page->setHtmlSource(
-        u"<p>Start <a href=\"eins.html\">Eins</a> und "
-        u"<a href=\"../zwei.html\">Zwei</a><img src=\"http://example.org/x.png\">"
-        u"</p>",
-        address);
+    if (address == u"/p/lang.html")
+      page->setHtmlSource(longPage(), address);
+    else if (address == u"/p/kopf.html")
+      page->setHtmlSource(u"<h1>Kopf</h1><p>Text und <b>fett</b></p>", address);
+    else
+      page->setHtmlSource(
+          u"<p>Start <a href=\"eins.html\">Eins</a> und "
+          u"<a href=\"../zwei.html\">Zwei</a><img src=\"http://example.org/x.png\">"
+          u"</p>",
+          address);
     return page;
   }
   std::vector<std::string> opened;
@@ -50,6 +75,16 @@ class PageViewTest : public testing::ViewFixture {
     return w;
   }
   std::string focusName() { return rt.focused() ? rt.focused()->name() : "none"; }
+  // Follows a link of the shown page as a click does, and lets the page arrive.
+  void follow(Reader& w, const char* href) {
+    emit pageOf(w)->html().anchorClicked(QUrl(href));
+    rt.advance(0);
+    settle();
+  }
+  // The first words of the page's text at the top of the browser's view.
+  QString topLine(Reader& w) {
+    return pageOf(w)->html().cursorForPosition(QPoint(4, 4)).block().text();
+  }
   TwoLinkPages pages;
 };
 
@@ -91,6 +126,40 @@ TEST_F(PageViewTest, AClickedLinkIsResolvedAgainstThePage) {
   emit pageOf(w)->html().anchorClicked(QUrl("eins.html"));
   rt.advance(0);
   EXPECT_EQ(w.Page.locationUrl(), u"/p/eins.html");
+}
+
+TEST_F(PageViewTest, APageWithoutAFontOfItsOwnIsSetInSerifWithLargerHeadingsAndBoldType) {
+  auto& w = reading();
+  for (const char* address : {"kopf.html", "/gross.html"}) {
+    follow(w, address);
+    const QTextDocument& page = *pageOf(w)->html().document();
+    const QFontInfo face(page.defaultFont());
+    EXPECT_EQ(face.family(), "Liberation Serif") << address;
+    EXPECT_EQ(face.pointSizeF(), 12) << address;
+    const QTextBlock heading = page.begin();
+    const QTextBlock text = heading.next();
+    EXPECT_GT(page.documentLayout()->blockBoundingRect(heading).height(),
+              1.5 * page.documentLayout()->blockBoundingRect(text).height())
+        << address << ": the heading is larger";
+    const QTextFragment bold = (--text.end()).fragment();
+    EXPECT_TRUE(QFontInfo(bold.charFormat().font().resolve(page.defaultFont())).bold())
+        << address << ": " << bold.text().toStdString();
+  }
+}
+
+TEST_F(PageViewTest, ALinkToAnAnchorOfAnotherPageOpensThatPageAtTheAnchor) {
+  auto& w = reading();
+  follow(w, "lang.html#mitte");
+  EXPECT_EQ(pages.opened.back(), "/p/lang.html") << "the anchor is not part of the file";
+  EXPECT_EQ(w.Page.locationUrl(), u"/p/lang.html#mitte");
+  EXPECT_EQ(topLine(w), "Mitte");
+  follow(w, "lang.html#unten");
+  EXPECT_EQ(topLine(w), "Unten") << "an anchor named by its element's id";
+  follow(w, "lang.html");
+  EXPECT_EQ(topLine(w), "Oben") << "a page without an anchor opens at its top";
+  follow(w, "#mitte");
+  EXPECT_EQ(topLine(w), "Mitte") << "an anchor of the same page";
+  EXPECT_EQ(pages.opened.back(), "/p/lang.html");
 }
 
 }  // namespace

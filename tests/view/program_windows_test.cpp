@@ -7,11 +7,13 @@
 #include <QPixmap>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "all_windows_fixture.h"
 #include "chat/speaking_chat.h"
 #include "frame/help_window.h"
 #include "frame/start_window.h"
+#include "morse/morse_window.h"
 #include "runtime/controls.h"
 #include "view/accessibility.h"
 
@@ -147,24 +149,31 @@ QAccessible::Role expectedRole(Control& control) {
   }
 }
 
-TEST(ProgramWindowsTest, EveryShowingControlThatReactsOrTakesTheFocusHasAGermanNameAndItsRole) {
-  int checked = 0;
+// Runs `check` on every control that shows a widget, in every window of the program, shown.
+void forEveryShownControl(const std::function<void(Control&, QAccessibleInterface&)>& check) {
   forEveryWindow(
       [&](ViewedProgram& program, Form& form) {
         for (Control* control : form.controls()) {
           QWidget* widget = control ? program.view.widgetOf(*control) : nullptr;
           if (!widget) continue;
           QAccessibleInterface* item = accessible(widget);
-          ASSERT_NE(item, nullptr);
-          const bool reacts = view::actsAsButton(*control) || control->canTakeFocus();
-          if (!showing(item) || !reacts) continue;
-          ++checked;
-          EXPECT_FALSE(item->text(QAccessible::Name).trimmed().isEmpty()) << nameOf(*control);
-          if (expectedRole(*control) != QAccessible::NoRole)
-            EXPECT_EQ(item->role(), expectedRole(*control)) << nameOf(*control);
+          ASSERT_NE(item, nullptr) << nameOf(*control);
+          check(*control, *item);
         }
       },
       true);
+}
+
+TEST(ProgramWindowsTest, EveryShowingControlThatReactsOrTakesTheFocusHasAGermanNameAndItsRole) {
+  int checked = 0;
+  forEveryShownControl([&](Control& control, QAccessibleInterface& item) {
+    const bool reacts = view::actsAsButton(control) || control.canTakeFocus();
+    if (!showing(&item) || !reacts) return;
+    ++checked;
+    EXPECT_FALSE(item.text(QAccessible::Name).trimmed().isEmpty()) << nameOf(control);
+    if (expectedRole(control) != QAccessible::NoRole)
+      EXPECT_EQ(item.role(), expectedRole(control)) << nameOf(control);
+  });
   EXPECT_GE(checked, 20);
 }
 
@@ -201,8 +210,11 @@ TEST(ProgramWindowsTest, ControlsOutsideTheWindowAreNotShowingButKeepTheirFocus)
         static_cast<Control*>(&start->Text2), static_cast<Control*>(&start->Check4)}) {
     QAccessibleInterface* item = accessible(program.view.widgetOf(*outside));
     EXPECT_FALSE(showing(item)) << nameOf(*outside);
-    EXPECT_TRUE(item->state().focusable) << nameOf(*outside);
   }
+  // Tab reaches the two buttons below the window's edge.
+  for (Control* reached :
+       {static_cast<Control*>(&start->speichern1), static_cast<Control*>(&start->Command4)})
+    EXPECT_TRUE(accessible(program.view.widgetOf(*reached))->state().focusable) << nameOf(*reached);
   QAccessibleInterface* inside = accessible(program.view.widgetOf(start->Check3));
   EXPECT_TRUE(showing(inside));
   EXPECT_EQ(inside->text(QAccessible::Name), "Desktop");
@@ -213,6 +225,47 @@ TEST(ProgramWindowsTest, ControlsOutsideTheWindowAreNotShowingButKeepTheirFocus)
   QAccessibleInterface* focused = accessible(program.view.widgetOf(start->speichern1));
   EXPECT_TRUE(focused->state().focused);
   EXPECT_EQ(focused->text(QAccessible::Name), "speichern");
+}
+
+TEST(ProgramWindowsTest, EveryWindowIsAFrameOrADialogToAScreenReader) {
+  forEveryWindow(
+      [&](ViewedProgram& program, Form& form) {
+        const QAccessible::Role role = accessible(program.view.windowOf(form))->role();
+        EXPECT_TRUE(role == QAccessible::Window || role == QAccessible::Dialog)
+            << form.name() << " is announced as role " << role;
+      },
+      true);
+}
+
+TEST(ProgramWindowsTest, TheMorseWindowsScrollBarsAreNamedByTheirCaptions) {
+  ViewedProgram program;
+  morse* window = nullptr;
+  program.rt.run([&] { window = &program.rt.form<morse>(); });
+  const std::pair<Control*, const char*> bars[] = {
+      {&window->HScroll2, "Leerzeichen Geschwindigkeit:"},
+      {&window->HScroll1, "Übersetzung-Geschwindigkeit:"},
+      {&window->HScroll3, "Automatische-Auswahl:"},
+  };
+  for (const auto& [bar, name] : bars)
+    EXPECT_EQ(accessible(program.view.widgetOf(*bar))->text(QAccessible::Name), name)
+        << nameOf(*bar);
+}
+
+// What a screen reader walks: no entry of a list that does not show is announced as showing, and
+// no control that Tab does not reach as focusable.
+TEST(ProgramWindowsTest, NothingHiddenIsShowingAndOnlyTabStopsAreFocusable) {
+  int lists = 0;
+  forEveryShownControl([&](Control& control, QAccessibleInterface& item) {
+    if (item.state().focusable)
+      EXPECT_TRUE(control.canTakeFocus() && control.tabStop() && control.enabled())
+          << nameOf(control) << " is announced focusable out of the tab order";
+    if (showing(&item) || control.kind() != ControlKind::ListBox) return;
+    ++lists;
+    for (int i = 0; i < item.childCount(); ++i)
+      EXPECT_FALSE(showing(item.child(i)))
+          << nameOf(control) << " entry " << i << " of a list that does not show";
+  });
+  EXPECT_GE(lists, 1);
 }
 
 // The speaking chat's buttons, channel choices, "URL:", "URL auf" and voice box carry the chat's

@@ -1,9 +1,11 @@
 """Reads Quillet-KV's windows over AT-SPI and reports what a screen reader would stumble over.
 
-Asserted for every showing window: each showing control that can be pressed or take the focus has
-a name, and no showing control lies outside its window. It also opens the settings window (ticking
-"Q-L Logo" asks to save), the help window (F1 there) and the colour dialog (a right click on
-"Desktop"), which must read "Abbrechen".
+Asserted for every showing window: it is a frame or a dialog; each showing control that can be
+pressed or take the focus has a name, each scroll bar or slider one of its own; no showing control
+lies outside its window; a list's entries show only while their list does, and are focused only
+while their list is. It also opens the Morse window ("Morsen+Sprechen"), the settings window
+(ticking "Q-L Logo" asks to save), the help window (F1 there) and the colour dialog (a right click
+on "Desktop"), which must read "Abbrechen".
 """
 import sys
 import time
@@ -63,17 +65,42 @@ def outside(inner, outer):
     return x >= ox + ow or y >= oy + oh or x + w <= ox or y + h <= oy
 
 
+def entries_problems(window, node):
+    """A list's entries: showing only while the list shows, focused only while the list is."""
+    problems = []
+    state = node.getState()
+    for entry in node:
+        if entry is None or entry.getRoleName() != "list item":
+            continue
+        if showing(entry) and not showing(node):
+            problems.append(f"{window.name}: an entry {entry.name!r} of a hidden list shows")
+        if entry.getState().contains(pyatspi.STATE_FOCUSED) and not state.contains(
+                pyatspi.STATE_FOCUSED):
+            problems.append(f"{window.name}: {entry.name!r} is focused, its list is not")
+    return problems
+
+
 def check(app):
     problems, checked = [], 0
     for window in app:
         if window is None or not showing(window):
             continue
         frame = extents(window)
-        print(f"window {window.name!r} at {frame}")
+        print(f"window {window.name!r} [{window.getRoleName()}] at {frame}")
+        if window.getRoleName() not in ("frame", "dialog"):
+            problems.append(f"{window.name}: a window announced as {window.getRoleName()}")
+        bars = []
         for node in nodes(window):
             role = node.getRoleName()
+            if role == "list":
+                problems += entries_problems(window, node)
             if not showing(node) or role == "list item":
                 continue
+            if role in ("scroll bar", "slider"):
+                print(f"  {role} {node.name!r}")
+                if node.name in bars:
+                    problems.append(f"{window.name}: two of its {role}s are named {node.name!r}")
+                bars.append(node.name)
             place = extents(node)
             if place and frame and outside(place, frame):
                 problems.append(f"{window.name}: {node.name!r} [{role}] shows outside its window")
@@ -87,6 +114,11 @@ def check(app):
 
 def main():
     app = program()
+    keying = next((n for n in nodes(app) if n.name.startswith("Morsen+Sprechen")), None)
+    if keying is None:
+        sys.exit("the start window has no link \"Morsen+Sprechen\"")
+    keying.queryAction().doAction(0)
+    time.sleep(2)
     find(app, "Q-L Logo", "check box").queryAction().doAction(0)
     time.sleep(1)
     save = find(app, "Einstellungen-Speichern [Alt+S]", "push button")

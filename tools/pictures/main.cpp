@@ -1,7 +1,8 @@
 // Draws the program's pictures into the program folder: the start window's picture (its white
 // corners are cut out of the window), the logo, the player buttons of the start and the help
-// window, the speech page's speaker, the program's icon, the pointers of the links and the
-// speaking chat, the help browser's pictures, the Morse chat's cells and the mouse keyboard's keys.
+// window, the speech page's speaker, the program's and the Morse chat's icons, the pointers of the
+// links and the speaking chat, the help browser's pictures, the Morse chat's cells and the mouse
+// keyboard's keys.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -68,6 +69,24 @@ QImage icon(int side) {
   p.setPen(Qt::NoPen);
   p.drawEllipse(QRectF(6, 12, 8, 8));              // a dot
   p.drawRoundedRect(QRectF(17, 14, 11, 4), 2, 2);  // a dash
+  return image;
+}
+
+// The Morse chat's own icon: a white speech bubble on blue with a dot and a dash in it.
+QImage chatIcon() {
+  QImage image = blank(32, 32, QColor(0, 0, 160));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath bubble;
+  bubble.addRoundedRect(QRectF(2, 4, 28, 18), 6, 6);
+  bubble.moveTo(8, 21);
+  bubble.lineTo(6, 29);
+  bubble.lineTo(15, 21);
+  p.fillPath(bubble.simplified(), Qt::white);
+  p.setBrush(Qt::black);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QRectF(7, 10, 6, 6));              // a dot
+  p.drawRoundedRect(QRectF(16, 11, 10, 4), 2, 2);  // a dash
   return image;
 }
 
@@ -336,6 +355,7 @@ int main(int argc, char** argv) {
       {"start.png", startPicture()},
       {"logo.png", logo()},
       {"icon.png", icon(32)},
+      {"chat-icon.png", chatIcon()},
       {"verstecken.png", icon(25)},
       {"zeiger.png", pointer(kYellow, Qt::black)},
       {"mailzeiger.png", mailPointer()},
