@@ -1,5 +1,8 @@
 #include "view/qt_window_system.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
@@ -28,6 +31,53 @@ void setStaysOnTop(QWidget& window, bool onTop) {
 
 }  // namespace
 
+// A press that may become a move of its window. The move starts with the first motion of the held
+// left button beyond the drag distance, so a click from a switch or a dwell tool, which does not
+// move, never leaves the window following the pointer; the release ends the wait.
+class QtWindowSystem::MoveOnMotion : public QObject {
+ public:
+  MoveOnMotion(QWidget& window, StartMove start)
+      : window_(&window), start_(std::move(start)), pressedAt_(QCursor::pos()) {
+    QApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (done_) return false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) finish();
+    } else if (event->type() == QEvent::MouseMove) {
+      const auto& move = static_cast<QMouseEvent&>(*event);
+      if (!(move.buttons() & Qt::LeftButton)) {
+        finish();  // the release went elsewhere
+      } else if ((move.globalPosition().toPoint() - pressedAt_).manhattanLength() >=
+                 QApplication::startDragDistance()) {
+        finish();
+        if (window_ && window_->windowHandle()) start_(*window_->windowHandle());
+      }
+    }
+    return false;
+  }
+
+ private:
+  void finish() {
+    done_ = true;
+    QApplication::instance()->removeEventFilter(this);
+  }
+
+  QPointer<QWidget> window_;
+  StartMove start_;
+  QPoint pressedAt_;
+  bool done_ = false;
+};
+
+QtWindowSystem::QtWindowSystem(View& view, StartMove startMove)
+    : view_(view), startMove_(std::move(startMove)) {
+  if (!startMove_) startMove_ = [](QWindow& window) { window.startSystemMove(); };
+}
+
+QtWindowSystem::~QtWindowSystem() = default;
+
 void QtWindowSystem::setTopMost(Form& form, TopMost mode) {
   QWidget* window = view_.windowOf(form);
   if (!window) return;
@@ -51,7 +101,9 @@ void QtWindowSystem::setShape(Form& form, const Region* region) {
 
 void QtWindowSystem::beginDrag(Form& form) {
   QWidget* window = view_.windowOf(form);
-  if (window && window->windowHandle()) window->windowHandle()->startSystemMove();
+  // A handler that waited may run after the button came up: then there is nothing to drag.
+  if (!window || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+  pendingMove_ = std::make_unique<MoveOnMotion>(*window, startMove_);
 }
 
 std::pair<int, int> QtWindowSystem::clientToScreen(Form& form, int xTwips, int yTwips) {

@@ -69,7 +69,31 @@ TEST_F(WindowSystemTest, ClientPointsInTwipsBecomeScreenPixels) {
   // The Morse key's marker centre: 3668 / 15 = 244.53 and 3128 / 15 = 208.53 round up.
   const QPoint expected = window(w)->mapToGlobal(QPoint(245, 209));
   EXPECT_EQ(windows.clientToScreen(w, 3668, 3128), std::make_pair(expected.x(), expected.y()));
-  windows.beginDrag(w);  // the offscreen platform cannot move windows: nothing happens
+}
+
+// Switch and dwell tools click without moving: such a click on a handle that drags the window must
+// leave the window where it is, while a press that moves drags it at once.
+TEST_F(WindowSystemTest, AHandleMovesTheWindowOnlyWhenThePointerMovesWithTheButtonHeld) {
+  int moves = 0;
+  QtWindowSystem dragging(view, [&](QWindow&) { ++moves; });
+  auto& w = shown<Showcase>();
+  w.Label1.MouseDown = [&](MouseButton, int, double, double) { dragging.beginDrag(w); };
+  QWindow* handle = window(w)->windowHandle();
+  const QPoint at = inWindow(widget(w, "Label1"), QPoint(4, 4));
+
+  click(widget(w, "Label1"), QPoint(4, 4));
+  QTest::mouseMove(handle, at + QPoint(40, 0));
+  EXPECT_EQ(moves, 0) << "an instant click";
+
+  QTest::mousePress(handle, Qt::LeftButton, {}, at);
+  QTest::mouseMove(handle, at + QPoint(40, 10));
+  QTest::mouseMove(handle, at + QPoint(80, 20));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, at + QPoint(80, 20));
+  EXPECT_EQ(moves, 1) << "a drag starts the window system's move once";
+
+  dragging.beginDrag(w);
+  QTest::mouseMove(handle, at);
+  EXPECT_EQ(moves, 1) << "no button held: nothing to drag";
 }
 
 TEST_F(WindowSystemTest, TheRealFrameSetsTheOuterGeometryOfTheWindows) {
