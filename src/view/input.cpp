@@ -194,7 +194,10 @@ void Input::mouse(const Target& target, QWidget& receiver, QMouseEvent& event) {
       run([&] { fireMouse(MouseStep::Move, buttonsOf(event.buttons())); });
       break;
     case QEvent::MouseButtonDblClick:
-      if (!pressesTwice(target)) {
+      // Qt pairs two quick presses in the window, wherever they land; a double click is one only
+      // when both presses hit the same control (the first may have hidden its control and
+      // uncovered another), otherwise the second is a press of its own.
+      if (!pressesTwice(target) && lastPressOn_ == target.widget) {
         pressedOn_ = nullptr;  // the release that ends a double click makes no click
         doubleClick(target);
         break;
@@ -206,6 +209,7 @@ void Input::mouse(const Target& target, QWidget& receiver, QMouseEvent& event) {
     case QEvent::MouseButtonPress:
       if (!button) break;
       buttonsDown_ |= event.button();
+      lastPressOn_ = target.widget;
       if (*button == MouseButton::Left) pressedOn_ = target.widget;
       run([&] {
         activate(*target.form);

@@ -67,6 +67,7 @@ class Input : public QObject {
   ViewContext& context_;
   const QEvent* forwarding_ = nullptr;  // the key being handed to its widget after the runtime
   QPointer<QWidget> pressedOn_;         // where the left button went down, for clicks
+  QPointer<QWidget> lastPressOn_;       // where the last press went down, for double clicks
   Qt::MouseButtons buttonsDown_;        // pressed as reported to the runtime
   bool painting_ = false;
 };
