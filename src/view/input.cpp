@@ -72,6 +72,21 @@ bool pressesTwice(const Target& target) {
                             target.control->kind() == ControlKind::CheckBox);
 }
 
+// The topmost enabled widget under a point of `parent`, as if disabled ones were absent; nullptr
+// where only `parent` itself lies.
+QWidget* enabledWidgetAt(QWidget& parent, QPoint at) {
+  const QObjectList& children = parent.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* child = qobject_cast<QWidget*>(*it);
+    if (!child || child->isWindow() || !child->isVisible() || !child->isEnabled() ||
+        child->testAttribute(Qt::WA_TransparentForMouseEvents) || !child->geometry().contains(at))
+      continue;
+    QWidget* inner = enabledWidgetAt(*child, at - child->pos());
+    return inner ? inner : child;
+  }
+  return nullptr;
+}
+
 enum class MouseStep { Down, Move, Up };
 
 template <class ControlOrForm>
@@ -137,9 +152,24 @@ bool Input::eventFilter(QObject* watched, QEvent* event) {
       focusIn(target, static_cast<QFocusEvent&>(*event));
       return false;
     default:
-      mouse(target, receiver, static_cast<QMouseEvent&>(*event));
+      if (event->type() == QEvent::MouseMove && !receiver.isEnabled())
+        moveOverDisabled(receiver, static_cast<QMouseEvent&>(*event));
+      else
+        mouse(target, receiver, static_cast<QMouseEvent&>(*event));
       return false;
   }
+}
+
+void Input::moveOverDisabled(QWidget& disabled, QMouseEvent& event) {
+  QWidget* window = disabled.window();
+  const QPoint at = disabled.mapTo(window, event.position().toPoint());
+  QWidget* under = enabledWidgetAt(*window, at);
+  if (!under) under = window;
+  const Target target = context_.bindings.targetOf(under);
+  if (!target) return;
+  QMouseEvent moved(QEvent::MouseMove, under->mapFrom(window, at), event.scenePosition(),
+                    event.globalPosition(), Qt::NoButton, event.buttons(), event.modifiers());
+  mouse(target, *under, moved);
 }
 
 bool Input::key(const Target& target, QWidget& receiver, QKeyEvent& event) {

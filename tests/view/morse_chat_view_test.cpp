@@ -5,6 +5,7 @@
 
 #include "all_windows_fixture.h"
 #include "chat/morse_chat.h"
+#include "frame/help_window.h"
 
 namespace qkv::testing {
 namespace {
@@ -37,6 +38,17 @@ TEST_F(MorseChatView, AQuickDoubleClickOnTheOneButtonKeyKeysADash) {
   QCoreApplication::processEvents();
   EXPECT_EQ(chat->Text12.text(), u"-");
   EXPECT_TRUE(chat->Picture7.visible());
+}
+
+// The message display is disabled while it shows the message: the mouse over it reaches the label
+// that lies under it, which writes its sentence.
+TEST_F(MorseChatView, HoveringTheDisabledMessageDisplayWritesTheSentenceOfTheLabelUnderIt) {
+  ASSERT_FALSE(chat->Text16.enabled());
+  QTest::mouseMove(handle(), centreOf(chat->Text16));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(program.rt.form<hilfe1>().HLabel1.caption(),
+            u"Ihre Morse-Codes Mitteilung : Kann mit 5 Leerzeichen oder mit Klick auf [Senden] "
+            u"gesendet werden. Oder mit der Enter-Taste!");
 }
 
 }  // namespace
