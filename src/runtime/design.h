@@ -68,6 +68,9 @@ struct Design {
   Text picture;    // a picture file of the program folder
   Text mouseIcon;  // the pointer's picture over the control, a file of the program folder
   std::vector<Text> items;
+  // A menu item's shortcut as its menu shows it ("F11", "Strg+K"); the window's key handler acts
+  // on the key.
+  Text shortcut;
 };
 
 // A caption white on black, as the windows with a black ground place theirs.

@@ -68,7 +68,13 @@ int Form::frameWidth() const {
 }
 int Form::frameHeight() const {
   const FrameMetrics m = runtime_.frameMetrics(border_);
-  return 2 * m.border + m.caption;
+  return 2 * m.border + m.caption + (hasMenuBar() ? runtime_.menuBarTwips() : 0);
+}
+
+bool Form::hasMenuBar() const {
+  for (Control* c : controls_)
+    if (c && c->kind() == ControlKind::MenuItem && !c->container() && c->visible()) return true;
+  return false;
 }
 
 void Form::show() {

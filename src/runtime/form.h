@@ -83,6 +83,9 @@ class Form {
   StartPosition startPosition() const { return startPosition_; }
   bool showInTaskbar() const { return showInTaskbar_; }
   Text picture();
+  // Whether the window shows a menu bar above its client area: it has a visible menu item of its
+  // own, not held by another menu item.
+  bool hasMenuBar() const;
 
   Control* activeControl();
   const std::vector<Control*>& controls() const { return controls_; }

@@ -108,6 +108,10 @@ class Runtime {
   void setOnFormHidden(std::function<void(Form&)> onHidden) { onFormHidden_ = std::move(onHidden); }
   ViewHooks& hooks() { return *hooks_; }
   FrameMetrics frameMetrics(BorderStyle border) const;
+  // The height of a window's menu bar, counted in the outer height of each window that shows one
+  // (0 where the platform draws none).
+  int menuBarTwips() const { return menuBar_; }
+  void setMenuBarTwips(int twips) { menuBar_ = twips; }
   // The screen's size in twips, for windows centred on it.
   std::pair<int, int> screenTwips() const { return screen_; }
   void setScreenTwips(int width, int height) { screen_ = {width, height}; }
@@ -165,6 +169,7 @@ class Runtime {
   ViewHooks* hooks_ = &noHooks_;
   PageHost* pageHost_ = nullptr;
   std::map<BorderStyle, FrameMetrics> frames_;
+  int menuBar_ = 0;
   std::pair<int, int> screen_{1920 * 15, 1080 * 15};
   Runtime* previous_;
 };

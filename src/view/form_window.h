@@ -2,7 +2,9 @@
 // The top-level widget of one window. It draws the window's background picture and reports what
 // the window system does to it (paint, close, move, resize); what follows is the runtime's choice.
 
+#include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -13,6 +15,12 @@ class FormWindow : public QWidget {
   explicit FormWindow(Qt::WindowFlags flags);
 
   void setPicture(const QPixmap& picture);
+
+  // The menu bar across the window's top, above the client area; none for most windows.
+  void setMenuBar(QMenuBar* bar);
+  QMenuBar* menuBar() const { return menuBar_; }
+  // Where the client area begins within the window: below the menu bar.
+  int clientTop() const;
 
   std::function<void()> painted;
   std::function<void()> closeRequested;  // the window's close button; the window stays open
@@ -29,6 +37,7 @@ class FormWindow : public QWidget {
 
  private:
   QPixmap picture_;
+  QPointer<QMenuBar> menuBar_;
 };
 
 }  // namespace qkv::view

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "runtime/runtime.h"
 #include "view/form_window.h"
 #include "view/key_translation.h"
+#include "view/menu_bar.h"
 #include "view/page_view.h"
 #include "view/qt_text.h"
 #include "view/qt_window_system.h"
@@ -185,6 +187,10 @@ bool Input::key(const Target& target, QWidget& receiver, QKeyEvent& event) {
     activate(*form);
     swallowed = context_.rt.userKey(*stroke);
   });
+  // What no control took may open the window's menu bar.
+  if (!swallowed && context_.bindings.bound(*form))
+    if (QMenuBar* bar = context_.bindings.window(*form)->menuBar())
+      swallowed = menuBarKey(*bar, *stroke);
   if (!swallowed && context_.bindings.targetOf(&receiver)) {
     // The widget gets the key now, and Qt's passing it on to the parents must not bring it back.
     const QEvent* outer = std::exchange(forwarding_, &event);
@@ -207,7 +213,9 @@ bool Input::pageKey(const Target& target, const KeyStroke& stroke) {
 
 void Input::mouse(const Target& target, QWidget& receiver, QMouseEvent& event) {
   const QPointF at = receiver.mapTo(target.widget, event.position());
-  const double x = context_.units.twips(at.x()), y = context_.units.twips(at.y());
+  // The window's background reports points of its client area, below the menu bar.
+  const int clientTop = target.control ? 0 : static_cast<FormWindow&>(*target.widget).clientTop();
+  const double x = context_.units.twips(at.x()), y = context_.units.twips(at.y() - clientTop);
   const int shiftState = shiftStateOf(event.modifiers());
   auto fireMouse = [&](MouseStep step, MouseButton button) {
     if (target.control)
@@ -327,7 +335,8 @@ void Input::windowResized(FormWindow& window) {
   Form& form = *target.form;
   if (form.borderStyle() != BorderStyle::Sizable) return;
   const Units& units = context_.units;
-  const QSize size = window.size();  // the runtime's answer to the width resizes the window
+  // The runtime's answer to the width resizes the window.
+  const QSize size = window.size() - QSize(0, window.clientTop());
   run([&] {
     if (units.pixels(form.clientWidth()) != size.width())
       form.setWidth(units.twipsOf(size.width()) + form.width() - form.clientWidth());

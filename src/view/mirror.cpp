@@ -21,6 +21,7 @@
 #include "view/accessibility.h"
 #include "view/form_window.h"
 #include "view/look.h"
+#include "view/menu_bar.h"
 #include "view/page_view.h"
 #include "view/picture_files.h"
 #include "view/qt_text.h"
@@ -105,6 +106,10 @@ void setRange(QWidget& widget, RangeControl& range) {
 // ---- Controls ----
 
 void Mirror::control(Control& control, Property property) {
+  if (QAction* entry = context_.bindings.action(control)) {
+    mirrorMenuItem(static_cast<MenuItem&>(control), *entry, property);
+    return;
+  }
   QWidget* widget = context_.bindings.widget(control);
   if (!widget) return;
   switch (property) {
@@ -226,8 +231,11 @@ void Mirror::value(Control& control, QWidget& widget) {
 }
 
 void Mirror::geometry(Control& control, QWidget& widget) {
-  const QRect rect =
+  QRect rect =
       context_.units.pixelRect(control.left(), control.top(), control.width(), control.height());
+  // The window's own controls stand in its client area, below its menu bar.
+  if (auto* window = dynamic_cast<FormWindow*>(widget.parentWidget()))
+    rect.translate(0, window->clientTop());
   if (auto* slider = qobject_cast<QAbstractSlider*>(&widget))
     slider->setOrientation(rect.width() >= rect.height() ? Qt::Horizontal : Qt::Vertical);
   widget.setGeometry(rect);
@@ -351,7 +359,8 @@ void Mirror::allOf(Form& form) {
 void Mirror::formGeometry(Form& form, FormWindow& window) {
   const Units& units = context_.units;
   window.move(units.pixels(form.left()), units.pixels(form.top()));
-  const QSize client(units.pixels(form.clientWidth()), units.pixels(form.clientHeight()));
+  const QSize client(units.pixels(form.clientWidth()),
+                     units.pixels(form.clientHeight()) + window.clientTop());
   if (form.borderStyle() == BorderStyle::Sizable) {
     window.resize(client);
   } else {

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "view/form_window.h"
 #include "view/units.h"
 #include "view/view.h"
 
@@ -108,8 +109,10 @@ void QtWindowSystem::beginDrag(Form& form) {
 
 std::pair<int, int> QtWindowSystem::clientToScreen(Form& form, int xTwips, int yTwips) {
   const view::Units& units = view_.units();
-  const QPoint client(units.pixels(xTwips), units.pixels(yTwips));
+  QPoint client(units.pixels(xTwips), units.pixels(yTwips));
   QWidget* window = view_.windowOf(form);
+  if (auto* framed = dynamic_cast<view::FormWindow*>(window))
+    client.ry() += framed->clientTop();  // the client area begins below the menu bar
   const QPoint screen = window ? window->mapToGlobal(client) : client;
   return {screen.x(), screen.y()};
 }

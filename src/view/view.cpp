@@ -7,6 +7,7 @@
 #include "view/accessibility.h"
 #include "view/focus_mark.h"
 #include "view/form_window.h"
+#include "view/menu_bar.h"
 #include "view/widget_factory.h"
 
 namespace qkv {
@@ -28,6 +29,7 @@ View::View(Runtime& rt, std::filesystem::path programFolder)
       input_(context_) {
   QApplication::instance()->installEventFilter(&input_);
   view::installAccessibility(context_);
+  rt.setMenuBarTwips(context_.units.twipsOf(view::menuBarPixels()));
 }
 
 View::~View() {
@@ -53,6 +55,7 @@ void View::formCreated(Form& form) {
   context_.bindings.bindForm(form, window);
   input_.attach(*window);
   new view::FocusMark(context_, *window);
+  view::buildMenuBar(context_, form, *window);
   buildControls(form, *window);
   mirror_.allOf(form);
 }
