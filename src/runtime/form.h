@@ -127,6 +127,7 @@ class Form {
   bool discarded_ = false;
   bool visible_ = false;
   bool shownOnce_ = false;
+  bool placedByCode_ = false;  // moved before its first showing: it keeps that place
   Text caption_;
   int left_, top_, clientWidth_, clientHeight_;
   BorderStyle border_;

@@ -112,9 +112,13 @@ class Runtime {
   // (0 where the platform draws none).
   int menuBarTwips() const { return menuBar_; }
   void setMenuBarTwips(int twips) { menuBar_ = twips; }
-  // The screen's size in twips, for windows centred on it.
-  std::pair<int, int> screenTwips() const { return screen_; }
+  // The screen's size in twips as it is now, for windows centred on it: asked of the source where
+  // one is set (the display, whose mode may change while the program runs).
+  std::pair<int, int> screenTwips() const { return screenSource_ ? screenSource_() : screen_; }
   void setScreenTwips(int width, int height) { screen_ = {width, height}; }
+  void setScreenSource(std::function<std::pair<int, int>()> source) {
+    screenSource_ = std::move(source);
+  }
   void setFrameMetrics(BorderStyle border, FrameMetrics metrics) { frames_[border] = metrics; }
 
   // ---- The end ----
@@ -171,6 +175,7 @@ class Runtime {
   std::map<BorderStyle, FrameMetrics> frames_;
   int menuBar_ = 0;
   std::pair<int, int> screen_{1920 * 15, 1080 * 15};
+  std::function<std::pair<int, int>()> screenSource_;
   Runtime* previous_;
 };
 

@@ -27,8 +27,6 @@ class FormWindow : public QWidget {
   std::function<void()> moved;
   std::function<void()> resized;
 
-  bool shownBefore = false;  // a window that starts centred is placed at its first showing
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "runtime/browser.h"
@@ -373,23 +372,9 @@ void Mirror::formVisible(Form& form, FormWindow& window) {
     window.hide();
     return;
   }
-  if (!window.shownBefore && form.startPosition() == StartPosition::CenterScreen)
-    centre(form, window);
-  window.shownBefore = true;
   window.show();
   // Where the platform frames the window at once; elsewhere the frame comes with a later move.
   learnFrameMetrics(context_.rt, form, window, context_.units);
-}
-
-// A window that starts centred is placed at its first showing; the runtime learns the place.
-void Mirror::centre(Form& form, FormWindow& window) {
-  const QScreen* screen = window.screen();
-  if (!screen) return;
-  const Units& units = context_.units;
-  const QRect area = screen->availableGeometry();
-  const int left = area.x() + (area.width() - units.pixels(form.width())) / 2;
-  const int top = area.y() + (area.height() - units.pixels(form.height())) / 2;
-  form.move(units.twipsOf(left), units.twipsOf(top));
 }
 
 }  // namespace qkv::view

@@ -113,6 +113,33 @@ TEST_F(WindowSystemTest, TheRealFrameSetsTheOuterGeometryOfTheWindows) {
   EXPECT_EQ(units.pixels(placed.top) + margins.top(), units.pixels(1500));
 }
 
+// The frame is known before the first window shows: a window given its outer height before its
+// first showing has that height on the screen at once.
+TEST_F(WindowSystemTest, FramesLearnedBeforeTheFirstWindowMakeItsFirstShowingRight) {
+  view.learnFrames([](QWindow& window) { return std::optional(window.frameMargins()); });
+  auto& w = rt.form<Showcase>();
+  rt.run([&] {
+    w.setHeight(6000);
+    w.show();
+  });
+  settle();
+  const QRect frame = window(w)->frameGeometry();
+  ASSERT_GT(frame.height(), window(w)->height()) << "the platform draws a frame";
+  EXPECT_EQ(view.units().pixels(w.height()), frame.height());
+  EXPECT_EQ(frame.height(), 400);
+}
+
+TEST_F(WindowSystemTest, WithoutAWindowManagerTheClientIsTheWholeWindow) {
+  view.learnFrames([](QWindow&) { return std::optional(QMargins()); });
+  for (BorderStyle border :
+       {BorderStyle::Sizable, BorderStyle::FixedDialog, BorderStyle::ToolWindow}) {
+    EXPECT_EQ(rt.frameMetrics(border).border, 0);
+    EXPECT_EQ(rt.frameMetrics(border).caption, 0);
+  }
+  view.learnFrames([](QWindow&) { return std::optional<QMargins>(); });
+  EXPECT_EQ(rt.frameMetrics(BorderStyle::Sizable).caption, 0) << "what cannot be told stays";
+}
+
 TEST(FrameMetrics, TheLeftEdgeIsEverySideAndTheTopHasTheCaptionBeyondIt) {
   const view::Units units(15.0);
   struct Case {
