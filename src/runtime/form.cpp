@@ -68,7 +68,7 @@ int Form::frameWidth() const {
 }
 int Form::frameHeight() const {
   const FrameMetrics m = runtime_.frameMetrics(border_);
-  return 2 * m.border + m.caption + (hasMenuBar() ? runtime_.menuBarTwips() : 0);
+  return 2 * m.border + m.caption + m.base + (hasMenuBar() ? runtime_.menuBarTwips() : 0);
 }
 
 bool Form::hasMenuBar() const {

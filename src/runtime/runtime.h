@@ -31,6 +31,7 @@ struct ProgramEnded {};
 struct FrameMetrics {
   int border = 0;   // each side
   int caption = 0;  // the title bar
+  int base = 0;     // what the bottom edge has beyond the border (a window manager's grip)
 };
 
 class Runtime {

@@ -351,6 +351,8 @@ void Input::windowPainted(FormWindow& window) {
   if (painting_) return;
   const Target target = context_.bindings.targetOf(&window);
   if (!target) return;
+  // The first paint comes once the window is on the screen, framed as the window system frames it.
+  learnFrameMetrics(context_.rt, *target.form, window, context_.units);
   painting_ = true;
   run([&] { context_.rt.fire(target.form->Paint); });
   painting_ = false;

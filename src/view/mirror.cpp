@@ -373,8 +373,6 @@ void Mirror::formVisible(Form& form, FormWindow& window) {
     return;
   }
   window.show();
-  // Where the platform frames the window at once; elsewhere the frame comes with a later move.
-  learnFrameMetrics(context_.rt, form, window, context_.units);
 }
 
 }  // namespace qkv::view

@@ -119,15 +119,18 @@ std::pair<int, int> QtWindowSystem::clientToScreen(Form& form, int xTwips, int y
 
 FrameMetrics frameMetricsOf(const QMargins& margins, const view::Units& units) {
   const int border = std::max(0, margins.left());
-  return {units.twipsOf(border), units.twipsOf(std::max(0, margins.top() - border))};
+  return {units.twipsOf(border), units.twipsOf(std::max(0, margins.top() - border)),
+          units.twipsOf(std::max(0, margins.bottom() - border))};
 }
 
 void learnFrameMetrics(Runtime& rt, Form& form, const QWidget& window, const view::Units& units) {
   const QWindow* handle = window.windowHandle();
-  if (!handle || !window.isVisible()) return;
+  // Until the window is on the screen the window manager may not have framed it yet, and a frame
+  // of nothing would undo the frame learned before the first window.
+  if (!handle || !window.isVisible() || !handle->isExposed()) return;
   const FrameMetrics real = frameMetricsOf(handle->frameMargins(), units);
   const FrameMetrics known = rt.frameMetrics(form.borderStyle());
-  if (real.border != known.border || real.caption != known.caption)
+  if (real.border != known.border || real.caption != known.caption || real.base != known.base)
     rt.setFrameMetrics(form.borderStyle(), real);
 }
 

@@ -44,7 +44,8 @@ class Units;
 }
 
 // The frame that the window system drew around a window, as the runtime's frame metrics: the left
-// edge's width for every side, and what the top edge has beyond it as the caption.
+// edge's width for every side, what the top edge has beyond it as the caption, and what the bottom
+// edge has beyond it as the base.
 FrameMetrics frameMetricsOf(const QMargins& margins, const view::Units& units);
 // Once the window system has framed a shown window, its real frame extents become the runtime's
 // frame metrics for windows of that border style, so Left, Top, Width and Height of every such

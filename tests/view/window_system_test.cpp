@@ -147,14 +147,16 @@ TEST(FrameMetrics, TheLeftEdgeIsEverySideAndTheTopHasTheCaptionBeyondIt) {
     FrameMetrics metrics;  // at 15 twips a pixel
   };
   const Case cases[] = {
-      {{4, 22, 4, 4}, {60, 270}},
-      {{2, 2, 2, 2}, {30, 0}},
-      {{0, 0, 0, 0}, {0, 0}},
+      {{4, 22, 4, 4}, {60, 270, 0}},
+      {{2, 2, 2, 2}, {30, 0, 0}},
+      {{0, 0, 0, 0}, {0, 0, 0}},
+      {{1, 20, 1, 5}, {15, 285, 60}},  // a grip along the bottom edge
   };
   for (const Case& c : cases) {
     const FrameMetrics metrics = frameMetricsOf(c.margins, units);
     EXPECT_EQ(metrics.border, c.metrics.border) << c.margins.top();
     EXPECT_EQ(metrics.caption, c.metrics.caption) << c.margins.top();
+    EXPECT_EQ(metrics.base, c.metrics.base) << c.margins.top();
   }
 }
 
