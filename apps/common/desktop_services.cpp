@@ -1,8 +1,7 @@
 #include "desktop_services.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
+#include "platform/linux/desktop/x11_frame_extents.h"
+#include "platform/screen_size.h"
 #include "view/fonts.h"
 
 namespace qkv {
@@ -24,11 +23,10 @@ DesktopServices::DesktopServices(Runtime& rt, const std::string& trayIcon,
   rt.setMessageBoxHost(&messageBoxes_);
   rt.setClipboard(&clipboard_);
   rt.setViewHooks(&view_);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const double twips = display_.twipsPerPixel();
-    rt.setScreenTwips(static_cast<int>(screen->geometry().width() * twips),
-                      static_cast<int>(screen->geometry().height() * twips));
-  }
+  tieScreenToDisplay(rt, display_);
+  // Asked once per border style, before the first window: a window manager answers at once.
+  view_.learnFrames(
+      [](QWindow& window) { return requestFrameExtents(window, std::chrono::milliseconds(250)); });
 }
 
 // The view goes first, so that nothing drawn outlives the services it draws from.

@@ -98,6 +98,13 @@ Design menu(const char16_t* caption, Control* parent = nullptr, int checked = 0)
   return {.caption = caption, .value = checked, .container = parent};
 }
 
+// An item whose key the window's key handler acts on; its menu shows the key beside it.
+Design menu(const char16_t* caption, Control* parent, const char16_t* shortcut, int checked = 0) {
+  Design design = menu(caption, parent, checked);
+  design.shortcut = shortcut;
+  return design;
+}
+
 // The keys of the German keyboard that a box refuses as its whole content.
 std::vector<Text> oneKeyTable() {
   std::vector<Text> keys;
@@ -336,33 +343,36 @@ chatkv::chatkv()
       Timer9(this, "Timer9", timer(3000)),
       Timer10(this, "Timer10", timer(500)),
       mnuDatei(this, "mnuDatei", menu(u"&Datei")),
-      StartFenster(this, "StartFenster", menu(u"Start-Fenster", &mnuDatei)),
+      StartFenster(this, "StartFenster", menu(u"Start-Fenster", &mnuDatei, u"F11")),
       HilfeFenster(this, "HilfeFenster", menu(u"Sprechendes Hilfe-Femster   [F1]", &mnuDatei)),
       HilfeVorlesen(this, "HilfeVorlesen", menu(u"Hilfetext vorlesen   [F2]", &mnuDatei)),
       HilfeStop(this, "HilfeStop", menu(u"Hilfetext Stop   [F3]", &mnuDatei)),
-      AllesStoppen(this, "AllesStoppen", menu(u"Alles Stoppen", &mnuDatei)),
+      AllesStoppen(this, "AllesStoppen", menu(u"Alles Stoppen", &mnuDatei, u"F9")),
       Beenden(this, "Beenden", menu(u"Beenden - [Esc]", &mnuDatei)),
       mnuChat(this, "mnuChat", menu(u"&Chat")),
-      ChatStart(this, "ChatStart", menu(u"Start-Morse-Chat", &mnuChat)),
-      ChatStop(this, "ChatStop", menu(u"Stop-Morse-Chat", &mnuChat)),
-      MausEinTaster(this, "MausEinTaster", menu(u"Maus auf [1-Taster] setzen", &mnuChat)),
-      MausMorseTaster(this, "MausMorseTaster", menu(u"Maus auf [Morse-Taster] setzen", &mnuChat)),
-      MausFrei(this, "MausFrei", menu(u"Maus wieder frei geben", &mnuChat)),
-      Wiederholen(this, "Wiederholen", menu(u"Wiederholen", &mnuChat)),
-      PiepseStoppen(this, "PiepseStoppen", menu(u"Piepse Stoppen", &mnuChat)),
+      ChatStart(this, "ChatStart", menu(u"Start-Morse-Chat", &mnuChat, u"F5")),
+      ChatStop(this, "ChatStop", menu(u"Stop-Morse-Chat", &mnuChat, u"F6")),
+      MausEinTaster(this, "MausEinTaster", menu(u"Maus auf [1-Taster] setzen", &mnuChat, u"F12")),
+      MausMorseTaster(this, "MausMorseTaster",
+                      menu(u"Maus auf [Morse-Taster] setzen", &mnuChat, u"Umschalt+F12")),
+      MausFrei(this, "MausFrei", menu(u"Maus wieder frei geben", &mnuChat, u"Umschalt+F11")),
+      Wiederholen(this, "Wiederholen", menu(u"Wiederholen", &mnuChat, u"F7")),
+      PiepseStoppen(this, "PiepseStoppen", menu(u"Piepse Stoppen", &mnuChat, u"F8")),
       mnuFocus(this, "mnuFocus", menu(u"&Focus")),
-      FocusSpeicher(this, "FocusSpeicher", menu(u"Kurz-Zeit-Speicher-Liste", &mnuFocus)),
-      FocusZeichen(this, "FocusZeichen", menu(u"Morse-Zeichen-Liste", &mnuFocus)),
-      FocusNick(this, "FocusNick", menu(u"Nick-Name", &mnuFocus)),
-      FocusPunkt(this, "FocusPunkt", menu(u"Punkt Geschwindigkeit ", &mnuFocus)),
-      FocusStrich(this, "FocusStrich", menu(u"Strich Geschwindigkeit ", &mnuFocus)),
-      FocusLeer(this, "FocusLeer", menu(u"Leerzeichen Geschwindigkeit", &mnuFocus)),
-      FocusIntervall(this, "FocusIntervall", menu(u"Chat-Intervall", &mnuFocus)),
+      FocusSpeicher(this, "FocusSpeicher", menu(u"Kurz-Zeit-Speicher-Liste", &mnuFocus, u"Strg+K")),
+      FocusZeichen(this, "FocusZeichen", menu(u"Morse-Zeichen-Liste", &mnuFocus, u"Strg+M")),
+      FocusNick(this, "FocusNick", menu(u"Nick-Name", &mnuFocus, u"Strg+N")),
+      FocusPunkt(this, "FocusPunkt", menu(u"Punkt Geschwindigkeit ", &mnuFocus, u"Strg+P")),
+      FocusStrich(this, "FocusStrich", menu(u"Strich Geschwindigkeit ", &mnuFocus, u"Strg+S")),
+      FocusLeer(this, "FocusLeer", menu(u"Leerzeichen Geschwindigkeit", &mnuFocus, u"Strg+L")),
+      FocusIntervall(this, "FocusIntervall", menu(u"Chat-Intervall", &mnuFocus, u"Strg+I")),
       mnuOptionen(this, "mnuOptionen", menu(u"&Optionsfelder")),
       Automatischabspielen1(this, "Automatischabspielen1",
-                            menu(u"Automatisch abspielen:", &mnuOptionen, 1)),
-      NickNamesenden2(this, "NickNamesenden2", menu(u"Mit Nick-Name senden", &mnuOptionen)),
-      MitTon1(this, "MitTon1", menu(u"Mit-Ton, bei Punkt oder Strich Eingabe", &mnuOptionen, 1)),
+                            menu(u"Automatisch abspielen:", &mnuOptionen, u"Strg+D", 1)),
+      NickNamesenden2(this, "NickNamesenden2",
+                      menu(u"Mit Nick-Name senden", &mnuOptionen, u"Strg+E")),
+      MitTon1(this, "MitTon1",
+              menu(u"Mit-Ton, bei Punkt oder Strich Eingabe", &mnuOptionen, u"Strg+F", 1)),
       mnuPlus1(this, "mnuPlus1", menu(u" + ")),
       mnuPunkt(this, "mnuPunkt", menu(u"Punkt")),
       mnuStrich(this, "mnuStrich", menu(u"Strich")),
@@ -374,8 +384,9 @@ chatkv::chatkv()
                 menu(u"Morse-Zeichen-Liste nach oben  [Pfeil-Taste]", &mnuListen)),
       ListeRunter(this, "ListeRunter",
                   menu(u"Morse-Zeichen-Liste nach unten  [Pfeil-Taste]", &mnuListen)),
-      Sammeln(this, "Sammeln", menu(u"Sammeln-Mitteilungen", &mnuListen)),
-      LoescheAlles(this, "LoescheAlles", menu(u"Lösche-Zeichen+Mitteilungen", &mnuListen)),
+      Sammeln(this, "Sammeln", menu(u"Sammeln-Mitteilungen", &mnuListen, u"Umschalt+F4")),
+      LoescheAlles(this, "LoescheAlles",
+                   menu(u"Lösche-Zeichen+Mitteilungen", &mnuListen, u"Umschalt+F5")),
       mnuGeschwindigkeit(this, "mnuGeschwindigkeit", menu(u"&Geschwindichkeit")),
       g(this, "g") {
   // The cells of a letter in a row; element 0 is the hidden empty cell they are cleared with.

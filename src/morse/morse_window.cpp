@@ -17,6 +17,7 @@ namespace {
 constexpr int kOutside = 10320;  // left of the working controls
 constexpr Color kDarkGrey = 0x00404040;
 constexpr int kCentred = 2;  // a one-line box's text in the middle
+constexpr int kLetterRight = 9615;  // the right edge of the letter box and of its "zu"
 
 Design place(int left, int top, int width, int height, Control* container = nullptr) {
   return {.left = left, .top = top, .width = width, .height = height, .container = container};
@@ -84,9 +85,10 @@ Design parameter(const char16_t* text, int top) {
   return captioned(text, kOutside, top, 615, 285);
 }
 
-// A button of the letter panel, light grey like the list's buttons.
-Design letterButton(const char16_t* caption, int left, int top, Control* panel) {
-  return withBack(captioned(caption, left, top, 1095, 255, panel), kListGrey);
+// A button of the letter panel, light grey like the list's buttons. The design gives only where
+// each begins: each reaches the next one's left edge, so that none lies over another's caption.
+Design letterButton(const char16_t* caption, int left, int top, int nextLeft, Control* panel) {
+  return withBack(captioned(caption, left, top, nextLeft - left, 255, panel), kListGrey);
 }
 
 Design workingButton(const char16_t* caption, int left, int top) {
@@ -303,6 +305,8 @@ morse::morse()
                d.transparent = true;
                return d;
              }()),
+      versch(this, "versch", captioned(u"verschib", 0, 6840, 735, 255)),
+      Command4(this, "Command4", captioned(u"Command4", 0, 6600, 1095, 255)),
       Frame5Brief(this, "Frame5Brief",
                   [] {
                     Design d = place(0, 5400, 9735, 2415);
@@ -318,19 +322,22 @@ morse::morse()
       brieflesen(
           this, "brieflesen",
           withBack(bold(captioned(u"lesen", 2640, 120, 615, 255, &Frame5Brief), 8.25), kListGrey)),
-      textrueck(this, "textrueck", letterButton(u"Links-Entfern", 3360, 120, &Frame5Brief)),
-      entfern(this, "entfern", letterButton(u"Rechts-Entfern", 4440, 120, &Frame5Brief)),
-      LEERBRIEF(this, "LEERBRIEF", letterButton(u"Leerzeichen", 5640, 120, &Frame5Brief)),
-      links(this, "links", letterButton(u"< links", 6840, 120, &Frame5Brief)),
-      rechts(this, "rechts", letterButton(u"rechts >", 7440, 120, &Frame5Brief)),
-      hochT(this, "hochT", letterButton(u"^ hoch", 8160, 120, &Frame5Brief)),
-      runterT(this, "runterT", letterButton(u"v runter", 8880, 120, &Frame5Brief)),
-      briefenter(this, "briefenter", bold(letterButton(u"Zeile", 120, 2040, &Frame5Brief), 8.25)),
-      zeilenanfang(this, "zeilenanfang", letterButton(u"Zeilenanfang", 840, 2040, &Frame5Brief)),
-      endetexBrie(this, "endetexBrie", letterButton(u"Zeilenende", 2160, 2040, &Frame5Brief)),
-      zeilemarkiren(this, "zeilemarkiren", letterButton(u"Markieren", 3240, 2040, &Frame5Brief)),
-      einfuegen(this, "einfuegen", letterButton(u"Einfügen", 4320, 2040, &Frame5Brief)),
-      loeschText(this, "loeschText", letterButton(u"Clear", 8640, 2040, &Frame5Brief)),
+      textrueck(this, "textrueck", letterButton(u"Links-Entfern", 3360, 120, 4440, &Frame5Brief)),
+      entfern(this, "entfern", letterButton(u"Rechts-Entfern", 4440, 120, 5640, &Frame5Brief)),
+      LEERBRIEF(this, "LEERBRIEF", letterButton(u"Leerzeichen", 5640, 120, 6840, &Frame5Brief)),
+      links(this, "links", letterButton(u"< links", 6840, 120, 7440, &Frame5Brief)),
+      rechts(this, "rechts", letterButton(u"rechts >", 7440, 120, 8160, &Frame5Brief)),
+      hochT(this, "hochT", letterButton(u"^ hoch", 8160, 120, 8880, &Frame5Brief)),
+      runterT(this, "runterT", letterButton(u"v runter", 8880, 120, kLetterRight, &Frame5Brief)),
+      briefenter(this, "briefenter",
+                 bold(letterButton(u"Zeile", 120, 2040, 840, &Frame5Brief), 8.25)),
+      zeilenanfang(this, "zeilenanfang",
+                   letterButton(u"Zeilenanfang", 840, 2040, 2160, &Frame5Brief)),
+      endetexBrie(this, "endetexBrie", letterButton(u"Zeilenende", 2160, 2040, 3240, &Frame5Brief)),
+      zeilemarkiren(this, "zeilemarkiren",
+                    letterButton(u"Markieren", 3240, 2040, 4320, &Frame5Brief)),
+      einfuegen(this, "einfuegen", letterButton(u"Einfügen", 4320, 2040, 5400, &Frame5Brief)),
+      loeschText(this, "loeschText", letterButton(u"Clear", 8640, 2040, 9240, &Frame5Brief)),
       textausdruck(
           this, "textausdruck",
           withBack(bold(captioned(u"Aus&drucken", 5400, 2040, 1095, 255, &Frame5Brief), 8.25),
@@ -551,8 +558,6 @@ morse::morse()
       Timer2(this, "Timer2"),
       Timer25(this, "Timer25"),
       Timer28(this, "Timer28"),
-      versch(this, "versch", captioned(u"verschib", 0, 6840, 735, 255)),
-      Command4(this, "Command4", captioned(u"Command4", 0, 6600, 1095, 255)),
       ruck(this, "ruck", hidden(captioned(u"ruck", 9240, 9120, 1095, 375))),
       Timer23(this, "Timer23"),
       Timer18(this, "Timer18"),

@@ -107,6 +107,10 @@ class morse : public Form {
   Button framauf;                      // "Manuell Num"
   Button zu1;                          // "zu" of the keypad panel
   Label Label2;                        // the last decoded text
+  // Working buttons of the keypad below its panel; the letter panel lies over them and takes the
+  // clicks meant for the letter.
+  Button versch;    // the keypad's Enter: hands the keypad line to the translation
+  Button Command4;  // the focus onto the keypad box
   // The letter panel.
   Frame Frame5Brief;
   Button kopf;             // "Kopfzeile": opens the letter head
@@ -233,8 +237,6 @@ class morse : public Form {
   Timer Timer2;            // the translation
   Timer Timer25;           // brings the window back in front of the small help window
   Timer Timer28;           // the one-key mode's repeat
-  Button versch;           // the keypad's Enter: hands the keypad line to the translation
-  Button Command4;         // the focus onto the keypad box
   Button ruck;             // the keypad's undo
   Timer Timer23;           // 2 s after the list text changed: the morsed text is routed
   Timer Timer18;           // 2 s after a hand-over was copied: it is pasted into the letter

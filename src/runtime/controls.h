@@ -254,12 +254,17 @@ class Timer : public Control {
 class MenuItem : public Captioned {
  public:
   MenuItem(Form* owner, std::string name, const Design& design = {}, int index = -1)
-      : Captioned(owner, ControlKind::MenuItem, std::move(name), index, design) {
+      : Captioned(owner, ControlKind::MenuItem, std::move(name), index, design),
+        shortcut_(design.shortcut) {
     value_ = design.value;
   }
   bool checked();
   void setChecked(bool checked);
   bool canTakeFocus() const override { return false; }
+  const Text& shortcut() const { return shortcut_; }
+
+ private:
+  Text shortcut_;
 };
 
 // A folder or drive list: its path; a change runs Change.

@@ -75,6 +75,9 @@ struct Design {
   MousePointer mousePointer = MousePointer::Default;
   // A label drawn with a thin edge around it.
   bool bordered = false;
+  // A menu item's shortcut as its menu shows it ("F11", "Strg+K"); the window's key handler acts
+  // on the key.
+  Text shortcut;
 };
 
 // A caption white on black, as the windows with a black ground place theirs.

@@ -70,7 +70,13 @@ int Form::frameWidth() const {
 }
 int Form::frameHeight() const {
   const FrameMetrics m = runtime_.frameMetrics(border_);
-  return 2 * m.border + m.caption;
+  return 2 * m.border + m.caption + m.base + (hasMenuBar() ? runtime_.menuBarTwips() : 0);
+}
+
+bool Form::hasMenuBar() const {
+  for (Control* c : controls_)
+    if (c && c->kind() == ControlKind::MenuItem && !c->container() && c->visible()) return true;
+  return false;
 }
 
 void Form::show() {
@@ -90,8 +96,10 @@ bool Form::visible() {
 void Form::setVisible(bool visible) {
   Form& self = resolve();
   if (self.visible_ == visible) return;
-  if (visible && !self.shownOnce_ && self.startPosition_ == StartPosition::CenterScreen) {
-    // Centred on the screen the first time it shows, as launchers read its place afterwards.
+  if (visible && !self.shownOnce_ && !self.placedByCode_ &&
+      self.startPosition_ == StartPosition::CenterScreen) {
+    // Centred on the screen as it is now, the first time it shows, unless code placed it before;
+    // launchers read its place afterwards.
     const auto [screenWidth, screenHeight] = self.runtime_.screenTwips();
     self.move((screenWidth - self.width()) / 2, (screenHeight - self.height()) / 2);
   }
@@ -153,6 +161,7 @@ void Form::setTop(int twips) {
 }
 void Form::move(int left, int top) {
   Form& self = resolve();
+  if (!self.shownOnce_) self.placedByCode_ = true;
   if (self.left_ == left && self.top_ == top) return;
   self.left_ = left;
   self.top_ = top;

@@ -88,6 +88,9 @@ class Form {
   Text picture();
   bool maxButton() const { return maxButton_; }
   const Text& icon() const { return icon_; }
+  // Whether the window shows a menu bar above its client area: it has a visible menu item of its
+  // own, not held by another menu item.
+  bool hasMenuBar() const;
 
   Control* activeControl();
   const std::vector<Control*>& controls() const { return controls_; }
@@ -129,6 +132,7 @@ class Form {
   bool discarded_ = false;
   bool visible_ = false;
   bool shownOnce_ = false;
+  bool placedByCode_ = false;  // moved before its first showing: it keeps that place
   Text caption_;
   int left_, top_, clientWidth_, clientHeight_;
   BorderStyle border_;

@@ -31,6 +31,7 @@ struct ProgramEnded {};
 struct FrameMetrics {
   int border = 0;   // each side
   int caption = 0;  // the title bar
+  int base = 0;     // what the bottom edge has beyond the border (a window manager's grip)
 };
 
 class Runtime {
@@ -108,9 +109,17 @@ class Runtime {
   void setOnFormHidden(std::function<void(Form&)> onHidden) { onFormHidden_ = std::move(onHidden); }
   ViewHooks& hooks() { return *hooks_; }
   FrameMetrics frameMetrics(BorderStyle border) const;
-  // The screen's size in twips, for windows centred on it.
-  std::pair<int, int> screenTwips() const { return screen_; }
+  // The height of a window's menu bar, counted in the outer height of each window that shows one
+  // (0 where the platform draws none).
+  int menuBarTwips() const { return menuBar_; }
+  void setMenuBarTwips(int twips) { menuBar_ = twips; }
+  // The screen's size in twips as it is now, for windows centred on it: asked of the source where
+  // one is set (the display, whose mode may change while the program runs).
+  std::pair<int, int> screenTwips() const { return screenSource_ ? screenSource_() : screen_; }
   void setScreenTwips(int width, int height) { screen_ = {width, height}; }
+  void setScreenSource(std::function<std::pair<int, int>()> source) {
+    screenSource_ = std::move(source);
+  }
   void setFrameMetrics(BorderStyle border, FrameMetrics metrics) { frames_[border] = metrics; }
 
   // ---- The end ----
@@ -165,7 +174,9 @@ class Runtime {
   ViewHooks* hooks_ = &noHooks_;
   PageHost* pageHost_ = nullptr;
   std::map<BorderStyle, FrameMetrics> frames_;
+  int menuBar_ = 0;
   std::pair<int, int> screen_{1920 * 15, 1080 * 15};
+  std::function<std::pair<int, int>()> screenSource_;
   Runtime* previous_;
 };
 

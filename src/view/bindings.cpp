@@ -1,5 +1,6 @@
 #include "view/bindings.h"
 
+#include <QMenuBar>
 #include <QWidget>
 
 #include "runtime/form.h"
@@ -17,6 +18,11 @@ void Bindings::bindControl(Control& control, QWidget* widget) {
   controls_.insert(widget, &control);
 }
 
+void Bindings::bindAction(Control& item, QAction* action) {
+  actions_.insert(&item, action);
+  items_.insert(action, &item);
+}
+
 FormWindow* Bindings::unbindForm(Form& form) {
   FormWindow* window = windows_.take(&form);
   forms_.remove(window);
@@ -24,12 +30,14 @@ FormWindow* Bindings::unbindForm(Form& form) {
     if (!control) continue;
     controls_.remove(widgets_.value(control));
     widgets_.remove(control);
+    items_.remove(actions_.take(control));
   }
   return window;
 }
 
 Target Bindings::targetOf(const QWidget* widget) const {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (qobject_cast<const QMenuBar*>(w)) return {};  // the bar's own input is its own
     if (Control* control = controls_.value(w)) {
       Form* form = forms_.value(w->window());
       return form ? Target{form, control, const_cast<QWidget*>(w)} : Target{};

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+class QAction;
 class QWidget;
 
 namespace qkv {
@@ -27,6 +28,8 @@ class Bindings {
  public:
   void bindForm(Form& form, FormWindow* window);
   void bindControl(Control& control, QWidget* widget);
+  // A menu item's entry in its window's menu bar.
+  void bindAction(Control& item, QAction* action);
   // Forgets the window and all its controls; returns the window's widget for disposal.
   FormWindow* unbindForm(Form& form);
 
@@ -34,9 +37,11 @@ class Bindings {
   QWidget* widget(const Control& control) const { return widgets_.value(&control); }
   bool bound(const Control& control) const { return widgets_.contains(&control); }
   bool bound(const Form& form) const { return windows_.contains(&form); }
+  QAction* action(const Control& item) const { return actions_.value(&item); }
+  Control* menuItemOf(const QAction* action) const { return items_.value(action); }
 
   // The control (or window background) that a widget, or any widget inside a control's widget,
-  // shows; empty for widgets of other windows, popups included.
+  // shows; empty for widgets of other windows, popups included, and for the window's menu bar.
   Target targetOf(const QWidget* widget) const;
 
  private:
@@ -44,6 +49,8 @@ class Bindings {
   QHash<const QWidget*, Form*> forms_;
   QHash<const Control*, QWidget*> widgets_;
   QHash<const QWidget*, Control*> controls_;
+  QHash<const Control*, QAction*> actions_;
+  QHash<const QAction*, Control*> items_;
 };
 
 }  // namespace qkv::view

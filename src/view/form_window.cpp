@@ -1,6 +1,7 @@
 #include "view/form_window.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QPainter>
 
 namespace qkv::view {
@@ -23,10 +24,19 @@ void FormWindow::setPicture(const QPixmap& picture) {
   update();
 }
 
+void FormWindow::setMenuBar(QMenuBar* bar) {
+  menuBar_ = bar;
+  if (bar) bar->setGeometry(0, 0, width(), bar->height());
+}
+
+int FormWindow::clientTop() const {
+  return menuBar_ ? menuBar_->height() : 0;
+}
+
 void FormWindow::paintEvent(QPaintEvent*) {
   if (!picture_.isNull()) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, clientTop(), picture_);
   }
   call(painted);
 }
@@ -41,6 +51,7 @@ void FormWindow::moveEvent(QMoveEvent*) {
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuBar_->height());
   call(resized);
 }
 

@@ -2,7 +2,9 @@
 // The top-level widget of one window. It draws the window's background picture and reports what
 // the window system does to it (paint, close, move, resize); what follows is the runtime's choice.
 
+#include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -14,12 +16,16 @@ class FormWindow : public QWidget {
 
   void setPicture(const QPixmap& picture);
 
+  // The menu bar across the window's top, above the client area; none for most windows.
+  void setMenuBar(QMenuBar* bar);
+  QMenuBar* menuBar() const { return menuBar_; }
+  // Where the client area begins within the window: below the menu bar.
+  int clientTop() const;
+
   std::function<void()> painted;
   std::function<void()> closeRequested;  // the window's close button; the window stays open
   std::function<void()> moved;
   std::function<void()> resized;
-
-  bool shownBefore = false;  // a window that starts centred is placed at its first showing
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,6 +35,7 @@ class FormWindow : public QWidget {
 
  private:
   QPixmap picture_;
+  QPointer<QMenuBar> menuBar_;
 };
 
 }  // namespace qkv::view

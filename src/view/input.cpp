@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "runtime/runtime.h"
 #include "view/form_window.h"
 #include "view/key_translation.h"
+#include "view/menu_bar.h"
 #include "view/page_view.h"
 #include "view/qt_text.h"
 #include "view/qt_window_system.h"
@@ -70,6 +72,21 @@ bool clicksByMouse(const Target& target) {
 bool pressesTwice(const Target& target) {
   return target.control && (target.control->kind() == ControlKind::Button ||
                             target.control->kind() == ControlKind::CheckBox);
+}
+
+// The topmost enabled widget under a point of `parent`, as if disabled ones were absent; nullptr
+// where only `parent` itself lies.
+QWidget* enabledWidgetAt(QWidget& parent, QPoint at) {
+  const QObjectList& children = parent.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* child = qobject_cast<QWidget*>(*it);
+    if (!child || child->isWindow() || !child->isVisible() || !child->isEnabled() ||
+        child->testAttribute(Qt::WA_TransparentForMouseEvents) || !child->geometry().contains(at))
+      continue;
+    QWidget* inner = enabledWidgetAt(*child, at - child->pos());
+    return inner ? inner : child;
+  }
+  return nullptr;
 }
 
 enum class MouseStep { Down, Move, Up };
@@ -137,9 +154,24 @@ bool Input::eventFilter(QObject* watched, QEvent* event) {
       focusIn(target, static_cast<QFocusEvent&>(*event));
       return false;
     default:
-      mouse(target, receiver, static_cast<QMouseEvent&>(*event));
+      if (event->type() == QEvent::MouseMove && !receiver.isEnabled())
+        moveOverDisabled(receiver, static_cast<QMouseEvent&>(*event));
+      else
+        mouse(target, receiver, static_cast<QMouseEvent&>(*event));
       return false;
   }
+}
+
+void Input::moveOverDisabled(QWidget& disabled, QMouseEvent& event) {
+  QWidget* window = disabled.window();
+  const QPoint at = disabled.mapTo(window, event.position().toPoint());
+  QWidget* under = enabledWidgetAt(*window, at);
+  if (!under) under = window;
+  const Target target = context_.bindings.targetOf(under);
+  if (!target) return;
+  QMouseEvent moved(QEvent::MouseMove, under->mapFrom(window, at), event.scenePosition(),
+                    event.globalPosition(), Qt::NoButton, event.buttons(), event.modifiers());
+  mouse(target, *under, moved);
 }
 
 bool Input::key(const Target& target, QWidget& receiver, QKeyEvent& event) {
@@ -155,6 +187,10 @@ bool Input::key(const Target& target, QWidget& receiver, QKeyEvent& event) {
     activate(*form);
     swallowed = context_.rt.userKey(*stroke);
   });
+  // What no control took may open the window's menu bar.
+  if (!swallowed && context_.bindings.bound(*form))
+    if (QMenuBar* bar = context_.bindings.window(*form)->menuBar())
+      swallowed = menuBarKey(*bar, *stroke);
   if (!swallowed && context_.bindings.targetOf(&receiver)) {
     // The widget gets the key now, and Qt's passing it on to the parents must not bring it back.
     const QEvent* outer = std::exchange(forwarding_, &event);
@@ -177,7 +213,9 @@ bool Input::pageKey(const Target& target, const KeyStroke& stroke) {
 
 void Input::mouse(const Target& target, QWidget& receiver, QMouseEvent& event) {
   const QPointF at = receiver.mapTo(target.widget, event.position());
-  const double x = context_.units.twips(at.x()), y = context_.units.twips(at.y());
+  // The window's background reports points of its client area, below the menu bar.
+  const int clientTop = target.control ? 0 : static_cast<FormWindow&>(*target.widget).clientTop();
+  const double x = context_.units.twips(at.x()), y = context_.units.twips(at.y() - clientTop);
   const int shiftState = shiftStateOf(event.modifiers());
   auto fireMouse = [&](MouseStep step, MouseButton button) {
     if (target.control)
@@ -194,7 +232,10 @@ void Input::mouse(const Target& target, QWidget& receiver, QMouseEvent& event) {
       run([&] { fireMouse(MouseStep::Move, buttonsOf(event.buttons())); });
       break;
     case QEvent::MouseButtonDblClick:
-      if (!pressesTwice(target)) {
+      // Qt pairs two quick presses in the window, wherever they land; a double click is one only
+      // when both presses hit the same control (the first may have hidden its control and
+      // uncovered another), otherwise the second is a press of its own.
+      if (!pressesTwice(target) && lastPressOn_ == target.widget) {
         pressedOn_ = nullptr;  // the release that ends a double click makes no click
         doubleClick(target);
         break;
@@ -206,6 +247,7 @@ void Input::mouse(const Target& target, QWidget& receiver, QMouseEvent& event) {
     case QEvent::MouseButtonPress:
       if (!button) break;
       buttonsDown_ |= event.button();
+      lastPressOn_ = target.widget;
       if (*button == MouseButton::Left) pressedOn_ = target.widget;
       run([&] {
         activate(*target.form);
@@ -293,7 +335,8 @@ void Input::windowResized(FormWindow& window) {
   Form& form = *target.form;
   if (form.borderStyle() != BorderStyle::Sizable) return;
   const Units& units = context_.units;
-  const QSize size = window.size();  // the runtime's answer to the width resizes the window
+  // The runtime's answer to the width resizes the window.
+  const QSize size = window.size() - QSize(0, window.clientTop());
   run([&] {
     if (units.pixels(form.clientWidth()) != size.width())
       form.setWidth(units.twipsOf(size.width()) + form.width() - form.clientWidth());
@@ -308,6 +351,8 @@ void Input::windowPainted(FormWindow& window) {
   if (painting_) return;
   const Target target = context_.bindings.targetOf(&window);
   if (!target) return;
+  // The first paint comes once the window is on the screen, framed as the window system frames it.
+  learnFrameMetrics(context_.rt, *target.form, window, context_.units);
   painting_ = true;
   run([&] { context_.rt.fire(target.form->Paint); });
   painting_ = false;

@@ -47,6 +47,8 @@ class Input : public QObject {
   // Tab and Enter on a browser that shows a page: the page's links take them first.
   bool pageKey(const Target& target, const KeyStroke& stroke);
   void mouse(const Target& target, QWidget& receiver, QMouseEvent& event);
+  // A move over a disabled control reaches what lies under it at that point.
+  void moveOverDisabled(QWidget& disabled, QMouseEvent& event);
   void focusIn(const Target& target, QFocusEvent& event);
   void click(const Target& target);  // inside a run
   void doubleClick(const Target& target);
@@ -67,6 +69,7 @@ class Input : public QObject {
   ViewContext& context_;
   const QEvent* forwarding_ = nullptr;  // the key being handed to its widget after the runtime
   QPointer<QWidget> pressedOn_;         // where the left button went down, for clicks
+  QPointer<QWidget> lastPressOn_;       // where the last press went down, for double clicks
   Qt::MouseButtons buttonsDown_;        // pressed as reported to the runtime
   bool painting_ = false;
 };

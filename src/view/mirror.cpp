@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "runtime/browser.h"
@@ -20,6 +19,7 @@
 #include "view/accessibility.h"
 #include "view/form_window.h"
 #include "view/look.h"
+#include "view/menu_bar.h"
 #include "view/page_view.h"
 #include "view/picture_files.h"
 #include "view/pointer_shapes.h"
@@ -105,6 +105,10 @@ void setRange(QWidget& widget, RangeControl& range) {
 // ---- Controls ----
 
 void Mirror::control(Control& control, Property property) {
+  if (QAction* entry = context_.bindings.action(control)) {
+    mirrorMenuItem(static_cast<MenuItem&>(control), *entry, property);
+    return;
+  }
   QWidget* widget = context_.bindings.widget(control);
   if (!widget) return;
   switch (property) {
@@ -227,8 +231,11 @@ void Mirror::value(Control& control, QWidget& widget) {
 }
 
 void Mirror::geometry(Control& control, QWidget& widget) {
-  const QRect rect =
+  QRect rect =
       context_.units.pixelRect(control.left(), control.top(), control.width(), control.height());
+  // The window's own controls stand in its client area, below its menu bar.
+  if (auto* window = dynamic_cast<FormWindow*>(widget.parentWidget()))
+    rect.translate(0, window->clientTop());
   if (auto* slider = qobject_cast<QAbstractSlider*>(&widget))
     slider->setOrientation(rect.width() >= rect.height() ? Qt::Horizontal : Qt::Vertical);
   widget.setGeometry(rect);
@@ -350,7 +357,8 @@ void Mirror::allOf(Form& form) {
 void Mirror::formGeometry(Form& form, FormWindow& window) {
   const Units& units = context_.units;
   window.move(units.pixels(form.left()), units.pixels(form.top()));
-  const QSize client(units.pixels(form.clientWidth()), units.pixels(form.clientHeight()));
+  const QSize client(units.pixels(form.clientWidth()),
+                     units.pixels(form.clientHeight()) + window.clientTop());
   if (form.borderStyle() == BorderStyle::Sizable) {
     window.resize(client);
   } else {
@@ -363,23 +371,7 @@ void Mirror::formVisible(Form& form, FormWindow& window) {
     window.hide();
     return;
   }
-  if (!window.shownBefore && form.startPosition() == StartPosition::CenterScreen)
-    centre(form, window);
-  window.shownBefore = true;
   window.show();
-  // Where the platform frames the window at once; elsewhere the frame comes with a later move.
-  learnFrameMetrics(context_.rt, form, window, context_.units);
-}
-
-// A window that starts centred is placed at its first showing; the runtime learns the place.
-void Mirror::centre(Form& form, FormWindow& window) {
-  const QScreen* screen = window.screen();
-  if (!screen) return;
-  const Units& units = context_.units;
-  const QRect area = screen->availableGeometry();
-  const int left = area.x() + (area.width() - units.pixels(form.width())) / 2;
-  const int top = area.y() + (area.height() - units.pixels(form.height())) / 2;
-  form.move(units.twipsOf(left), units.twipsOf(top));
 }
 
 }  // namespace qkv::view

@@ -37,7 +37,6 @@ class Mirror {
   void picture(Control& control, QWidget& widget);
   void formGeometry(Form& form, FormWindow& window);
   void formVisible(Form& form, FormWindow& window);
-  void centre(Form& form, FormWindow& window);
 
   ViewContext& context_;
 };

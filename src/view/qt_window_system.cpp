@@ -1,5 +1,8 @@
 #include "view/qt_window_system.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
@@ -7,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "view/form_window.h"
 #include "view/units.h"
 #include "view/view.h"
 
@@ -27,6 +31,53 @@ void setStaysOnTop(QWidget& window, bool onTop) {
 }
 
 }  // namespace
+
+// A press that may become a move of its window. The move starts with the first motion of the held
+// left button beyond the drag distance, so a click from a switch or a dwell tool, which does not
+// move, never leaves the window following the pointer; the release ends the wait.
+class QtWindowSystem::MoveOnMotion : public QObject {
+ public:
+  MoveOnMotion(QWidget& window, StartMove start)
+      : window_(&window), start_(std::move(start)), pressedAt_(QCursor::pos()) {
+    QApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (done_) return false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) finish();
+    } else if (event->type() == QEvent::MouseMove) {
+      const auto& move = static_cast<QMouseEvent&>(*event);
+      if (!(move.buttons() & Qt::LeftButton)) {
+        finish();  // the release went elsewhere
+      } else if ((move.globalPosition().toPoint() - pressedAt_).manhattanLength() >=
+                 QApplication::startDragDistance()) {
+        finish();
+        if (window_ && window_->windowHandle()) start_(*window_->windowHandle());
+      }
+    }
+    return false;
+  }
+
+ private:
+  void finish() {
+    done_ = true;
+    QApplication::instance()->removeEventFilter(this);
+  }
+
+  QPointer<QWidget> window_;
+  StartMove start_;
+  QPoint pressedAt_;
+  bool done_ = false;
+};
+
+QtWindowSystem::QtWindowSystem(View& view, StartMove startMove)
+    : view_(view), startMove_(std::move(startMove)) {
+  if (!startMove_) startMove_ = [](QWindow& window) { window.startSystemMove(); };
+}
+
+QtWindowSystem::~QtWindowSystem() = default;
 
 void QtWindowSystem::setTopMost(Form& form, TopMost mode) {
   QWidget* window = view_.windowOf(form);
@@ -51,28 +102,35 @@ void QtWindowSystem::setShape(Form& form, const Region* region) {
 
 void QtWindowSystem::beginDrag(Form& form) {
   QWidget* window = view_.windowOf(form);
-  if (window && window->windowHandle()) window->windowHandle()->startSystemMove();
+  // A handler that waited may run after the button came up: then there is nothing to drag.
+  if (!window || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+  pendingMove_ = std::make_unique<MoveOnMotion>(*window, startMove_);
 }
 
 std::pair<int, int> QtWindowSystem::clientToScreen(Form& form, int xTwips, int yTwips) {
   const view::Units& units = view_.units();
-  const QPoint client(units.pixels(xTwips), units.pixels(yTwips));
+  QPoint client(units.pixels(xTwips), units.pixels(yTwips));
   QWidget* window = view_.windowOf(form);
+  if (auto* framed = dynamic_cast<view::FormWindow*>(window))
+    client.ry() += framed->clientTop();  // the client area begins below the menu bar
   const QPoint screen = window ? window->mapToGlobal(client) : client;
   return {screen.x(), screen.y()};
 }
 
 FrameMetrics frameMetricsOf(const QMargins& margins, const view::Units& units) {
   const int border = std::max(0, margins.left());
-  return {units.twipsOf(border), units.twipsOf(std::max(0, margins.top() - border))};
+  return {units.twipsOf(border), units.twipsOf(std::max(0, margins.top() - border)),
+          units.twipsOf(std::max(0, margins.bottom() - border))};
 }
 
 void learnFrameMetrics(Runtime& rt, Form& form, const QWidget& window, const view::Units& units) {
   const QWindow* handle = window.windowHandle();
-  if (!handle || !window.isVisible()) return;
+  // Until the window is on the screen the window manager may not have framed it yet, and a frame
+  // of nothing would undo the frame learned before the first window.
+  if (!handle || !window.isVisible() || !handle->isExposed()) return;
   const FrameMetrics real = frameMetricsOf(handle->frameMargins(), units);
   const FrameMetrics known = rt.frameMetrics(form.borderStyle());
-  if (real.border != known.border || real.caption != known.caption)
+  if (real.border != known.border || real.caption != known.caption || real.base != known.base)
     rt.setFrameMetrics(form.borderStyle(), real);
 }
 

@@ -8,17 +8,23 @@
 #include "view/focus_mark.h"
 #include "view/form_window.h"
 #include "view/title_bar.h"
+#include "view/menu_bar.h"
+#include "view/qt_window_system.h"
 #include "view/widget_factory.h"
 
 namespace qkv {
 
 namespace {
 
-Qt::WindowFlags windowFlagsOf(Form& form) {
+Qt::WindowFlags windowFlagsFor(BorderStyle border, bool inTaskbar) {
   Qt::WindowFlags flags = Qt::Window;
-  if (!form.showInTaskbar() || form.borderStyle() == BorderStyle::ToolWindow) flags = Qt::Tool;
-  if (form.borderStyle() == BorderStyle::None) flags |= Qt::FramelessWindowHint;
+  if (!inTaskbar || border == BorderStyle::ToolWindow) flags = Qt::Tool;
+  if (border == BorderStyle::None) flags |= Qt::FramelessWindowHint;
   return flags;
+}
+
+Qt::WindowFlags windowFlagsOf(Form& form) {
+  return windowFlagsFor(form.borderStyle(), form.showInTaskbar());
 }
 
 }  // namespace
@@ -29,12 +35,25 @@ View::View(Runtime& rt, std::filesystem::path programFolder)
       input_(context_) {
   QApplication::instance()->installEventFilter(&input_);
   view::installAccessibility(context_);
+  rt.setMenuBarTwips(context_.units.twipsOf(view::menuBarPixels()));
 }
 
 View::~View() {
   if (&context_.rt.hooks() == this) context_.rt.setViewHooks(nullptr);
   view::removeAccessibility(context_);
   for (const QPointer<QWidget>& window : windows_) delete window.data();
+}
+
+void View::learnFrames(const FrameQuery& query) {
+  for (BorderStyle border : {BorderStyle::None, BorderStyle::FixedSingle, BorderStyle::Sizable,
+                             BorderStyle::FixedDialog, BorderStyle::ToolWindow}) {
+    view::FormWindow probe(windowFlagsFor(border, true));
+    if (border != BorderStyle::Sizable) probe.setFixedSize(100, 100);
+    probe.winId();  // the native window, never mapped
+    if (!probe.windowHandle()) continue;
+    if (const std::optional<QMargins> margins = query(*probe.windowHandle()))
+      context_.rt.setFrameMetrics(border, frameMetricsOf(*margins, context_.units));
+  }
 }
 
 QWidget* View::windowOf(const Form& form) const {
@@ -55,6 +74,7 @@ void View::formCreated(Form& form) {
   context_.bindings.bindForm(form, window);
   input_.attach(*window);
   new view::FocusMark(context_, *window);
+  view::buildMenuBar(context_, form, *window);
   buildControls(form, *window);
   mirror_.allOf(form);
 }

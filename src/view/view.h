@@ -6,8 +6,11 @@
 // Needs a QApplication before it is made; install it with `rt.setViewHooks(&view)` before the
 // first window is created, and destroy it before the runtime.
 
+#include <QMargins>
 #include <QPointer>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "runtime/view_hooks.h"
 #include "view/input.h"
@@ -15,6 +18,7 @@
 #include "view/view_context.h"
 
 class QWidget;
+class QWindow;
 
 namespace qkv {
 
@@ -33,6 +37,15 @@ class View : public ViewHooks {
   QWidget* windowOf(const Form& form) const;
   QWidget* widgetOf(const Control& control) const;
   const view::Units& units() const { return context_.units; }
+
+  // What the window system will draw around a window that is not shown yet: nothing known where
+  // it cannot tell, no frame at all where no window manager runs.
+  using FrameQuery = std::function<std::optional<QMargins>(QWindow&)>;
+  // Learns the frame of each border style before the program's first window exists, on a window of
+  // that style that is never shown, so that Left, Top, Width and Height are the outer frame from
+  // every window's first showing on. Styles the query cannot tell keep the runtime's metrics until
+  // a window of theirs shows.
+  void learnFrames(const FrameQuery& query);
 
   void formCreated(Form& form) override;
   void formDiscarded(Form& form) override;

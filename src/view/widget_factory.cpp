@@ -124,7 +124,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
       // that come as HTML are drawn from their source.
       return new PageView(parent);
     case ControlKind::Timer:
-    case ControlKind::MenuItem:
+    case ControlKind::MenuItem:  // an entry of the window's menu bar (menu_bar.cpp)
       break;
   }
   return nullptr;

@@ -10,8 +10,8 @@ class Control;
 
 namespace qkv::view {
 
-// The widget for the control, a child of `parent`; nullptr for the kinds that show nothing (timers
-// and menu items).
+// The widget for the control, a child of `parent`; nullptr for timers, which show nothing, and for
+// menu items, which are entries of the window's menu bar.
 QWidget* createControlWidget(Control& control, QWidget* parent);
 
 }  // namespace qkv::view

@@ -11,6 +11,7 @@
 #include "pages/program_page_host.h"
 #include "platform/confinement.h"
 #include "platform/fakes/fake_platform.h"
+#include "platform/screen_size.h"
 #include "support/runtime_fixture.h"
 
 namespace qkv::testing {
@@ -23,6 +24,7 @@ struct ProgramWorld : RuntimeWorld {
     registerProgramPages(pages.localPages());
     rt.setPageHost(&pages);
     tieConfinementToWindows(rt, fakes.pointer);
+    tieScreenToDisplay(rt, fakes.display);
   }
   ~ProgramWorld() {
     std::error_code ignored;

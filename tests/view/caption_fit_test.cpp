@@ -1,6 +1,7 @@
 // Every caption of every window fits its control in the face that stands for the design's font:
 // a label's and a button's words within the room they have, wrapped at its width; a check box's,
-// option button's and frame's caption on one line within the room the style leaves it. ctest runs
+// option button's and frame's caption on one line within the room the style leaves it; and no
+// neighbour lying over it, nor the edge of the frame that holds it, cuts off part of it. ctest runs
 // it also on a screen scaled by 1.5 (QT_SCALE_FACTOR), where the faces stand in for the bitmap
 // face's one strike: there no caption may lack more than it lacks unscaled.
 #include <QCheckBox>
@@ -8,12 +9,14 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "all_windows_fixture.h"
@@ -48,7 +51,8 @@ const std::map<std::string, int> kCutByDesign = {
     {"kontakte.Label2", 1},
 };
 
-constexpr int kTolerance = 1;  // pixels: the faces are metric-compatible, not identical
+constexpr int kTolerance = 1;       // pixels: the faces are metric-compatible, not identical
+constexpr int kCoverTolerance = 2;  // pixels of a neighbour over the edge of a caption's line
 
 // How many pixels the caption, broken over lines at the room's width, lacks across or down.
 int wrappedOverflow(const QFontMetrics& metrics, const QRect& room, QString caption) {
@@ -59,51 +63,100 @@ int wrappedOverflow(const QFontMetrics& metrics, const QRect& room, QString capt
   return std::max({0, needed.width() - room.width(), needed.height() - room.height()});
 }
 
+// Where a caption is drawn in its widget: the room the style leaves it and how it is set there.
+struct CaptionRoom {
+  QRect room;
+  int flags = 0;
+  bool wraps = false;
+};
+
+std::optional<CaptionRoom> captionRoomOf(Control& control, QWidget& widget,
+                                         const QString& caption) {
+  const int oneLine = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
+  const int wrapped = Qt::TextShowMnemonic | Qt::TextWordWrap;
+  QStyle& style = *widget.style();
+  QStyleOptionButton option;
+  option.initFrom(&widget);
+  option.text = caption;
+  switch (control.kind()) {
+    case ControlKind::Label:
+      return CaptionRoom{widget.contentsRect(),
+                         wrapped | static_cast<int>(static_cast<QLabel&>(widget).alignment()),
+                         true};
+    case ControlKind::Button:
+      return CaptionRoom{style.subElementRect(QStyle::SE_PushButtonContents, &option, &widget),
+                         wrapped | Qt::AlignCenter, true};
+    case ControlKind::CheckBox:
+      return CaptionRoom{style.subElementRect(QStyle::SE_CheckBoxContents, &option, &widget),
+                         oneLine};
+    case ControlKind::OptionButton:
+      return CaptionRoom{style.subElementRect(QStyle::SE_RadioButtonContents, &option, &widget),
+                         oneLine};
+    case ControlKind::Frame: {
+      QStyleOptionGroupBox box;
+      box.initFrom(&widget);
+      box.text = caption;
+      box.textAlignment = Qt::AlignLeft;
+      box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      return CaptionRoom{
+          style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, &widget),
+          oneLine};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 // How many pixels the caption lacks in its control; 0 when it fits or shows no caption.
 int overflowOf(Control& control, QWidget& widget) {
   const QString caption = view::toQString(control.rawCaption());
   if (caption.trimmed().isEmpty()) return 0;
+  const auto room = captionRoomOf(control, widget, caption);
+  if (!room) return 0;
   const QFontMetrics metrics(widget.font());
-  const int oneLine = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
-  QStyle& style = *widget.style();
-  switch (control.kind()) {
-    case ControlKind::Label:
-      return wrappedOverflow(metrics, widget.contentsRect(), caption);
-    case ControlKind::Button: {
-      QStyleOptionButton option;
-      option.initFrom(&widget);
-      option.text = caption;
-      return wrappedOverflow(
-          metrics, style.subElementRect(QStyle::SE_PushButtonContents, &option, &widget), caption);
-    }
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton: {
-      QStyleOptionButton option;
-      option.initFrom(&widget);
-      option.text = caption;
-      const QStyle::SubElement contents = control.kind() == ControlKind::CheckBox
-                                              ? QStyle::SE_CheckBoxContents
-                                              : QStyle::SE_RadioButtonContents;
-      const QRect room = style.subElementRect(contents, &option, &widget);
-      return std::max(0, metrics.boundingRect(room, oneLine, caption).width() - room.width());
-    }
-    case ControlKind::Frame: {
-      QStyleOptionGroupBox option;
-      option.initFrom(&widget);
-      option.text = caption;
-      option.textAlignment = Qt::AlignLeft;
-      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-      const QRect label =
-          style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &widget);
-      return std::max(0, label.right() + 1 - widget.width());
-    }
-    default:
-      return 0;
+  if (control.kind() == ControlKind::Frame)
+    return std::max(0, room->room.right() + 1 - widget.width());
+  if (room->wraps) return wrappedOverflow(metrics, room->room, caption);
+  return std::max(
+      0, metrics.boundingRect(room->room, room->flags, caption).width() - room->room.width());
+}
+
+// What cuts the caption's drawn text: the edge of the frame that holds it, or a control lying over
+// part of it, as a neighbour placed too close does; empty when the caption shows whole. Only what
+// draws a face of its own hides: see-through labels and shapes do not.
+std::string coverOf(ViewedProgram& program, Form& form, Control& control, QWidget& widget) {
+  const QString caption = view::toQString(control.rawCaption());
+  const auto room =
+      caption.trimmed().isEmpty() ? std::nullopt : captionRoomOf(control, widget, caption);
+  if (!room) return {};
+  QRect drawn = QFontMetrics(widget.font()).boundingRect(room->room, room->flags, caption);
+  drawn = drawn.intersected(room->room).translated(widget.pos());
+  QWidget* parent = widget.parentWidget();
+  if (control.container() &&
+      !parent->rect().adjusted(-kCoverTolerance, 0, kCoverTolerance, 0).contains(drawn))
+    return "the edge of " + nameOf(*control.container());
+  const int below = parent->children().indexOf(&widget);
+  for (Control* other : form.controls()) {
+    QWidget* over = other ? program.view.widgetOf(*other) : nullptr;
+    // A panel laid over others is the layout's choice; a neighbour is what may come too close.
+    if (!over || over->parentWidget() != parent || !over->isVisibleTo(parent) ||
+        parent->children().indexOf(over) < below || over == &widget ||
+        other->kind() == ControlKind::Frame ||
+        (!over->autoFillBackground() && !qobject_cast<QAbstractButton*>(over)))
+      continue;
+    // A control wholly under another is not seen at all: only a partial cover cuts its caption,
+    // and the edge of a line's room is no letter.
+    const QRect cut = over->geometry().intersected(drawn);
+    if (cut.width() > kCoverTolerance && cut.height() > kCoverTolerance &&
+        !over->geometry().contains(widget.geometry()))
+      return nameOf(*other);
   }
+  return {};
 }
 
 TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
   std::map<std::string, int> overflows;
+  std::map<std::string, std::string> covered;  // a caption and what cuts it
   std::set<std::string> measured;
   int windows = 0;
   forEveryWindow([&](ViewedProgram& program, Form& form) {
@@ -119,6 +172,9 @@ TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
       measured.insert(nameOf(*control));
       if (const int overflow = overflowOf(*control, *widget))
         overflows[nameOf(*control)] = overflow;
+      if (kCutByDesign.count(nameOf(*control))) continue;
+      if (const std::string cover = coverOf(program, form, *control, *widget); !cover.empty())
+        covered[nameOf(*control)] = cover;
     }
   });
   ASSERT_GE(windows, 3) << "the start, help and settings windows at least";
@@ -134,6 +190,8 @@ TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
     else
       EXPECT_NEAR(overflow, exempt->second, kTolerance) << name << ": the exemption's measure";
   }
+  for (const auto& [name, cover] : covered)
+    ADD_FAILURE() << name << "'s caption is cut by " << cover;
   // An exemption whose control is not seen (yet) waits for it.
   for (const auto& [name, overflow] : kCutByDesign)
     EXPECT_TRUE(overflows.count(name) || !measured.count(name) || scaled)

@@ -78,6 +78,48 @@ TEST_F(InputTest, ADoubleClickRunsDblClickAfterTheFirstClick) {
   EXPECT_EQ(w.events, (Events{"Option7_Click 0", "Option7_DblClick 0"}));
 }
 
+// Qt pairs two quick presses in a window wherever they land; a double click is one only when both
+// hit the same control. A first click that hides its control, or shows another over the point,
+// makes the second press a press and click of what is under the pointer then.
+TEST_F(InputTest, TwoQuickPressesAreADoubleClickOnlyOnTheSameControl) {
+  struct Case {
+    const char* name;
+    std::function<void(Showcase&)> arrange;
+    Events expected;
+  };
+  const std::string labelDown = "Label1_MouseDown 1 0 60 30", labelUp = "Label1_MouseUp 1 0 60 30";
+  const std::string formDown = "Form_MouseDown 1 0 180 150", formUp = "Form_MouseUp 1 0 180 150";
+  const Case cases[] = {
+      {"the same label twice",
+       [](Showcase&) {},
+       {labelDown, labelUp, "Label1_Click", "Label1_DblClick", labelUp}},
+      {"a label that its click hides, then the background",
+       [](Showcase& w) { w.Label1.Click = [&w] { w.Label1.setVisible(false); }; },
+       {labelDown, labelUp, formDown, formUp, "Form_Click"}},
+      {"the background, then a label that its click shows",
+       [](Showcase& w) {
+         w.Label1.setVisible(false);
+         w.Click = [&w] {
+           w.events.push_back("Form_Click");
+           w.Label1.setVisible(true);
+         };
+       },
+       {formDown, formUp, "Form_Click", labelDown, labelUp, "Label1_Click"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& w = shown<Showcase>();
+    w.DblClick = [&w] { w.events.push_back("Form_DblClick"); };
+    rt.run([&] { c.arrange(w); });
+    settle();
+    w.events.clear();
+    doubleClick(window(w), inWindow(widget(w, "Label1"), QPoint(4, 2)));
+    EXPECT_EQ(w.events, c.expected);
+    rt.run([&] { w.unload(); });
+    settle();
+  }
+}
+
 TEST_F(InputTest, AQuickSecondPressOnAButtonIsAnotherPress) {
   auto& w = shown<Showcase>();
   doubleClick(widget(w, "Save"), QPoint(10, 5));

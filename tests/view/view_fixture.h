@@ -136,7 +136,8 @@ struct Showcase : Form {
       "Progress1",
       {.left = 1680, .top = 3600, .width = 2175, .height = 255, .value = 40, .min = 0, .max = 100}};
   Timer Timer1{this, "Timer1"};
-  MenuItem Menu1{this, "mnuDatei", {.caption = u"&Datei"}};
+  // Hidden, as the tray's menu is: the window shows no menu bar over its client area.
+  MenuItem Menu1{this, "mnuDatei", {.caption = u"&Datei", .visible = false}};
   PathList Dir1{this,
                 ControlKind::FolderList,
                 "Dir1",

@@ -69,7 +69,31 @@ TEST_F(WindowSystemTest, ClientPointsInTwipsBecomeScreenPixels) {
   // The Morse key's marker centre: 3668 / 15 = 244.53 and 3128 / 15 = 208.53 round up.
   const QPoint expected = window(w)->mapToGlobal(QPoint(245, 209));
   EXPECT_EQ(windows.clientToScreen(w, 3668, 3128), std::make_pair(expected.x(), expected.y()));
-  windows.beginDrag(w);  // the offscreen platform cannot move windows: nothing happens
+}
+
+// Switch and dwell tools click without moving: such a click on a handle that drags the window must
+// leave the window where it is, while a press that moves drags it at once.
+TEST_F(WindowSystemTest, AHandleMovesTheWindowOnlyWhenThePointerMovesWithTheButtonHeld) {
+  int moves = 0;
+  QtWindowSystem dragging(view, [&](QWindow&) { ++moves; });
+  auto& w = shown<Showcase>();
+  w.Label1.MouseDown = [&](MouseButton, int, double, double) { dragging.beginDrag(w); };
+  QWindow* handle = window(w)->windowHandle();
+  const QPoint at = inWindow(widget(w, "Label1"), QPoint(4, 4));
+
+  click(widget(w, "Label1"), QPoint(4, 4));
+  QTest::mouseMove(handle, at + QPoint(40, 0));
+  EXPECT_EQ(moves, 0) << "an instant click";
+
+  QTest::mousePress(handle, Qt::LeftButton, {}, at);
+  QTest::mouseMove(handle, at + QPoint(40, 10));
+  QTest::mouseMove(handle, at + QPoint(80, 20));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, at + QPoint(80, 20));
+  EXPECT_EQ(moves, 1) << "a drag starts the window system's move once";
+
+  dragging.beginDrag(w);
+  QTest::mouseMove(handle, at);
+  EXPECT_EQ(moves, 1) << "no button held: nothing to drag";
 }
 
 TEST_F(WindowSystemTest, TheRealFrameSetsTheOuterGeometryOfTheWindows) {
@@ -89,6 +113,33 @@ TEST_F(WindowSystemTest, TheRealFrameSetsTheOuterGeometryOfTheWindows) {
   EXPECT_EQ(units.pixels(placed.top) + margins.top(), units.pixels(1500));
 }
 
+// The frame is known before the first window shows: a window given its outer height before its
+// first showing has that height on the screen at once.
+TEST_F(WindowSystemTest, FramesLearnedBeforeTheFirstWindowMakeItsFirstShowingRight) {
+  view.learnFrames([](QWindow& window) { return std::optional(window.frameMargins()); });
+  auto& w = rt.form<Showcase>();
+  rt.run([&] {
+    w.setHeight(6000);
+    w.show();
+  });
+  settle();
+  const QRect frame = window(w)->frameGeometry();
+  ASSERT_GT(frame.height(), window(w)->height()) << "the platform draws a frame";
+  EXPECT_EQ(view.units().pixels(w.height()), frame.height());
+  EXPECT_EQ(frame.height(), 400);
+}
+
+TEST_F(WindowSystemTest, WithoutAWindowManagerTheClientIsTheWholeWindow) {
+  view.learnFrames([](QWindow&) { return std::optional(QMargins()); });
+  for (BorderStyle border :
+       {BorderStyle::Sizable, BorderStyle::FixedDialog, BorderStyle::ToolWindow}) {
+    EXPECT_EQ(rt.frameMetrics(border).border, 0);
+    EXPECT_EQ(rt.frameMetrics(border).caption, 0);
+  }
+  view.learnFrames([](QWindow&) { return std::optional<QMargins>(); });
+  EXPECT_EQ(rt.frameMetrics(BorderStyle::Sizable).caption, 0) << "what cannot be told stays";
+}
+
 TEST(FrameMetrics, TheLeftEdgeIsEverySideAndTheTopHasTheCaptionBeyondIt) {
   const view::Units units(15.0);
   struct Case {
@@ -96,14 +147,16 @@ TEST(FrameMetrics, TheLeftEdgeIsEverySideAndTheTopHasTheCaptionBeyondIt) {
     FrameMetrics metrics;  // at 15 twips a pixel
   };
   const Case cases[] = {
-      {{4, 22, 4, 4}, {60, 270}},
-      {{2, 2, 2, 2}, {30, 0}},
-      {{0, 0, 0, 0}, {0, 0}},
+      {{4, 22, 4, 4}, {60, 270, 0}},
+      {{2, 2, 2, 2}, {30, 0, 0}},
+      {{0, 0, 0, 0}, {0, 0, 0}},
+      {{1, 20, 1, 5}, {15, 285, 60}},  // a grip along the bottom edge
   };
   for (const Case& c : cases) {
     const FrameMetrics metrics = frameMetricsOf(c.margins, units);
     EXPECT_EQ(metrics.border, c.metrics.border) << c.margins.top();
     EXPECT_EQ(metrics.caption, c.metrics.caption) << c.margins.top();
+    EXPECT_EQ(metrics.base, c.metrics.base) << c.margins.top();
   }
 }
 

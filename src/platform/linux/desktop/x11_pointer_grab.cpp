@@ -1,9 +1,6 @@
 #include "platform/linux/desktop/x11_pointer_grab.h"
 
-// Qt first: its native interface declares the connection type that xcb defines.
-#include <QGuiApplication>
-
-#include <xcb/xcb.h>
+#include "platform/linux/desktop/qt_x11_connection.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,15 +8,6 @@
 namespace qkv {
 
 namespace {
-
-// Qt's own connection to the X server, or none away from X.
-xcb_connection_t* qtConnection() {
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  // Only where Qt shows the windows on X: the offscreen platform may hold an X connection too.
-  if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 xcb_window_t rootOf(xcb_connection_t* connection) {
   const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -30,14 +18,14 @@ xcb_window_t rootOf(xcb_connection_t* connection) {
 
 X11PointerGrab::~X11PointerGrab() {
   ungrab();
-  if (xcb_connection_t* connection = qtConnection(); connection && window_) {
+  if (xcb_connection_t* connection = qtX11Connection(); connection && window_) {
     xcb_destroy_window(connection, window_);
     xcb_flush(connection);
   }
 }
 
 bool X11PointerGrab::grab(const ScreenRect& rect) {
-  xcb_connection_t* connection = qtConnection();
+  xcb_connection_t* connection = qtX11Connection();
   if (!connection || xcb_connection_has_error(connection)) return false;
   const xcb_window_t root = rootOf(connection);
   if (root == XCB_NONE) return false;
@@ -71,7 +59,7 @@ bool X11PointerGrab::grab(const ScreenRect& rect) {
 }
 
 void X11PointerGrab::ungrab() {
-  xcb_connection_t* connection = qtConnection();
+  xcb_connection_t* connection = qtX11Connection();
   if (!held_ || !connection) {
     held_ = false;
     return;

@@ -1,0 +1,83 @@
+#include "platform/linux/desktop/x11_frame_extents.h"
+
+#include "platform/linux/desktop/qt_x11_connection.h"
+
+#include <QWindow>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace qkv {
+
+namespace {
+
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+  const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+  return reply ? reply->atom : XCB_NONE;
+}
+
+// The 32-bit values of a window's property; empty where it is not set.
+std::vector<std::uint32_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                    xcb_atom_t type, std::uint32_t count) {
+  const Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, count), nullptr));
+  if (!reply || reply->format != 32) return {};
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+}  // namespace
+
+std::optional<QMargins> requestFrameExtents(QWindow& window, std::chrono::milliseconds patience) {
+  xcb_connection_t* c = qtX11Connection();
+  if (!c || xcb_connection_has_error(c)) return std::nullopt;
+  const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+  if (screens.rem <= 0) return std::nullopt;
+  const xcb_window_t root = screens.data->root;
+
+  // A window manager names its check window on the root; without one nothing frames a window.
+  if (property(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1).empty())
+    return QMargins();
+  const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+  bool offered = false;
+  for (std::uint32_t supported : property(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096))
+    offered = offered || supported == request;
+  if (!offered || request == XCB_NONE || extents == XCB_NONE) return std::nullopt;
+
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = request;
+  xcb_send_event(c, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+  // The manager answers at once as a rule; the wait is bounded, so a silent one delays nothing
+  // for long.
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  do {
+    const std::vector<std::uint32_t> frame = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
+    if (frame.size() == 4) {  // left, right, top, bottom, in the screen's pixels
+      const qreal ratio = window.devicePixelRatio();
+      auto logical = [ratio](std::uint32_t pixels) { return qRound(pixels / ratio); };
+      return QMargins(logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3]));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return std::nullopt;
+}
+
+}  // namespace qkv
