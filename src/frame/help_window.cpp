@@ -149,6 +149,7 @@ hilfe1::hilfe1()
                 .top = 3720,
                 .width = 1335,
                 .height = 375,
+                .tabStopUnseen = true,
                 .tabIndex = 1}),
       pla(this, "pla", hidden(u"pla")),
       stop(this, "stop", hidden(u"stop")),

@@ -79,6 +79,13 @@ void inTabOrder(std::initializer_list<Control*> controls) {
   for (Control* control : controls) control->setTabIndex(*place++);
 }
 
+// A tab trap that is never seen: it hands the focus on to `target` as soon as Tab brings it there,
+// so Tab reaches it while the target can be seen.
+Design tabTrap(Design design, Control* target) {
+  design.tabStopUnseenBeside = target;
+  return design;
+}
+
 Design parameter(const char16_t* text, int top) {
   return captioned(text, kOutside, top, 615, 285);
 }
@@ -225,7 +232,8 @@ morse::morse()
                     graphical(u"Auswahl &1", 1200, 0, 1095, 255, 0x00C0C0C0, &Frame1)),
       zurueckmaus2(this, "zurueckmaus2",
                    graphical(u"A-zu", 2280, 0, 735, 255, 0x00C0C0C0, &Frame1)),
-      tabformhilfe(this, "tabformhilfe", workingButton(u"tabformhilfe", 11160, 4200)),
+      tabformhilfe(this, "tabformhilfe",
+                   tabTrap(captioned(u"tabformhilfe", 11160, 4200, 1095, 375), &mausLR)),
       TS(this, "TS", captioned(u"Stop", 2520, 1600, 480, 255, &Frame1)),
       Label1(this, "Label1",
              bold(captioned(u"Leerzeichen Geschwindigkeit:", 120, 680, 2775, 255, &Frame1), 8.25)),
@@ -266,7 +274,8 @@ morse::morse()
                    withTip(bold(graphical(u"3-Maus", 0, 0, 735, 495, kWhite, &Picture1M), 8.25),
                            u"3 Tasten Maus !Zeichen Rückgängig machen  3 Sekunden linke "
                            u"Maustaste gedrückt halten!")),
-      dreimauszu(this, "dreimauszu", captioned(u"dreimauszu", 5040, 360, 615, 195, &Frame3)),
+      dreimauszu(this, "dreimauszu",
+                 tabTrap(captioned(u"dreimauszu", 5040, 360, 615, 195, &Frame3), &Text9)),
       Text6(this, "Text6", withBack(bold(place(3720, 240, 5895, 555, &Frame3), 18), kFocus)),
       Text9(this, "Text9",
             withTip(bold(place(120, 360, 2655, 345, &Frame3), 12), u"xdruck Brief ausdrucken!")),
@@ -286,7 +295,13 @@ morse::morse()
       TextMM(this, "TextMM",
              withBack(bold(captioned(u" ", 3360, 240, 6255, 540, &Frame2), 24), 0x00C0FFFF)),
       eintasteLeer(this, "eintasteLeer", captioned(u"leer", 1800, 0, 855, 615, &Frame2)),
-      framauf(this, "framauf", captioned(u"Manuell Num", 480, 360, 1335, 375, &Frame2)),
+      // Below the window even at the keypad's height: the keyboard finds it, from the keying area.
+      framauf(this, "framauf",
+              [this] {
+                Design d = captioned(u"Manuell Num", 480, 360, 1335, 375, &Frame2);
+                d.tabStopUnseenBeside = &Command5;
+                return d;
+              }()),
       zu1(this, "zu1", captioned(u"zu", -240, 240, 1335, 375, &Frame2)),
       Label2(this, "Label2",
              [] {
@@ -336,7 +351,7 @@ morse::morse()
               d.multiLine = true;
               return d;
             }()),
-      tabhilfeBrif(this, "tabhilfeBrif", place(960, 2520, 1095, 255, &Frame5Brief)),
+      tabhilfeBrif(this, "tabhilfeBrif", tabTrap(place(960, 2520, 1095, 255, &Frame5Brief), &kopf)),
       briefauswahl2(this, "briefauswahl2",
                     graphical(u"Auswahl &2", 6840, 2040, 1215, 255, 0x00C0C0C0, &Frame5Brief)),
       auswahl2zu(this, "auswahl2zu",
@@ -353,7 +368,7 @@ morse::morse()
           withBack(bold(captioned(u"T&ext-speichern", 7560, 120, 1575, 255, &Frame6), 8.25),
                    0x00C0C0C0)),
       kopfzu(this, "kopfzu", withBack(captioned(u"&zu", 9240, 120, 375, 255, &Frame6), 0x000080FF)),
-      tabkopf2(this, "tabkopf2", place(4440, 600, 1215, 255, &Frame6)),
+      tabkopf2(this, "tabkopf2", tabTrap(place(4440, 600, 1215, 255, &Frame6), &kopfeinlesen)),
       briefkopf(this, "briefkopf",
                 [this] {
                   Design d = withBack(place(120, 360, 9495, 735, &Frame6), kListGrey);
