@@ -42,8 +42,14 @@ Design button(const char16_t* caption, int left, int top, int width, Color back,
           .style = 1};
 }
 
+// A working control: only code reaches it, so it takes no focus and no key from the user.
 Design hidden(const char16_t* caption, int left) {
-  return {.caption = caption, .left = left, .top = kHiddenTop, .width = 1000, .height = 375};
+  return {.caption = caption,
+          .left = left,
+          .top = kHiddenTop,
+          .width = 1000,
+          .height = 375,
+          .tabStop = false};
 }
 
 }  // namespace
@@ -83,6 +89,7 @@ Form2::Form2()
              .top = kHiddenTop,
              .width = 3000,
              .height = 1000,
+             .tabStop = false,
              .items = DefaultSettingsTemplate()}) {
   Check3.setTop(kHiddenTop + 400);
   Text1.setTop(kHiddenTop + 400);

@@ -79,6 +79,12 @@ void inTabOrder(std::initializer_list<Control*> controls) {
   for (Control* control : controls) control->setTabIndex(*place++);
 }
 
+// A working control out of view: only code reaches it, Tab never lands on it.
+Design working(Design design) {
+  design.tabStop = false;
+  return design;
+}
+
 // A tab trap that is never seen: it hands the focus on to `target` as soon as Tab brings it there,
 // so Tab reaches it while the target can be seen.
 Design tabTrap(Design design, Control* target) {
@@ -87,7 +93,7 @@ Design tabTrap(Design design, Control* target) {
 }
 
 Design parameter(const char16_t* text, int top) {
-  return captioned(text, kOutside, top, 615, 285);
+  return working(captioned(text, kOutside, top, 615, 285));
 }
 
 // A button of the letter panel, light grey like the list's buttons.
@@ -96,7 +102,7 @@ Design letterButton(const char16_t* caption, int left, int top, Control* panel) 
 }
 
 Design workingButton(const char16_t* caption, int left, int top) {
-  return captioned(caption, left, top, 1095, 375);
+  return working(captioned(caption, left, top, 1095, 375));
 }
 
 Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip, Control* panel) {
@@ -114,7 +120,7 @@ Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip
 
 // A channel's attenuation, out of view: 32767 minus its value is the channel's volume word.
 Design volumeScroll(int left) {
-  Design design = range(place(left, 1800, 255, 1215), -32768, 32767, 10000);
+  Design design = working(range(place(left, 1800, 255, 1215), -32768, 32767, 10000));
   design.smallChange = 20;
   design.largeChange = 1000;
   return design;
@@ -356,7 +362,7 @@ morse::morse()
                     graphical(u"Auswahl &2", 6840, 2040, 1215, 255, 0x00C0C0C0, &Frame5Brief)),
       auswahl2zu(this, "auswahl2zu",
                  graphical(u"A-zu", 8040, 2040, 615, 255, kListGrey, &Frame5Brief)),
-      List3(this, "List3", place(kOutside, 9600, 1215, 285)),
+      List3(this, "List3", working(place(kOutside, 9600, 1215, 285))),
       Timer22(this, "Timer22"),
       Frame6(this, "Frame6", bold(captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095), 8.25)),
       kopfeinlesen(
@@ -378,7 +384,7 @@ morse::morse()
                 }()),
       Text8(this, "Text8",
             [] {
-              Design d = place(kOutside, 9960, 1215, 285);
+              Design d = working(place(kOutside, 9960, 1215, 285));
               d.multiLine = true;
               return d;
             }()),
@@ -428,7 +434,7 @@ morse::morse()
               d.accessibleName = u"Gespielte Morsezeichen";
               return d;
             }()),
-      Text10(this, "Text10", place(kOutside, 6800, 1215, 285)),
+      Text10(this, "Text10", working(place(kOutside, 6800, 1215, 285))),
       Command13(this, "Command13", workingButton(u"manuell", kOutside, 7600)),
       Command23(this, "Command23", workingButton(u"{down}", kOutside, 8000)),
       Timer8(this, "Timer8", {.enabled = false, .interval = 2000}),
@@ -537,7 +543,7 @@ morse::morse()
       Text4(this, "Text4", parameter(u"+", 2760)),
       Text5(this, "Text5", parameter(u"", 3120)),
       leee(this, "leee", parameter(u"", 3480)),
-      Command8(this, "Command8", place(kOutside, 6120, 1095, 375)),
+      Command8(this, "Command8", working(place(kOutside, 6120, 1095, 375))),
       Command10(this, "Command10", workingButton(u"Mausposition", 14400, 600)),
       CommandMaus2(this, "CommandMaus2", workingButton(u"CommandMaus2", 14400, 1080)),
       dreimausposition(this, "dreimausposition", workingButton(u"dreimausposition", 11160, 3240)),
@@ -548,17 +554,18 @@ morse::morse()
       DegbText(this, "DegbText", workingButton(u"DegbText", 14400, 2040)),
       Gbdetext(this, "Gbdetext", workingButton(u"Gbdetext", 14400, 2520)),
       nichtlesenHilfe(this, "nichtlesenHilfe", workingButton(u"nichtlesenHilfe", 11160, 3720)),
-      WebBrowser1(this, "WebBrowser1", place(9840, 4440, 1455, 1335)),
-      WebBrowser2(this, "WebBrowser2", place(11520, 4440, 1455, 1095)),
-      WebBrowser3(this, "WebBrowser3", place(9840, 6000, 1455, 1095)),
-      WebBrowser4(this, "WebBrowser4", place(11520, 6000, 1455, 1095)),
+      // The pages' browsers take the focus from code alone, out of view.
+      WebBrowser1(this, "WebBrowser1", working(place(9840, 4440, 1455, 1335))),
+      WebBrowser2(this, "WebBrowser2", working(place(11520, 4440, 1455, 1095))),
+      WebBrowser3(this, "WebBrowser3", working(place(9840, 6000, 1455, 1095))),
+      WebBrowser4(this, "WebBrowser4", working(place(11520, 6000, 1455, 1095))),
       Timer1(this, "Timer1"),
       Timer4(this, "Timer4"),
       Timer2(this, "Timer2"),
       Timer25(this, "Timer25"),
       Timer28(this, "Timer28"),
-      versch(this, "versch", captioned(u"verschib", 0, 6840, 735, 255)),
-      Command4(this, "Command4", captioned(u"Command4", 0, 6600, 1095, 255)),
+      versch(this, "versch", working(captioned(u"verschib", 0, 6840, 735, 255))),
+      Command4(this, "Command4", working(captioned(u"Command4", 0, 6600, 1095, 255))),
       ruck(this, "ruck", hidden(captioned(u"ruck", 9240, 9120, 1095, 375))),
       Timer23(this, "Timer23"),
       Timer18(this, "Timer18"),
@@ -577,9 +584,9 @@ morse::morse()
   Option3.add(0, ticked(captioned(u"Nur lesen", 120, 660, 1455, 255, &Frame3)));
   Option3.add(1, captioned(u"Brief schreiben", 1680, 660, 1935, 255, &Frame3));
   // Nothing stores the translator: every new window starts with "Nicht lesen".
-  Option2.add(0, captioned(u"Deutsch-Englisch", 120, 165, 2415, 195, &Frame5));
-  Option2.add(1, captioned(u"Englisch-Deutsch", 120, 355, 2415, 195, &Frame5));
-  Option2.add(2, ticked(captioned(u"Nicht lesen", 120, 530, 2415, 195, &Frame5)));
+  Option2.add(0, working(captioned(u"Deutsch-Englisch", 120, 165, 2415, 195, &Frame5)));
+  Option2.add(1, working(captioned(u"Englisch-Deutsch", 120, 355, 2415, 195, &Frame5)));
+  Option2.add(2, working(ticked(captioned(u"Nicht lesen", 120, 530, 2415, 195, &Frame5))));
   Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 2040, 195, &FrameH)));
   Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 2040, 195, &FrameH));
   // The sound styles; "Normal." is chosen.

@@ -348,6 +348,33 @@ TEST_F(SettingsTest, ANewSettingsWindowKeepsTheGroupsOfOpenWindows) {
   EXPECT_TRUE(rt.form<morse>().Option7[7].value()) << "its load put the stored style back";
 }
 
+// The working controls below the window take neither the focus nor keys: Tab goes round the five
+// controls the user sees, and what is typed then renames no section.
+TEST_F(SettingsTest, TabGoesRoundTheFiveVisibleControlsOnly) {
+  startProgram();
+  auto& settings = rt.form<Form2>();
+  rt.run([&] {
+    settings.show();
+    settings.Command25.setFocus();
+  });
+  std::vector<std::string> visited;
+  for (int i = 0; i < 12; ++i) {
+    rt.run([&] { rt.userKey(KeyStroke::plain(key::Tab)); });
+    visited.push_back(rt.focused()->name());
+  }
+  const std::vector<std::string> round = {"Command24", "Command26", "Command12", "Check1",
+                                          "Command25"};
+  for (size_t i = 0; i < visited.size(); ++i)
+    EXPECT_EQ(visited[i], round[i % round.size()]) << "press " << i + 1;
+  rt.run([&] { rt.sendKeys(u"zz"); });
+  rt.advance(0);
+  boxes.answer(mb::Yes);
+  rt.run([&] { rt.userKey(KeyStroke::alt('S')); });
+  EXPECT_EQ(settings.Text1.text(), u"optionen");
+  EXPECT_EQ(readFile().find("[zz"), std::string::npos);
+  EXPECT_NE(readFile().find("[optionen]"), std::string::npos);
+}
+
 TEST_F(SettingsTest, EscEndsTheProgramAndF1PutsTheHelpWindowAbove) {
   startProgram();
   auto& settings = rt.form<Form2>();
