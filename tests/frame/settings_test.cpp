@@ -242,6 +242,32 @@ TEST_F(SettingsTest, OriginalSettingsAnsweredNoRestoreThePreviousFileExactly) {
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
+// The defaults reach the file only with "Ja": while the question is open the file still holds the
+// user's settings, so a program ended there loses none. The windows show the defaults meanwhile,
+// also a window that the defaults' load creates, whose own load reads them too.
+TEST_F(SettingsTest, OriginalSettingsLeaveTheUsersFileAloneUntilTheAnswer) {
+  const std::string mine = "[optionen]\r\ndesktop=1\r\nautomatischmaus=1\r\nnick=MEINNAME\r\n";
+  for (int answer : {mb::No, mb::Yes}) {
+    writeFile(mine);
+    startProgram();
+    rt.run([&] { rt.form<Form2>().Command12.press(); });
+    ASSERT_EQ(rt.form<vergleich>().Text7.text(), u"MEINNAME");
+    rt.run([&] { rt.form<hilfe1>().unload(); });
+    std::string whileAsked;
+    rt.loop().schedule(toMicros(now() + 1.0), [&] { whileAsked = readFile(); });
+    boxes.answer(answer, 1.0);
+    rt.run([&] { rt.form<Form2>().Command26.press(); });
+    EXPECT_EQ(whileAsked, mine) << answer;
+    EXPECT_EQ(rt.form<vergleich>().Text7.text(), u"Nick") << answer;
+    EXPECT_EQ(rt.form<Form1>().Check3.value(), 0) << answer;
+    EXPECT_EQ(rt.form<hilfe1>().Check1.value(), 0) << answer;
+    if (answer == mb::No) EXPECT_EQ(readFile(), mine);
+  }
+  EXPECT_EQ(readFile().substr(0, 40), defaultSettingsBytes().substr(0, 40));
+  EXPECT_EQ(lineOf("nick"), "nick=Nick");
+  EXPECT_EQ(lineOf("desktop"), "desktop=0");
+}
+
 TEST_F(SettingsTest, OriginalSettingsAnsweredYesStoreTheDefaultsAndTheMissingKeys) {
   startProgram();
   boxes.answer(mb::Yes, 1.0);
