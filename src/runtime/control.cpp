@@ -276,7 +276,14 @@ bool Control::seen() {
           opaque(other->kind_, other->transparent_))
         takeAway(parts, placeOf(*other));
   }
-  return !parts.empty();
+  // A strip of a few pixels at an edge gives a focus mark no room: a part counts from 8 pixels
+  // across and down, or the whole control where it is smaller.
+  constexpr int kRoom = 120;
+  const int across = std::min(kRoom, std::max(self.width_, 1));
+  const int down = std::min(kRoom, std::max(self.height_, 1));
+  return std::any_of(parts.begin(), parts.end(), [&](const Area& part) {
+    return part.right - part.left >= across && part.bottom - part.top >= down;
+  });
 }
 
 bool Control::canTakeFocus() const {

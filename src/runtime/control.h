@@ -89,8 +89,8 @@ class Control {
   bool tabStop();
   void setTabStop(bool stop);
   // Whether some part of the control can be seen as the window stands now: inside the client area
-  // and every container, and not wholly behind the controls in front of it. A control without a
-  // size counts as the point where it stands.
+  // and every container, and not behind the controls in front of it, a part large enough to show
+  // a focus mark. A control without a size counts as the point where it stands.
   bool seen();
   Control* container();
 

@@ -128,8 +128,9 @@ TEST_F(KeysTest, TabFollowsTheTabOrderPastControlsOutsideTheWindow) {
   EXPECT_EQ(focusName(), "List1");
 }
 
-// Boxes in view, one behind a panel, one below the window's edge, one half out, and a trap out
-// of view that hands the focus back to the first box: Tab reaches it while that box is seen.
+// Boxes in view, one behind a panel, one below the window's edge, one half out, one that peeks out
+// below the panel by two pixels, and a trap out of view that hands the focus back to the first
+// box: Tab reaches the trap while that box is seen.
 struct Layered : Form {
   static constexpr const char* kName = "Layered";
   Layered() : Form(kName, {.clientWidth = 3000, .clientHeight = 3000}) {
@@ -143,6 +144,7 @@ struct Layered : Form {
   TextBox Below{this, "Below", box(0, 3000)};
   TextBox HalfOut{this, "HalfOut", box(2500, 0)};
   TextBox UnderLabel{this, "UnderLabel", box(0, 2000)};
+  TextBox Peeking{this, "Peeking", box(1500, 1230)};
   Frame Panel{this, "Panel", {.left = 0, .top = 500, .width = 3000, .height = 1000}};
   TextBox OnPanel{this, "OnPanel", box(120, 120, &Panel)};
   Label SeeThrough{this, "SeeThrough", {.width = 3000, .height = 3000, .transparent = true}};
@@ -164,13 +166,13 @@ TEST_F(KeysTest, TabLandsOnlyWhereTheUserSeesOrOnATrapTheWindowKeeps) {
   using Names = std::vector<std::string>;
   EXPECT_EQ(focusName(), "First");
   EXPECT_EQ(walk(4), (Names{"HalfOut", "UnderLabel", "OnPanel", "First"}))
-      << "past the box behind the panel and the one below the edge; the trap hands back";
+      << "past the boxes behind the panel and below the edge; the trap hands back";
 
   rt.run([&] { w.Panel.setVisible(false); });
   EXPECT_EQ(walk(3), (Names{"Behind", "HalfOut", "UnderLabel"})) << "the panel gone";
 
   rt.run([&] { w.setHeight(w.height() + 600); });
-  EXPECT_EQ(walk(3), (Names{"First", "Behind", "Below"})) << "the window grown";
+  EXPECT_EQ(walk(4), (Names{"Peeking", "First", "Behind", "Below"})) << "the window grown";
   rt.run([&] { w.setHeight(w.height() - 600); });
   EXPECT_EQ(walk(1), Names{"HalfOut"}) << "Tab goes on from the place of a box gone out of view";
   rt.run([&] { w.Below.setFocus(); });  // code may focus it out of view
@@ -184,7 +186,8 @@ TEST_F(KeysTest, TabLandsOnlyWhereTheUserSeesOrOnATrapTheWindowKeeps) {
   EXPECT_EQ(focusName(), "UnderLabel") << "the focus passes on past what cannot be seen";
 
   rt.run([&] { w.First.setVisible(false); });
-  EXPECT_EQ(walk(1), Names{"UnderLabel"}) << "the trap's box gone, Tab passes over the trap too";
+  EXPECT_EQ(walk(2), (Names{"Peeking", "UnderLabel"}))
+      << "the trap's box gone, Tab passes over the trap too";
 }
 
 // Order: Text1 0, Save 1, Text2 2, Memo 3, then Hidden, Disabled, Open, Close, List1 by slot;
