@@ -60,15 +60,14 @@ void walk(ViewedProgram& program, Form& form, const std::string& programName,
   for (const bool backwards : {false, true}) {
     std::set<Control*> reached;
     auto judge = [&](Control& control) {
-      if (!reached.insert(&control).second) return false;
+      if (!reached.insert(&control).second) return;
       QCoreApplication::processEvents();
-      if (seen(program.view, form, control)) return true;
+      if (seen(program.view, form, control)) return;
       const std::string name = programName + " " + nameOf(control);
       if (kReachedUnseen.count(name))
         judged.exemptReached.insert(name);
       else
         judged.unseenReached.insert(name + " (" + state + ")");
-      return true;
     };
     std::vector<Control*> starts;
     if (Control* first = rt.focused(); first && &first->owner() == &form) {
