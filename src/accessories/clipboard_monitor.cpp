@@ -59,12 +59,14 @@ Zwischablage::Zwischablage()
       Check1(this, "Check1",
              barBox(u"Morse-Code", u"Text in der Zwischenablage automatisch Morsen !", 180, 1335,
                     195)),
+      // The state below the bar: only code reaches it, never the user's Tab.
       Frame1(this, "Frame1", {.left = 0, .top = 600, .width = 9135, .height = 1815}),
       Text1(this, "Text1",
             {.left = 120,
              .top = 240,
              .width = 8895,
              .height = 1095,
+             .tabStop = false,
              .accessibleName = u"Text der Zwischenablage",
              .container = &Frame1,
              .multiLine = true}),
@@ -73,6 +75,7 @@ Zwischablage::Zwischablage()
                 .top = 1380,
                 .width = 375,
                 .height = 375,
+                .tabStop = false,
                 .accessibleName = u"Bild der Zwischenablage",
                 .container = &Frame1}),
       speichern(this, "speichern",
@@ -81,6 +84,7 @@ Zwischablage::Zwischablage()
                  .top = 1380,
                  .width = 1095,
                  .height = 375,
+                 .tabStop = false,
                  .container = &Frame1}) {
   Load = [this] { Form_Load(); };
   Paint = [this] { Form_Paint(); };

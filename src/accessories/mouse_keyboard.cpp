@@ -48,7 +48,8 @@ Design internal(const char16_t* caption, int left, int top, bool visible = true)
           .top = top,
           .width = 1215,
           .height = 375,
-          .visible = visible};
+          .visible = visible,
+          .tabStop = false};
 }
 
 Design hotSpotDesign(const MouseKey& key, Control* picture) {
@@ -173,7 +174,13 @@ arabisch1::arabisch1()
     d.value = 1;
     return d;
   }());
-  Option1.add(2, {.caption = u"eMailt:", .left = 120, .top = 4920, .width = 1215, .height = 255});
+  // The mail mode lies below the window: only code chooses it.
+  Option1.add(2, {.caption = u"eMailt:",
+                  .left = 120,
+                  .top = 4920,
+                  .width = 1215,
+                  .height = 255,
+                  .tabStop = false});
   Option1.add(3, {.caption = u"[ Chat ]",
                   .left = 4320,
                   .top = 3600,

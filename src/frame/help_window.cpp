@@ -1,5 +1,7 @@
 #include "frame/help_window.h"
 
+#include <utility>
+
 #include "accessories/clipboard_monitor.h"
 #include "frame/settings_window.h"
 #include "frame/speech_channel.h"
@@ -152,6 +154,7 @@ hilfe1::hilfe1()
                 .top = 3720,
                 .width = 1335,
                 .height = 375,
+                .tabStopUnseen = true,
                 .tabIndex = 1}),
       pla(this, "pla", hidden(u"pla")),
       stop(this, "stop", hidden(u"stop")),
@@ -163,6 +166,7 @@ hilfe1::hilfe1()
                   {.left = 1440, .top = 4200, .width = 2415, .height = 615, .visible = false}),
       Timer1(this, "Timer1") {
   Load = [this] { Form_Load(); };
+  Activate = [this] { Form_Activate(); };
   KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
   HLabel1.Change = [this] { HLabel1_Change(); };
   HLabel1.Click = [this] { HLabel1_Click(); };
@@ -203,6 +207,11 @@ void hilfe1::Form_Load() {
   WebBrowser1.navigate(fromUtf8((platform().folders.programFolder() / "blank.htm").string()));
   Label2.setVisible(false);
   form<Form2>().Command12.press();
+}
+
+// The window gets back the focus it had; "&B" holding it again is no move onto it.
+void hilfe1::Form_Activate() {
+  returningToCommand1_ = activeControl() == &Command1;
 }
 
 void hilfe1::Form_KeyDown(int& keyCode, int shift) {
@@ -324,7 +333,10 @@ void hilfe1::Command1_Click() {
   describeProgram();
 }
 
+// Only a move of the focus onto "&B" starts the help browser, not a return to the window while
+// "&B" still holds its focus.
 void hilfe1::Command1_GotFocus() {
+  if (std::exchange(returningToCommand1_, false)) return;
   describeProgram();
 }
 

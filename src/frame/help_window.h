@@ -41,6 +41,7 @@ class hilfe1 : public Form {
 
  private:
   void Form_Load();
+  void Form_Activate();
   void Form_KeyDown(int& keyCode, int shift);
   void HLabel1_Change();
   void HLabel1_Click();
@@ -84,7 +85,8 @@ class hilfe1 : public Form {
   // Puts "Programm Beschreibung:" into the help line and starts the help browser.
   void describeProgram();
 
-  bool written_ = false;  // the last `speicher` wrote hilfe.txt
+  bool written_ = false;              // the last `speicher` wrote hilfe.txt
+  bool returningToCommand1_ = false;  // the window is activated with "&B" holding its focus
 };
 
 // Writes the shared help and status line.

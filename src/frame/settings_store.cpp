@@ -208,9 +208,13 @@ void applySetting(Control& control, const std::optional<Text>& value) {
 }
 
 void loadSettingsGroup(const std::vector<SettingBinding>& group, TextView section) {
-  const ProfileFile file = ProfileFile::load(settingsFilePath());
+  loadSettingsGroup(group, section, ProfileFile::load(settingsFilePath()));
+}
+
+void loadSettingsGroup(const std::vector<SettingBinding>& group, TextView section,
+                       const ProfileFile& settings) {
   for (const SettingBinding& binding : group)
-    guard([&] { applySetting(binding.control(), file.read(section, binding.key)); });
+    guard([&] { applySetting(binding.control(), settings.read(section, binding.key)); });
 }
 
 void loadSettingsOf(const char* window, TextView section) {

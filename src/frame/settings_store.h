@@ -39,6 +39,9 @@ void applySetting(Control& control, const std::optional<Text>& value);
 // Reads every key of the group from the file and applies it to its control, in order. Each key
 // stands alone: a failing key is recorded and the next one follows.
 void loadSettingsGroup(const std::vector<SettingBinding>& group, TextView section);
+// The same from settings held in memory.
+void loadSettingsGroup(const std::vector<SettingBinding>& group, TextView section,
+                       const ProfileFile& settings);
 // Reads the keys of the main group that belong to one window.
 void loadSettingsOf(const char* window, TextView section);
 // Writes every key of the group whose window is open into the file's bytes; the keys of a closed

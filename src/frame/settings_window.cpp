@@ -48,8 +48,14 @@ Design withHand(Design design) {
   return design;
 }
 
+// A working control: only code reaches it, so it takes no focus and no key from the user.
 Design hidden(const char16_t* caption, int left) {
-  return {.caption = caption, .left = left, .top = kHiddenTop, .width = 1000, .height = 375};
+  return {.caption = caption,
+          .left = left,
+          .top = kHiddenTop,
+          .width = 1000,
+          .height = 375,
+          .tabStop = false};
 }
 
 }  // namespace
@@ -90,6 +96,7 @@ Form2::Form2()
              .top = kHiddenTop,
              .width = 3000,
              .height = 1000,
+             .tabStop = false,
              .items = DefaultSettingsTemplate()}) {
   Check3.setTop(kHiddenTop + 400);
   Text1.setTop(kHiddenTop + 400);
@@ -143,18 +150,27 @@ void Form2::Command1_Click() {
 }
 
 void Form2::Command12_Click() {
-  loadSettingsGroup(SettingsGroupMain(), Text1.text());
+  loadGroup(SettingsGroupMain());
   if (Check2.value() == 1) Command9.press();
   if (Check3.value() == 1) Command27.press();
   hide();
 }
 
 void Form2::Command9_Click() {
-  loadSettingsGroup(SettingsGroupMorse(), Text1.text());
+  loadGroup(SettingsGroupMorse());
 }
 
 void Form2::Command27_Click() {
-  loadSettingsGroup(SettingsGroupKeyboard(), Text1.text());
+  loadGroup(SettingsGroupKeyboard());
+}
+
+// While the defaults are offered, every load reads them, also the loads of windows that the
+// offer's own load creates, so that all windows show the defaults alike.
+void Form2::loadGroup(const std::vector<SettingBinding>& group) {
+  if (offered_)
+    loadSettingsGroup(group, Text1.text(), *offered_);
+  else
+    loadSettingsGroup(group, Text1.text());
 }
 
 void Form2::Command25_Click() {
@@ -165,7 +181,7 @@ bool Form2::saveAllGroups() {
   const int answer =
       MsgBox(u"Möchten Sie die Programm Änderungen wirklich speichern ?", mb::YesNo, u"Warnung");
   if (answer != mb::Yes) return false;
-  saving_ = ProfileFile::load(path_);
+  saving_ = offered_ ? *offered_ : ProfileFile::load(path_);
   saveSettingsGroup(SettingsGroupMainSaveOrder(), Text1.text(), *saving_);
   if (Check2.value() == 1) Command14.press();
   if (Check3.value() == 1) Command28.press();
@@ -194,35 +210,19 @@ void Form2::Command24_Click() {
   unload();
 }
 
-// Writes the defaults, loads them into every window and asks whether to keep them. Answered
-// "Nein", the file the user had comes back byte for byte, or no file if there was none. A file
-// that could not be read is set aside unread and put back as it was.
+// Offers the defaults: loads them into every window and asks whether to keep them. The file keeps
+// the user's settings until the answer, so that a program ended meanwhile loses none; only "Ja"
+// writes the defaults, with the values just loaded over them. Without the settings folder there is
+// nothing to write to: the load finds no file, as every load then does.
 void Form2::Command26_Click() {
+  std::optional<ProfileFile> outer = offered_;
   std::error_code ignored;
-  const ProfileFile previous = ProfileFile::load(path_);
-  std::filesystem::path setAside;
-  if (!previous.existed() && std::filesystem::exists(path_, ignored)) {
-    setAside = path_;
-    setAside += ".vorher";
-    std::error_code failed;
-    std::filesystem::rename(path_, setAside, failed);
-    if (failed) return;  // nothing is written over a file that could be neither read nor kept
-  }
-  ProfileFile::fromBytes(defaultSettingsBytes()).saveAtomically(path_);
+  if (std::filesystem::is_directory(path_.parent_path(), ignored))
+    offered_ = ProfileFile::fromBytes(defaultSettingsBytes());
   pause(0.5);
   Command12_Click();
-  if (saveAllGroups()) {
-    if (!setAside.empty()) std::filesystem::remove(setAside, ignored);
-    return;
-  }
-  if (!setAside.empty()) {
-    std::filesystem::remove(path_, ignored);
-    std::filesystem::rename(setAside, path_, ignored);
-  } else if (previous.existed()) {
-    previous.saveAtomically(path_);
-  } else {
-    std::filesystem::remove(path_, ignored);
-  }
+  saveAllGroups();
+  offered_ = std::move(outer);
 }
 
 void Form2::Form_KeyDown(int& keyCode, int) {

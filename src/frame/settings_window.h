@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "frame/settings_store.h"
 #include "platform/profile_file.h"
 #include "runtime/control_array.h"
 #include "runtime/controls.h"
@@ -52,9 +53,11 @@ class Form2 : public Form {
 
   // Asks, then writes all groups; returns whether the user said yes.
   bool saveAllGroups();
+  void loadGroup(const std::vector<SettingBinding>& group);
 
   std::filesystem::path path_;
-  std::optional<ProfileFile> saving_;  // the file a save is writing into
+  std::optional<ProfileFile> saving_;   // the file a save is writing into
+  std::optional<ProfileFile> offered_;  // the defaults, while "&Original Einstellung." asks
 };
 
 // Presses the settings window's save prompt, as every stored option's handler does after a change.

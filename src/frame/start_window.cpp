@@ -154,10 +154,25 @@ Design closeLabel(Control* container) {
   return rightAligned(design);
 }
 
-// A button below the window's edge: never seen, it lends a link its access key. Declared in the
-// order in which a shared access key reaches them.
-Design outsideButton(const char16_t* caption, int left, int top) {
-  return {.caption = caption, .left = left, .top = top, .width = 1095, .height = 375};
+// A button below the window's edge: never seen, it lends a link its access key, and Tab never
+// lands on it. Declared in the order in which a shared access key reaches them.
+Design outsideButton(const char16_t* caption, int left, int top, int height = 375) {
+  return {.caption = caption,
+          .left = left,
+          .top = top,
+          .width = 1095,
+          .height = height,
+          .tabStop = false};
+}
+
+// A working control below the window's edge: only code reaches it.
+Design outsideBox(int left, int top, int width, int height, bool multiLine = false) {
+  return {.left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .tabStop = false,
+          .multiLine = multiLine};
 }
 
 }  // namespace
@@ -303,8 +318,7 @@ Form1::Form1()
       Label29(this, "Label29",
               centred(modeLink(u"[ Sprechender-Chat ]", 5400, 4140, 2415,
                                u" [ Sprechender-Chat ]-[Alt+S]", &Picture1))),
-      Command1(this, "Command1",
-               {.caption = u"Exit", .left = 4680, .top = 9360, .width = 1095, .height = 375}),
+      Command1(this, "Command1", outsideButton(u"Exit", 4680, 9360)),
       Label20(this, "Label20",
               {.left = 4680,
                .top = 360,
@@ -416,6 +430,7 @@ Form1::Form1()
              .accessibleName = u"Eingabe",
              .borderless = true,
              .container = &Picture1}),
+      // The drive search lies below the window's edge, where the user can reach it by no key.
       Frame5(this, "Frame5",
              {.caption = u"Laufwerk-Dateien-Suchen",
               .left = 480,
@@ -427,6 +442,7 @@ Form1::Form1()
               .top = 240,
               .width = 2295,
               .height = 315,
+              .tabStop = false,
               .container = &Frame5,
               .style = kDropDownList}),
       Command8(this, "Command8",
@@ -435,23 +451,19 @@ Form1::Form1()
                 .top = 720,
                 .width = 1095,
                 .height = 375,
+                .tabStop = false,
                 .toolTip = u"Laufwerk-Dateien-Suchen",
                 .container = &Frame5}),
-      Dir1(this, ControlKind::FolderList, "Dir1",
-           {.left = 6960, .top = 8280, .width = 1815, .height = 1215}),
+      Dir1(this, ControlKind::FolderList, "Dir1", outsideBox(6960, 8280, 1815, 1215)),
       Command10(this, "Command10", outsideButton(u"&option", 4080, 8040)),
       Command11(this, "Command11", outsideButton(u"&optionzu", 3240, 8040)),
       Command3(this, "Command3", outsideButton(u"[ &Sprechender-Chat ]", 8520, 8280)),
       Command6(this, "Command6", outsideButton(u"[ &Morse-Chat ]", 8520, 8760)),
       Command9(this, "Command9", outsideButton(u"chat zu &x", 3240, 9000)),
-      speichern1(
-          this, "speichern1",
-          {.caption = u"speichern", .left = 3240, .top = kOutside, .width = 1095, .height = 315}),
-      Command4(this, "Command4",
-               {.caption = u"LESEN", .left = 3240, .top = 8760, .width = 1095, .height = 255}),
-      List1(this, "List1", {.left = 4560, .top = 8280, .width = 2295, .height = 255}),
-      Text2(this, "Text2",
-            {.left = 4560, .top = 8760, .width = 2295, .height = 1095, .multiLine = true}) {
+      speichern1(this, "speichern1", outsideButton(u"speichern", 3240, kOutside, 315)),
+      Command4(this, "Command4", outsideButton(u"LESEN", 3240, 8760, 255)),
+      List1(this, "List1", outsideBox(4560, 8280, 2295, 255)),
+      Text2(this, "Text2", outsideBox(4560, 8760, 2295, 1095, true)) {
   Load = [this] { Form_Load(); };
   Paint = [this] { Form_Paint(); };
   KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };

@@ -42,13 +42,14 @@ Design whiteButton(const char16_t* caption, int left, int top, int width, double
           .style = 1};
 }
 
-// A plain button of the row that `Frame1` covers.
+// A plain button of the row that `Frame1` covers: only the keyboard reaches it, by Tab.
 Design unseenButton(const char16_t* caption, int left, int width, int tabIndex) {
   return {.caption = caption,
           .left = left,
           .top = 3840,
           .width = width,
           .height = 375,
+          .tabStopUnseen = true,
           .tabIndex = tabIndex};
 }
 

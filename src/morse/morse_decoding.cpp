@@ -112,6 +112,9 @@ void morse::Timer2_Timer() {
   leer.press();
   emptyKeypadLine();
   Timer2.setEnabled(false);
+  // The reset focused the Morse line, but keypad keys are read only in the keypad box: while its
+  // panel is open, the box has the focus again for the next letter.
+  if (Frame2.visible() && !framauf.visible()) TextM.setFocus();
 }
 
 }  // namespace qkv

@@ -62,12 +62,15 @@ void morse::keySign(char16_t sign, void (morse::*beep)(), Browser& page) {
 
 void morse::Timer1_Timer() {
   Text1.setFocus();
+  if (!putKeyedSigns()) Timer1.setEnabled(false);
+}
+
+// The signs on their way go in at the caret; false when none waited.
+bool morse::putKeyedSigns() {
   const Text signs = std::exchange(keyedSigns_, Text());
-  if (signs.empty()) {
-    Timer1.setEnabled(false);
-    return;
-  }
+  if (signs.empty()) return false;
   Text1.setSelText(signs);
+  return true;
 }
 
 void morse::mausLR_MouseDown(MouseButton button) {
@@ -103,8 +106,10 @@ void morse::rueck_Click() {
   sendToMorseLine({KeyStroke::plain(key::Back)});
 }
 
-// Down moves the caret past the blank, so that the next sign follows it.
+// Down moves the caret past the blank, so that the next sign follows it. A sign still on its way
+// goes with the line it was keyed into.
 void morse::leer_Click() {
+  keyedSigns_.clear();
   Text1.setFocus();
   Text1.setText(u" ");
   sendToMorseLine({KeyStroke::plain(key::Down)});
@@ -112,20 +117,23 @@ void morse::leer_Click() {
 
 // Keys meant for the Morse line reach the Morse line of this window, at the next pass of the loop
 // as typed keys would, whatever has the focus by then: a save prompt may have raised the settings
-// window, or this window may be hidden. A window closed meanwhile receives nothing.
+// window, or this window may be hidden. A window closed meanwhile receives nothing. Signs keyed
+// before the keys were sent go in first, so that an undo right behind a sign takes that sign.
 void morse::sendToMorseLine(std::initializer_list<KeyStroke> keys) {
   Runtime& rt = runtime();
   rt.loop().post([this, &rt, keys = std::vector<KeyStroke>(keys)] {
     if (!rt.isOpen<morse>() || &rt.form<morse>() != this) return;
+    rt.fire(Handler([&] { putKeyedSigns(); }));
     for (const KeyStroke& key : keys) rt.fire(Handler([&] { Text1.applyKey(key); }));
   });
 }
 
 // ---- The Morse line ----
 
-// Every change restarts the translation countdown.
+// Every change restarts the translation countdown. A change by other hands (typing, the keypad)
+// leaves signs on their way to follow within their letter.
 void morse::Text1_Change() {
-  Timer1.setEnabled(false);
+  if (keyedSigns_.empty()) Timer1.setEnabled(false);
   Timer2.setEnabled(true);
   Timer2.setInterval(HScroll1.value());
 }

@@ -81,8 +81,21 @@ void inTabOrder(std::initializer_list<Control*> controls) {
   for (Control* control : controls) control->setTabIndex(*place++);
 }
 
+// A working control out of view: only code reaches it, Tab never lands on it.
+Design working(Design design) {
+  design.tabStop = false;
+  return design;
+}
+
+// A tab trap that is never seen: it hands the focus on to `target` as soon as Tab brings it there,
+// so Tab reaches it while the target can be seen.
+Design tabTrap(Design design, Control* target) {
+  design.tabStopUnseenBeside = target;
+  return design;
+}
+
 Design parameter(const char16_t* text, int top) {
-  return captioned(text, kOutside, top, 615, 285);
+  return working(captioned(text, kOutside, top, 615, 285));
 }
 
 // A button of the letter panel, light grey like the list's buttons. The design gives only where
@@ -92,7 +105,7 @@ Design letterButton(const char16_t* caption, int left, int top, int nextLeft, Co
 }
 
 Design workingButton(const char16_t* caption, int left, int top) {
-  return captioned(caption, left, top, 1095, 375);
+  return working(captioned(caption, left, top, 1095, 375));
 }
 
 Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip, Control* panel) {
@@ -110,7 +123,7 @@ Design playbackButton(const char16_t* caption, int left, const char16_t* toolTip
 
 // A channel's attenuation, out of view: 32767 minus its value is the channel's volume word.
 Design volumeScroll(int left) {
-  Design design = range(place(left, 1800, 255, 1215), -32768, 32767, 10000);
+  Design design = working(range(place(left, 1800, 255, 1215), -32768, 32767, 10000));
   design.smallChange = 20;
   design.largeChange = 1000;
   return design;
@@ -229,7 +242,8 @@ morse::morse()
                     graphical(u"Auswahl &1", 1200, 0, 1095, 255, 0x00C0C0C0, &Frame1)),
       zurueckmaus2(this, "zurueckmaus2",
                    graphical(u"A-zu", 2280, 0, 735, 255, 0x00C0C0C0, &Frame1)),
-      tabformhilfe(this, "tabformhilfe", workingButton(u"tabformhilfe", 11160, 4200)),
+      tabformhilfe(this, "tabformhilfe",
+                   tabTrap(captioned(u"tabformhilfe", 11160, 4200, 1095, 375), &mausLR)),
       TS(this, "TS", captioned(u"Stop", 2520, 1600, 480, 255, &Frame1)),
       Label1(this, "Label1",
              bold(captioned(u"Leerzeichen Geschwindigkeit:", 120, 680, 2775, 255, &Frame1), 8.25)),
@@ -271,7 +285,8 @@ morse::morse()
                    withTip(bold(graphical(u"3-Maus", 0, 0, 735, 495, kWhite, &Picture1M), 8.25),
                            u"3 Tasten Maus !Zeichen Rückgängig machen  3 Sekunden linke "
                            u"Maustaste gedrückt halten!")),
-      dreimauszu(this, "dreimauszu", captioned(u"dreimauszu", 5040, 360, 615, 195, &Frame3)),
+      dreimauszu(this, "dreimauszu",
+                 tabTrap(captioned(u"dreimauszu", 5040, 360, 615, 195, &Frame3), &Text9)),
       Text6(this, "Text6", withBack(bold(place(3720, 240, 5895, 555, &Frame3), 18), kFocus)),
       Text9(this, "Text9",
             withTip(bold(place(120, 360, 2655, 345, &Frame3), 12), u"xdruck Brief ausdrucken!")),
@@ -296,7 +311,13 @@ morse::morse()
                return d;
              }()),
       eintasteLeer(this, "eintasteLeer", captioned(u"leer", 1800, 0, 855, 615, &Frame2)),
-      framauf(this, "framauf", captioned(u"Manuell Num", 480, 360, 1335, 375, &Frame2)),
+      // Below the window even at the keypad's height: the keyboard finds it, from the keying area.
+      framauf(this, "framauf",
+              [this] {
+                Design d = captioned(u"Manuell Num", 480, 360, 1335, 375, &Frame2);
+                d.tabStopUnseenBeside = &Command5;
+                return d;
+              }()),
       zu1(this, "zu1", captioned(u"zu", -240, 240, 1335, 375, &Frame2)),
       Label2(this, "Label2",
              [] {
@@ -305,8 +326,8 @@ morse::morse()
                d.transparent = true;
                return d;
              }()),
-      versch(this, "versch", captioned(u"verschib", 0, 6840, 735, 255)),
-      Command4(this, "Command4", captioned(u"Command4", 0, 6600, 1095, 255)),
+      versch(this, "versch", working(captioned(u"verschib", 0, 6840, 735, 255))),
+      Command4(this, "Command4", working(captioned(u"Command4", 0, 6600, 1095, 255))),
       Frame5Brief(this, "Frame5Brief",
                   [] {
                     Design d = place(0, 5400, 9735, 2415);
@@ -351,12 +372,12 @@ morse::morse()
               d.multiLine = true;
               return d;
             }()),
-      tabhilfeBrif(this, "tabhilfeBrif", place(960, 2520, 1095, 255, &Frame5Brief)),
+      tabhilfeBrif(this, "tabhilfeBrif", tabTrap(place(960, 2520, 1095, 255, &Frame5Brief), &kopf)),
       briefauswahl2(this, "briefauswahl2",
                     graphical(u"Auswahl &2", 6840, 2040, 1215, 255, 0x00C0C0C0, &Frame5Brief)),
       auswahl2zu(this, "auswahl2zu",
                  graphical(u"A-zu", 8040, 2040, 615, 255, kListGrey, &Frame5Brief)),
-      List3(this, "List3", place(kOutside, 9600, 1215, 285)),
+      List3(this, "List3", working(place(kOutside, 9600, 1215, 285))),
       Timer22(this, "Timer22"),
       Frame6(this, "Frame6", bold(captioned(u"Brief-Kopf:", 0, 8040, 9735, 1095), 8.25)),
       kopfeinlesen(
@@ -368,7 +389,7 @@ morse::morse()
           withBack(bold(captioned(u"T&ext-speichern", 7560, 120, 1575, 255, &Frame6), 8.25),
                    0x00C0C0C0)),
       kopfzu(this, "kopfzu", withBack(captioned(u"&zu", 9240, 120, 375, 255, &Frame6), 0x000080FF)),
-      tabkopf2(this, "tabkopf2", place(4440, 600, 1215, 255, &Frame6)),
+      tabkopf2(this, "tabkopf2", tabTrap(place(4440, 600, 1215, 255, &Frame6), &kopfeinlesen)),
       briefkopf(this, "briefkopf",
                 [this] {
                   Design d = withBack(place(120, 360, 9495, 735, &Frame6), kListGrey);
@@ -378,7 +399,7 @@ morse::morse()
                 }()),
       Text8(this, "Text8",
             [] {
-              Design d = place(kOutside, 9960, 1215, 285);
+              Design d = working(place(kOutside, 9960, 1215, 285));
               d.multiLine = true;
               return d;
             }()),
@@ -429,7 +450,7 @@ morse::morse()
               d.accessibleName = u"Gespielte Morsezeichen";
               return d;
             }()),
-      Text10(this, "Text10", place(kOutside, 6800, 1215, 285)),
+      Text10(this, "Text10", working(place(kOutside, 6800, 1215, 285))),
       Command13(this, "Command13", workingButton(u"manuell", kOutside, 7600)),
       Command23(this, "Command23", workingButton(u"{down}", kOutside, 8000)),
       Timer8(this, "Timer8", {.enabled = false, .interval = 2000}),
@@ -538,7 +559,7 @@ morse::morse()
       Text4(this, "Text4", parameter(u"+", 2760)),
       Text5(this, "Text5", parameter(u"", 3120)),
       leee(this, "leee", parameter(u"", 3480)),
-      Command8(this, "Command8", place(kOutside, 6120, 1095, 375)),
+      Command8(this, "Command8", working(place(kOutside, 6120, 1095, 375))),
       Command10(this, "Command10", workingButton(u"Mausposition", 14400, 600)),
       CommandMaus2(this, "CommandMaus2", workingButton(u"CommandMaus2", 14400, 1080)),
       dreimausposition(this, "dreimausposition", workingButton(u"dreimausposition", 11160, 3240)),
@@ -549,10 +570,11 @@ morse::morse()
       DegbText(this, "DegbText", workingButton(u"DegbText", 14400, 2040)),
       Gbdetext(this, "Gbdetext", workingButton(u"Gbdetext", 14400, 2520)),
       nichtlesenHilfe(this, "nichtlesenHilfe", workingButton(u"nichtlesenHilfe", 11160, 3720)),
-      WebBrowser1(this, "WebBrowser1", place(9840, 4440, 1455, 1335)),
-      WebBrowser2(this, "WebBrowser2", place(11520, 4440, 1455, 1095)),
-      WebBrowser3(this, "WebBrowser3", place(9840, 6000, 1455, 1095)),
-      WebBrowser4(this, "WebBrowser4", place(11520, 6000, 1455, 1095)),
+      // The pages' browsers take the focus from code alone, out of view.
+      WebBrowser1(this, "WebBrowser1", working(place(9840, 4440, 1455, 1335))),
+      WebBrowser2(this, "WebBrowser2", working(place(11520, 4440, 1455, 1095))),
+      WebBrowser3(this, "WebBrowser3", working(place(9840, 6000, 1455, 1095))),
+      WebBrowser4(this, "WebBrowser4", working(place(11520, 6000, 1455, 1095))),
       Timer1(this, "Timer1"),
       Timer4(this, "Timer4"),
       Timer2(this, "Timer2"),
@@ -576,9 +598,9 @@ morse::morse()
   Option3.add(0, ticked(captioned(u"Nur lesen", 120, 660, 1455, 255, &Frame3)));
   Option3.add(1, captioned(u"Brief schreiben", 1680, 660, 1935, 255, &Frame3));
   // Nothing stores the translator: every new window starts with "Nicht lesen".
-  Option2.add(0, captioned(u"Deutsch-Englisch", 120, 165, 2415, 195, &Frame5));
-  Option2.add(1, captioned(u"Englisch-Deutsch", 120, 355, 2415, 195, &Frame5));
-  Option2.add(2, ticked(captioned(u"Nicht lesen", 120, 530, 2415, 195, &Frame5)));
+  Option2.add(0, working(captioned(u"Deutsch-Englisch", 120, 165, 2415, 195, &Frame5)));
+  Option2.add(1, working(captioned(u"Englisch-Deutsch", 120, 355, 2415, 195, &Frame5)));
+  Option2.add(2, working(ticked(captioned(u"Nicht lesen", 120, 530, 2415, 195, &Frame5))));
   Option5.add(0, ticked(captioned(u"Hilfe nicht lesen !", 120, 210, 2040, 195, &FrameH)));
   Option5.add(1, captioned(u"Hilfe automatisch lesen !", 120, 440, 2040, 195, &FrameH));
   // The sound styles; "Normal." is chosen.

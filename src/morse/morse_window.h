@@ -341,6 +341,7 @@ class morse : public Form {
   void Text1_Change();
   void Text1_KeyPress(int& keyAscii);
   void Timer1_Timer();
+  bool putKeyedSigns();
   void Timer4_Timer();
   // The dot and dash routine: beep switch, focus, the sign noted for Timer1, timers.
   void keySign(char16_t sign, void (morse::*beep)(), Browser& page);

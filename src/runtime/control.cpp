@@ -1,9 +1,66 @@
 #include "runtime/control.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "runtime/form.h"
 #include "runtime/runtime.h"
 
 namespace qkv {
+
+namespace {
+
+// A rectangle of the window's client area in twips, right and bottom excluded.
+struct Area {
+  int left, top, right, bottom;
+  bool empty() const { return left >= right || top >= bottom; }
+};
+
+Area overlap(const Area& a, const Area& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+void keepWithin(std::vector<Area>& parts, const Area& bounds) {
+  std::vector<Area> kept;
+  for (const Area& part : parts)
+    if (Area inside = overlap(part, bounds); !inside.empty()) kept.push_back(inside);
+  parts = std::move(kept);
+}
+
+// Leaves the pieces of the parts that `cover` does not hide.
+void takeAway(std::vector<Area>& parts, const Area& cover) {
+  std::vector<Area> left;
+  for (const Area& p : parts) {
+    const Area hidden = overlap(p, cover);
+    if (hidden.empty()) {
+      left.push_back(p);
+      continue;
+    }
+    if (p.top < hidden.top) left.push_back({p.left, p.top, p.right, hidden.top});
+    if (hidden.bottom < p.bottom) left.push_back({p.left, hidden.bottom, p.right, p.bottom});
+    if (p.left < hidden.left) left.push_back({p.left, hidden.top, hidden.left, hidden.bottom});
+    if (hidden.right < p.right) left.push_back({hidden.right, hidden.top, p.right, hidden.bottom});
+  }
+  parts = std::move(left);
+}
+
+// Whether the control paints its whole place, so that nothing behind it shows there.
+bool opaque(ControlKind kind, bool transparent) {
+  switch (kind) {
+    case ControlKind::Label:
+      return !transparent;
+    case ControlKind::Image:
+    case ControlKind::Shape:
+    case ControlKind::Timer:
+    case ControlKind::MenuItem:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
 
 Control::Control(Form* owner, ControlKind kind, std::string name, int index, const Design& design)
     : caption_(design.caption),
@@ -24,6 +81,8 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       toolTip_(design.toolTip),
       tabIndex_(design.tabIndex),
       tabStop_(design.tabStop),
+      tabStopUnseen_(design.tabStopUnseen),
+      tabStopUnseenBeside_(design.tabStopUnseenBeside),
       container_(design.container),
       style_(design.style),
       transparent_(design.transparent),
@@ -194,6 +253,39 @@ void Control::setTabStop(bool stop) {
 }
 Control* Control::container() {
   return live<Control>().container_;
+}
+
+// Controls lie on one another in the order they are declared, each container's own ones within
+// it: what is declared later lies in front.
+bool Control::seen() {
+  auto& self = live<Control>();
+  const Form& window = *self.owner_;
+  auto placeOf = [](const Control& c) {
+    int left = c.left_, top = c.top_;
+    for (const Control* box = c.container_; box; box = box->container_) {
+      left += box->left_;
+      top += box->top_;
+    }
+    return Area{left, top, left + std::max(c.width_, 1), top + std::max(c.height_, 1)};
+  };
+  std::vector<Area> parts{placeOf(self)};
+  for (const Control* layer = &self; layer && !parts.empty(); layer = layer->container_) {
+    keepWithin(parts, layer->container_ ? placeOf(*layer->container_)
+                                        : Area{0, 0, window.clientWidth_, window.clientHeight_});
+    for (const Control* other : window.controls_)
+      if (other && other->slot_ > layer->slot_ && other->container_ == layer->container_ &&
+          other->visible_ && other->width_ > 0 && other->height_ > 0 &&
+          opaque(other->kind_, other->transparent_))
+        takeAway(parts, placeOf(*other));
+  }
+  // A strip of a few pixels at an edge gives a focus mark no room: a part counts from 8 pixels
+  // across and down, or the whole control where it is smaller.
+  constexpr int kRoom = 120;
+  const int across = std::min(kRoom, std::max(self.width_, 1));
+  const int down = std::min(kRoom, std::max(self.height_, 1));
+  return std::any_of(parts.begin(), parts.end(), [&](const Area& part) {
+    return part.right - part.left >= across && part.bottom - part.top >= down;
+  });
 }
 
 bool Control::canTakeFocus() const {

@@ -88,6 +88,10 @@ class Control {
   void setTabIndex(int index);
   bool tabStop();
   void setTabStop(bool stop);
+  // Whether some part of the control can be seen as the window stands now: inside the client area
+  // and every container, and not behind the controls in front of it, a part large enough to show
+  // a focus mark. A control without a size counts as the point where it stands.
+  bool seen();
   Control* container();
 
   // Gives this control the keyboard focus; fails quietly on a hidden window or an invisible or
@@ -165,6 +169,8 @@ class Control {
   Text toolTip_;
   int tabIndex_;
   bool tabStop_;
+  bool tabStopUnseen_;
+  Control* tabStopUnseenBeside_;
   Control* container_;
   int style_;
   bool transparent_;

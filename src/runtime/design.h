@@ -42,6 +42,12 @@ struct Design {
   bool enabled = true;
   int value = 0;  // check box 0/1/2, option button 0/1, scroll bar and slider position
   bool tabStop = true;
+  // Tab reaches it also while nothing of it can be seen: a button that only the keyboard finds.
+  // Tab passes over every other control that cannot be seen.
+  bool tabStopUnseen = false;
+  // Tab reaches it also unseen while this control can be seen: the control that a tab trap hands
+  // the focus on to at once, or the one in view beside a button that only the keyboard finds.
+  Control* tabStopUnseenBeside = nullptr;
   int tabIndex = -1;  // -1: after the controls declared before it
   Color foreColor = kSystemWindowText;
   Color backColor = kSystemButtonFace;

@@ -115,10 +115,20 @@ Control* Runtime::focused() const {
   return activeForm_->activeControl_;
 }
 
+// Tab lands only where the user can see the focus: it passes over a control that lies out of view
+// or behind another, unless its window keeps it reachable unseen, always or while the control
+// beside it can be seen.
+bool Runtime::tabLandsOn(Control& c) {
+  if (!(c.canTakeFocus() && c.tabStop_ && c.enabled_ && c.shown())) return false;
+  if (c.seen() || c.tabStopUnseen_) return true;
+  Control* beside = c.tabStopUnseenBeside_;
+  return beside && beside->enabled_ && beside->shown() && beside->seen();
+}
+
 std::vector<Control*> Runtime::tabOrder(Form& form) const {
   std::vector<Control*> order;
   for (Control* c : form.controls_)
-    if (c && c->canTakeFocus() && c->tabStop_ && c->enabled_ && c->shown()) order.push_back(c);
+    if (c && tabLandsOn(*c)) order.push_back(c);
   std::stable_sort(order.begin(), order.end(),
                    [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
   return order;
@@ -136,7 +146,7 @@ void Runtime::passFocusOn(Control& from) {
   const auto n = static_cast<std::ptrdiff_t>(stops.size());
   for (std::ptrdiff_t step = 1; step < n; ++step) {
     Control* next = stops[static_cast<size_t>((at + step) % n)];
-    if (next->enabled_ && next->shown()) {
+    if (tabLandsOn(*next)) {
       focus(*next);
       return;
     }
@@ -185,15 +195,26 @@ void Runtime::deactivate(Form& form) {
   if (previous) fire(previous->LostFocus);
 }
 
+// A focused control that Tab passes over (one that code focused out of view) keeps its place in
+// the order: Tab goes on from there.
 void Runtime::tab(int direction) {
   if (!activeForm_) return;
   auto order = tabOrder(*activeForm_);
   if (order.empty()) return;
   const int n = static_cast<int>(order.size());
-  auto at = std::find(order.begin(), order.end(), activeForm_->activeControl_);
-  int position =
-      at == order.end() ? (direction > 0 ? -1 : 0) : static_cast<int>(at - order.begin());
-  focus(*order[((position + direction) % n + n) % n]);
+  const Control* from = activeForm_->activeControl_;
+  auto at = std::find(order.begin(), order.end(), from);
+  int next = 0;
+  if (at != order.end()) {
+    next = static_cast<int>(at - order.begin()) + direction;
+  } else {
+    const auto behind =
+        from ? std::upper_bound(order.begin(), order.end(), from->tabIndex_,
+                                [](int index, const Control* c) { return index < c->tabIndex_; })
+             : order.begin();
+    next = static_cast<int>(behind - order.begin()) - (direction > 0 ? 0 : 1);
+  }
+  focus(*order[static_cast<size_t>((next % n + n) % n)]);
 }
 
 bool Runtime::accessKey(char16_t letter) {

@@ -143,6 +143,7 @@ class Runtime {
   void discard(Form& form);
   void collectDiscarded();
   bool deliverKey(const KeyStroke& key, bool sent);
+  static bool tabLandsOn(Control& control);
   std::vector<Control*> tabOrder(Form& form) const;
   // The focused control was hidden or disabled: the next control in the tab order that can take
   // the focus gets it, with the focus events; with none, the window keeps no focused control.

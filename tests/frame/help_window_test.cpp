@@ -3,6 +3,7 @@
 #include "frame/help_window.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "frame/settings_window.h"
@@ -278,6 +279,34 @@ TEST_F(HelpWindowTest, EachWayToTheDescriptionStartsOneHelpBrowser) {
 
   help().Label6.userClick();
   EXPECT_EQ(logged("shell"), Lines(3, start));
+}
+
+// The window gives "&B" back the focus it held when the user returns: that is no move onto it.
+TEST_F(HelpWindowTest, ReturningToTheWindowWhileTheDescriptionHasTheFocusStartsNoHelpBrowser) {
+  setBoxes(0, 0);
+  const std::string start = "start " + (programFolder / "Wegweiser").string();
+  const std::pair<const char*, std::function<void()>> returns[] = {
+      {"F1 in the start window", [&] { rt.userKey(KeyStroke::plain(key::F(1))); }},
+      {"a click on the window", [&] { rt.activate(help()); }},
+  };
+  for (const auto& [name, comeBack] : returns) {
+    showHelp();
+    rt.run([&] { help().beende3.setFocus(); });
+    press(key::Tab);  // from "&X" onto "&B"
+    ASSERT_EQ(logged("shell"), Lines{start}) << name;
+    for (int i = 0; i < 2; ++i) {
+      rt.run([&] { rt.form<Form1>().show(); });  // the user goes back to the start window
+      EXPECT_FALSE(help().Command1.hasFocus()) << name;
+      rt.run(comeBack);
+      EXPECT_TRUE(help().Command1.hasFocus()) << name;
+    }
+    EXPECT_EQ(logged("shell"), Lines{start}) << name;
+
+    press(key::Tab, shift::Shift);
+    press(key::Tab);  // a move onto "&B" again
+    EXPECT_EQ(logged("shell"), Lines(2, start)) << name;
+    rt.run([&] { help().beende3.press(); });
+  }
 }
 
 // ---- Views and placement ----

@@ -242,6 +242,32 @@ TEST_F(SettingsTest, OriginalSettingsAnsweredNoRestoreThePreviousFileExactly) {
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
+// The defaults reach the file only with "Ja": while the question is open the file still holds the
+// user's settings, so a program ended there loses none. The windows show the defaults meanwhile,
+// also a window that the defaults' load creates, whose own load reads them too.
+TEST_F(SettingsTest, OriginalSettingsLeaveTheUsersFileAloneUntilTheAnswer) {
+  const std::string mine = "[optionen]\r\ndesktop=1\r\nautomatischmaus=1\r\nnick=MEINNAME\r\n";
+  for (int answer : {mb::No, mb::Yes}) {
+    writeFile(mine);
+    startProgram();
+    rt.run([&] { rt.form<Form2>().Command12.press(); });
+    ASSERT_EQ(rt.form<vergleich>().Text7.text(), u"MEINNAME");
+    rt.run([&] { rt.form<hilfe1>().unload(); });
+    std::string whileAsked;
+    rt.loop().schedule(toMicros(now() + 1.0), [&] { whileAsked = readFile(); });
+    boxes.answer(answer, 1.0);
+    rt.run([&] { rt.form<Form2>().Command26.press(); });
+    EXPECT_EQ(whileAsked, mine) << answer;
+    EXPECT_EQ(rt.form<vergleich>().Text7.text(), u"Nick") << answer;
+    EXPECT_EQ(rt.form<Form1>().Check3.value(), 0) << answer;
+    EXPECT_EQ(rt.form<hilfe1>().Check1.value(), 0) << answer;
+    if (answer == mb::No) EXPECT_EQ(readFile(), mine);
+  }
+  EXPECT_EQ(readFile().substr(0, 40), defaultSettingsBytes().substr(0, 40));
+  EXPECT_EQ(lineOf("nick"), "nick=Nick");
+  EXPECT_EQ(lineOf("desktop"), "desktop=0");
+}
+
 TEST_F(SettingsTest, OriginalSettingsAnsweredYesStoreTheDefaultsAndTheMissingKeys) {
   startProgram();
   boxes.answer(mb::Yes, 1.0);
@@ -346,6 +372,33 @@ TEST_F(SettingsTest, ANewSettingsWindowKeepsTheGroupsOfOpenWindows) {
   EXPECT_EQ(rt.form<Form2>().Check2.value(), 1);
   EXPECT_EQ(rt.form<Form2>().Check3.value(), 1);
   EXPECT_TRUE(rt.form<morse>().Option7[7].value()) << "its load put the stored style back";
+}
+
+// The working controls below the window take neither the focus nor keys: Tab goes round the five
+// controls the user sees, and what is typed then renames no section.
+TEST_F(SettingsTest, TabGoesRoundTheFiveVisibleControlsOnly) {
+  startProgram();
+  auto& settings = rt.form<Form2>();
+  rt.run([&] {
+    settings.show();
+    settings.Command25.setFocus();
+  });
+  std::vector<std::string> visited;
+  for (int i = 0; i < 12; ++i) {
+    rt.run([&] { rt.userKey(KeyStroke::plain(key::Tab)); });
+    visited.push_back(rt.focused()->name());
+  }
+  const std::vector<std::string> round = {"Command24", "Command26", "Command12", "Check1",
+                                          "Command25"};
+  for (size_t i = 0; i < visited.size(); ++i)
+    EXPECT_EQ(visited[i], round[i % round.size()]) << "press " << i + 1;
+  rt.run([&] { rt.sendKeys(u"zz"); });
+  rt.advance(0);
+  boxes.answer(mb::Yes);
+  rt.run([&] { rt.userKey(KeyStroke::alt('S')); });
+  EXPECT_EQ(settings.Text1.text(), u"optionen");
+  EXPECT_EQ(readFile().find("[zz"), std::string::npos);
+  EXPECT_NE(readFile().find("[optionen]"), std::string::npos);
 }
 
 TEST_F(SettingsTest, EscEndsTheProgramAndF1PutsTheHelpWindowAbove) {

@@ -1,6 +1,7 @@
 // Keying with the mouse key in virtual time: signs into the Morse line, beeps, the letter gap, the
 // translation 4.5 s after the last press with the design delays, and what it hands on.
 #include <cmath>
+#include <functional>
 
 #include "frame/settings_window.h"
 #include "morse/morse_fixture.h"
@@ -58,6 +59,13 @@ const KeyingCase kKeyingCases[] = {
      {{0, "punkt"}, {0.005, "strich"}, {1.505, "pipLeer"}},
      4.505,
      u"a"},
+    // The undo comes before the dot reached the line: it takes that dot, which stays gone.
+    {"AnUndoRightBehindASignTakesThatSign",
+     {{0, L}, {0.005, M}, {0.5, R}},
+     {{0.005, u" "}, {0.011, u" "}, {0.51, u" -"}, {2.0, u" - "}},
+     {{0, "punkt"}, {0.5, "strich"}, {2.0, "pipLeer"}},
+     5.0,
+     u"t"},
 };
 
 struct Keying : testing::MorseFixture, ::testing::WithParamInterface<KeyingCase> {};
@@ -89,6 +97,31 @@ TEST_P(Keying, SignsGapAndTranslationComeWhenTheTimelineSays) {
 
 INSTANTIATE_TEST_SUITE_P(Presses, Keying, ::testing::ValuesIn(kKeyingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The Morse line changed by other hands while a dot is still on its way to it: the dot goes into
+// the letter it was keyed in, or with the line that "Lösch" empties, never into a later letter.
+TEST_F(MorseFixture, ASignOnItsWayStaysWithItsLetterWhateverChangesTheLine) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    const char16_t* firstLine;  // the letter the dot was keyed in, decoded
+  };
+  const Case cases[] = {
+      {"Lösch", [&] { window().leer.userClick(); }, u""},
+      {"typing", [&] { window().Text1.setSelText(u"-"); }, u"n"},
+  };
+  for (const Case& c : cases) {
+    emptyLine();
+    start = now();
+    window().Option1[1].setValue(true);  // collect, so the list keeps both translations
+    window().List1.clear();
+    pressAt(0, L);
+    rt.loop().schedule(toMicros(start + 0.005), [&] { rt.run(c.change); });
+    pressAt(6.0, R);
+    at(20);
+    EXPECT_EQ(window().List1.items(), (std::vector<Text>{c.firstLine, u"t"})) << c.name;
+  }
+}
 
 TEST_F(MorseFixture, OtherMouseButtonsKeyNothing) {
   pressAt(0, static_cast<MouseButton>(8));

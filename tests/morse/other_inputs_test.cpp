@@ -246,6 +246,28 @@ TEST_F(OtherInputsTest, AFinishedTranslationEmptiesTheKeypadLine) {
   EXPECT_EQ(window().Text1.text(), u" -");  // the translated dot does not come back
 }
 
+// Keypad keys are read in the keypad box alone: while its panel is open, each translation gives
+// the box the focus back, so the next letter needs no click.
+TEST_F(OtherInputsTest, WhileTheKeypadPanelIsOpenEachTranslationGivesTheKeypadBoxTheFocus) {
+  const double translation = window().HScroll1.value() / 1000.0;
+  keypad({key::Delete, key::PageDown});
+  rt.advance(0.1 + translation);
+  EXPECT_EQ(window().Label2.caption(), u"e");
+  EXPECT_TRUE(window().Text1.hasFocus()) << "the panel closed: the Morse line keeps the focus";
+
+  rt.run([&] { window().framauf.press(); });
+  rt.advance(0.1);
+  keypad({key::Insert, key::PageDown});
+  rt.advance(0.1 + translation);
+  EXPECT_EQ(window().Label2.caption(), u"t");
+  ASSERT_TRUE(window().TextM.hasFocus());
+  rt.run([&] {  // the user's next keys go wherever the focus is
+    for (int code : {key::Delete, key::Delete, key::PageDown}) rt.userKey(KeyStroke::plain(code));
+  });
+  rt.advance(0.1 + translation);
+  EXPECT_EQ(window().Label2.caption(), u"i");
+}
+
 TEST_F(OtherInputsTest, TheLabelsDoubleClickAndTheBlankButtonEditTheKeypadLine) {
   keypad({key::Delete});
   rt.advance(0.1);

@@ -178,6 +178,7 @@ TEST_F(LetterHeadTest, ListPrintingPutsTheListTextAtTheCaretThenPrints) {
 // Tab goes round the letter head's frame; the trap behind the box passes the focus on.
 TEST_F(LetterHeadTest, TabGoesRoundTheFrame) {
   press(window().brief);
+  press(window().kopf);
   rt.run([&] { window().kopfeinlesen.setFocus(); });
   std::vector<std::string> order;
   for (int i = 0; i < 4; ++i) {

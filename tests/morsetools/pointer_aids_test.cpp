@@ -160,7 +160,10 @@ TEST_F(PointerAidsTest, TheReturnButtonsMoveThePointerAlreadyOnMouseDown) {
 }
 
 TEST_F(PointerAidsTest, TheHelperAfterReturnPassesTheFocusToTheMouseKey) {
-  rt.run([&] { window().zurueckmaus2.setFocus(); });
+  rt.run([&] {
+    window().Frame8.setVisible(false);  // the keying area in view, as the keying layout has it
+    window().zurueckmaus2.setFocus();
+  });
   rt.userKey(KeyStroke::plain(key::Tab));
   EXPECT_EQ(rt.focused(), &window().mausLR);
 }

@@ -114,22 +114,84 @@ TEST_F(KeysTest, TheFocusLeavesAWindowThatIsDeactivatedHiddenOrFocusedFromOutsid
   EXPECT_EQ(focusName(), "none");
 }
 
-TEST_F(KeysTest, TabFollowsTheTabOrderIncludingControlsOutsideTheWindow) {
+TEST_F(KeysTest, TabFollowsTheTabOrderPastControlsOutsideTheWindow) {
   shown();
   std::vector<std::string> visited;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 4; ++i) {
     rt.sendKeys(u"{TAB}");
     rt.advance(0);
     visited.push_back(focusName());
   }
-  EXPECT_EQ(visited,
-            (std::vector<std::string>{"Save", "Text2", "Memo", "Open", "Close", "List1", "Text1"}));
+  EXPECT_EQ(visited, (std::vector<std::string>{"Text2", "Memo", "List1", "Text1"}));
   rt.sendKeys(u"+{TAB}");
   rt.advance(0);
   EXPECT_EQ(focusName(), "List1");
 }
 
-// Order: Text1 0, Save 1, Text2 2, Memo 3, then Hidden, Disabled, Open, Close, List1 by slot.
+// Boxes in view, one behind a panel, one below the window's edge, one half out, one that peeks out
+// below the panel by two pixels, and a trap out of view that hands the focus back to the first
+// box: Tab reaches the trap while that box is seen.
+struct Layered : Form {
+  static constexpr const char* kName = "Layered";
+  Layered() : Form(kName, {.clientWidth = 3000, .clientHeight = 3000}) {
+    Trap.GotFocus = [this] { First.setFocus(); };
+  }
+  static Design box(int left, int top, Control* container = nullptr) {
+    return {.left = left, .top = top, .width = 1000, .height = 300, .container = container};
+  }
+  TextBox First{this, "First", box(0, 0)};
+  TextBox Behind{this, "Behind", box(0, 600)};
+  TextBox Below{this, "Below", box(0, 3000)};
+  TextBox HalfOut{this, "HalfOut", box(2500, 0)};
+  TextBox UnderLabel{this, "UnderLabel", box(0, 2000)};
+  TextBox Peeking{this, "Peeking", box(1500, 1230)};
+  Frame Panel{this, "Panel", {.left = 0, .top = 500, .width = 3000, .height = 1000}};
+  TextBox OnPanel{this, "OnPanel", box(120, 120, &Panel)};
+  Label SeeThrough{this, "SeeThrough", {.width = 3000, .height = 3000, .transparent = true}};
+  Button Trap{
+      this, "Trap", {.top = 9000, .width = 1000, .height = 300, .tabStopUnseenBeside = &First}};
+};
+
+TEST_F(KeysTest, TabLandsOnlyWhereTheUserSeesOrOnATrapTheWindowKeeps) {
+  auto& w = rt.form<Layered>();
+  w.show();
+  auto walk = [&](int presses) {
+    std::vector<std::string> visited;
+    for (int i = 0; i < presses; ++i) {
+      rt.userKey(KeyStroke::plain(key::Tab));
+      visited.push_back(focusName());
+    }
+    return visited;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(focusName(), "First");
+  EXPECT_EQ(walk(4), (Names{"HalfOut", "UnderLabel", "OnPanel", "First"}))
+      << "past the boxes behind the panel and below the edge; the trap hands back";
+
+  rt.run([&] { w.Panel.setVisible(false); });
+  EXPECT_EQ(walk(3), (Names{"Behind", "HalfOut", "UnderLabel"})) << "the panel gone";
+
+  rt.run([&] { w.setHeight(w.height() + 600); });
+  EXPECT_EQ(walk(4), (Names{"Peeking", "First", "Behind", "Below"})) << "the window grown";
+  rt.run([&] { w.setHeight(w.height() - 600); });
+  EXPECT_EQ(walk(1), Names{"HalfOut"}) << "Tab goes on from the place of a box gone out of view";
+  rt.run([&] { w.Below.setFocus(); });  // code may focus it out of view
+  rt.userKey(KeyStroke::plain(key::Tab, shift::Shift));
+  EXPECT_EQ(focusName(), "Behind");
+
+  rt.run([&] { w.HalfOut.setVisible(false); });
+  EXPECT_EQ(focusName(), "Behind") << "hiding an unfocused box moves nothing";
+  rt.run([&] { w.Behind.setFocus(); });
+  rt.run([&] { w.Behind.setVisible(false); });
+  EXPECT_EQ(focusName(), "UnderLabel") << "the focus passes on past what cannot be seen";
+
+  rt.run([&] { w.First.setVisible(false); });
+  EXPECT_EQ(walk(2), (Names{"Peeking", "UnderLabel"}))
+      << "the trap's box gone, Tab passes over the trap too";
+}
+
+// Order: Text1 0, Save 1, Text2 2, Memo 3, then Hidden, Disabled, Open, Close, List1 by slot;
+// Save, Open and Close lie outside the window.
 TEST_F(KeysTest, HidingOrDisablingTheFocusedControlPassesTheFocusOnInTabOrder) {
   struct Case {
     const char* focused;
@@ -138,10 +200,10 @@ TEST_F(KeysTest, HidingOrDisablingTheFocusedControlPassesTheFocusOnInTabOrder) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Text1", false, {}, "Save"},
-      {"Text1", true, {}, "Save"},
-      {"Save", false, {"Text2", "Memo"}, "Open"},  // skips hidden and disabled stops
-      {"List1", true, {}, "Text1"},                // wraps to the start
+      {"Text1", false, {}, "Text2"},  // past Save, outside the window
+      {"Text1", true, {}, "Text2"},
+      {"Save", false, {"Text2", "Memo"}, "List1"},  // skips hidden, disabled and unseen stops
+      {"List1", true, {}, "Text1"},                 // wraps to the start
   };
   for (const Case& c : cases) {
     auto& w = shown();

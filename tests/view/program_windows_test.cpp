@@ -201,7 +201,7 @@ TEST(ProgramWindowsTest, TheStartWindowsPlayersAreButtonsNamedByTheWordTheirHove
   EXPECT_EQ(program.logged("speech"), std::vector<std::string>{"pause"});
 }
 
-TEST(ProgramWindowsTest, ControlsOutsideTheWindowAreNotShowingButKeepTheirFocus) {
+TEST(ProgramWindowsTest, ControlsOutsideTheWindowAreNotShowingAndTabPassesThem) {
   ViewedProgram program;
   Form1* start = &startWindow(program, true);
   for (Control* outside :
@@ -211,10 +211,10 @@ TEST(ProgramWindowsTest, ControlsOutsideTheWindowAreNotShowingButKeepTheirFocus)
     QAccessibleInterface* item = accessible(program.view.widgetOf(*outside));
     EXPECT_FALSE(showing(item)) << nameOf(*outside);
   }
-  // Tab reaches the two buttons below the window's edge.
-  for (Control* reached :
+  // Tab passes over the buttons below the window's edge.
+  for (Control* passed :
        {static_cast<Control*>(&start->speichern1), static_cast<Control*>(&start->Command4)})
-    EXPECT_TRUE(accessible(program.view.widgetOf(*reached))->state().focusable) << nameOf(*reached);
+    EXPECT_FALSE(accessible(program.view.widgetOf(*passed))->state().focusable) << nameOf(*passed);
   QAccessibleInterface* inside = accessible(program.view.widgetOf(start->Check3));
   EXPECT_TRUE(showing(inside));
   EXPECT_EQ(inside->text(QAccessible::Name), "Desktop");
