@@ -19,17 +19,19 @@ bool ChatFetch::fetch(const Text& address, const char* userAgent, Received recei
   if (onTheWay_) return false;
   auto ticket = std::make_shared<bool>(true);
   onTheWay_ = ticket;
-  platform().http.get(toWindows1252(address), userAgent, kChannelFileCap,
-                      [this, ticket, received = std::move(received)](const HttpAnswer& answer) {
-                        if (!*ticket) return;
-                        onTheWay_.reset();
-                        if (!answer.ok) return received(std::nullopt);
-                        received(fromWindows1252(answer.body));
-                      });
+  request_ =
+      platform().http.get(toWindows1252(address), userAgent, kChannelFileCap,
+                          [this, ticket, received = std::move(received)](const HttpAnswer& answer) {
+                            if (!*ticket) return;
+                            onTheWay_.reset();
+                            if (!answer.ok) return received(std::nullopt);
+                            received(fromWindows1252(answer.body));
+                          });
   return true;
 }
 
 void ChatFetch::stop() {
+  request_.cancel();
   if (onTheWay_) *onTheWay_ = false;
   onTheWay_.reset();
 }

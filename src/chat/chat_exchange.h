@@ -26,8 +26,8 @@ inline constexpr HttpSizeCap kChatPageCap{256 * 1024, HttpSizeCap::AtCap::Fail};
 Text ChatServerBase();
 inline constexpr const char16_t* kDefaultChatServer = u"http://127.0.0.1:8080";
 
-// One channel's fetches. At most one is on the way; `stop` drops the one on the way, so its
-// answer reaches nobody (the channel stopped, or its window went away).
+// One channel's fetches. At most one is on the way; `stop` cancels the one on the way, closing its
+// connection, so its answer reaches nobody (the channel stopped, or its window went away).
 class ChatFetch {
  public:
   using Received = std::function<void(std::optional<Text>)>;  // nothing: the fetch failed
@@ -40,6 +40,7 @@ class ChatFetch {
 
  private:
   std::shared_ptr<bool> onTheWay_;  // the pending fetch's ticket; false once it is dropped
+  HttpRequest request_;
 };
 
 }  // namespace qkv

@@ -1,7 +1,7 @@
 #pragma once
 // The chat page that a chat window keeps loaded for sending: the server's page with the form
 // "FormularPHP", its field "textinhalt" and its send element "send". The page is loaded through
-// the loop; a newer load drops an older one; a failed, non-2xx or oversized answer is no page.
+// the loop; a newer load cancels an older one; a failed, non-2xx or oversized answer is no page.
 
 #include <functional>
 #include <memory>
@@ -32,13 +32,14 @@ class ChatPage {
   void drop();
 
  private:
-  void request(std::function<void(std::function<void(bool, const std::string&)>)> send,
-               Answered answered);
+  using Received = std::function<void(bool ok, const std::string& body)>;
+  void request(std::function<HttpRequest(Received)> send, Answered answered);
   const char* userAgent_;
   Text address_;
   std::optional<HtmlForm> form_;
   Text field_;
   std::shared_ptr<bool> ticket_;  // the pending load's or submission's
+  HttpRequest onTheWay_;
 };
 
 }  // namespace qkv

@@ -97,9 +97,15 @@ std::unique_ptr<Document> BrowsingPageHost::open(TextView address, Browser& brow
 }
 
 void BrowsingPageHost::load(TextView address, Browser& browser, Deliver deliver) {
+  fetching_.erase(&browser);
   const Destination destination = destinationOf(address);
   if (destination.kind == Destination::Kind::Web) {
-    fetch(destination.url, address, std::move(deliver));
+    const Browser* fetcher = &browser;
+    fetching_[fetcher] = fetch(destination.url, address,
+                               [this, fetcher, deliver = std::move(deliver)](auto document) {
+                                 fetching_.erase(fetcher);
+                                 deliver(std::move(document));
+                               });
     return;
   }
   PageHost::load(address, browser, std::move(deliver));
@@ -135,9 +141,9 @@ std::unique_ptr<Document> BrowsingPageHost::openFile(const std::filesystem::path
   return htmlDocument(decodePage(bytes), fromUtf8(file.string()));
 }
 
-void BrowsingPageHost::fetch(const Text& url, TextView address, Deliver deliver) {
+HttpRequest BrowsingPageHost::fetch(const Text& url, TextView address, Deliver deliver) {
   const Text shownAddress(address);
-  platform().http.get(
+  return platform().http.get(
       toUtf8(url), userAgent_, {kPageCap, HttpSizeCap::AtCap::Fail},
       [url, shownAddress, deliver = std::move(deliver)](const HttpAnswer& answer) {
         if (!answer.ok) {
