@@ -136,9 +136,11 @@ std::string StandInChatServer::pageHtml(const std::string& pagePath) {
 // Reads one request (head and, by its Content-Length, body) and answers it.
 void StandInChatServer::serve(QTcpSocket* socket) {
   open_[socket] = "";
+  if (connectionsChanged) connectionsChanged();
   QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
     open_.erase(socket);
     socket->deleteLater();
+    if (connectionsChanged) connectionsChanged();
   });
   auto buffer = std::make_shared<std::string>();
   QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
@@ -159,6 +161,7 @@ void StandInChatServer::serve(QTcpSocket* socket) {
     request.userAgent = header(request.head, "user-agent");
     QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     open_[socket] = request.path;
+    if (connectionsChanged) connectionsChanged();
     log.push_back(request);
     answer(socket, request);
   });

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -64,6 +65,8 @@ class StandInChatServer : public QObject {
   // whose request asked for `path`.
   std::size_t openConnections() const { return open_.size(); }
   std::size_t openConnections(const std::string& path) const;
+  // Told each time a connection opens, names its path or closes.
+  std::function<void()> connectionsChanged;
   // By name as the command line writes it ("drip", "endless", ...); nothing for an unknown name.
   static std::optional<Manner> mannerNamed(const std::string& name);
 
