@@ -1,7 +1,8 @@
 // A stand-in chat server for trying the chat windows by hand: the three chat pages and their
 // channel files on 127.0.0.1, port 8080 unless another is given, the files kept in a folder
 // (the current one unless another is given). It can play a hostile server, on every path or on
-// chosen ones, and tells each change of the connections its clients hold open.
+// chosen ones, and tells each request it reads and each change of the connections its clients
+// hold open.
 //   qkv_chat_server [folder] [port] [manner[=path] ...] [delay=milliseconds]
 // manner: normal, silent, delayed, drip, endless, huge, truncated, garbage, error. A drip sends
 // one byte each delay (1000 ms unless given), a delayed answer comes after it.
@@ -44,7 +45,12 @@ bool apply(const std::string& word, StandInChatServer& server) {
   return true;
 }
 
-void tellConnections(const StandInChatServer& server) {
+void tellConnections(const StandInChatServer& server, std::size_t& requestsTold) {
+  for (; requestsTold < server.log.size(); ++requestsTold) {
+    const auto& request = server.log[requestsTold];
+    std::cout << "request " << request.method << " " << request.path << " (" << request.userAgent
+              << ")\n";
+  }
   std::cout << "open connections: " << server.openConnections();
   for (const char* path : {"/kv/k1/c1.txt", "/kv/k1/c2.txt", "/kv/k1/chat3.txt"})
     if (const std::size_t open = server.openConnections(path))
@@ -68,7 +74,8 @@ int main(int argc, char** argv) {
   server.delayMs = 1000;
   for (int i = 3; i < argc; ++i)
     if (!apply(argv[i], server)) return usage(argv[0]);
-  server.connectionsChanged = [&server] { tellConnections(server); };
+  std::size_t requestsTold = 0;
+  server.connectionsChanged = [&server, &requestsTold] { tellConnections(server, requestsTold); };
   std::cout << "chat server on " << server.base() << ", files in " << folder << std::endl;
   return app.exec();
 }
