@@ -57,9 +57,7 @@ Destination destinationOf(TextView address) {
 }
 
 bool isHtmlFile(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = asciiLowerCase(file.extension().string());
   return extension == ".htm" || extension == ".html";
 }
 
@@ -72,9 +70,7 @@ std::unique_ptr<Document> htmlDocument(TextView html, TextView address) {
 // What a server's content type lets us show: HTML, or plain text shown as it stands.
 enum class Shown { Html, PlainText, Nothing };
 Shown shownAs(const std::string& contentType) {
-  std::string type = contentType.substr(0, contentType.find(';'));
-  std::transform(type.begin(), type.end(), type.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string type = asciiLowerCase(contentType.substr(0, contentType.find(';')));
   type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
   if (type.empty() || type == "text/html" || type == "application/xhtml+xml") return Shown::Html;
   if (type.starts_with("text/")) return Shown::PlainText;

@@ -11,16 +11,9 @@ namespace qkv {
 
 namespace {
 
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 // The value after "charset=" in `text`, up to a quote, blank, semicolon or ">"; empty when none.
 std::string charsetIn(std::string_view text) {
-  const std::string lower = lowerCase(text);
+  const std::string lower = asciiLowerCase(text);
   const size_t at = lower.find("charset=");
   if (at == std::string::npos) return {};
   size_t start = at + 8;
@@ -31,7 +24,7 @@ std::string charsetIn(std::string_view text) {
 
 // The charset a page names in its first <meta> tags.
 std::string metaCharset(std::string_view bytes) {
-  const std::string head = lowerCase(bytes.substr(0, 2048));
+  const std::string head = asciiLowerCase(bytes.substr(0, 2048));
   for (size_t at = head.find("<meta"); at != std::string::npos; at = head.find("<meta", at + 5)) {
     const size_t end = head.find('>', at);
     std::string charset = charsetIn(std::string_view(head).substr(at, end - at + 1));

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -188,6 +189,56 @@ TEST_F(QtHttpTest, AnAnswerWithinTheDeadlineArrives) {
   EXPECT_TRUE(answer->ok);
   EXPECT_EQ(answer->body, "spät");
 }
+
+// Redirections are followed to their end, a few of them at most, never to another scheme. A
+// form posted on is posted again only after 307 and 308.
+struct RedirectCase {
+  const char* name;
+  const char* method;
+  std::map<std::string, StandInChatServer::Redirect> redirects;
+  bool ok;
+  const char* lastRequest;  // the method and path the server read last
+};
+
+void PrintTo(const RedirectCase& redirect, std::ostream* out) {
+  *out << redirect.name;
+}
+
+class QtHttpRedirect : public QtHttpTest, public ::testing::WithParamInterface<RedirectCase> {};
+
+TEST_P(QtHttpRedirect, IsFollowedWhereItMayBe) {
+  server.redirects = GetParam().redirects;
+  for (auto& [path, redirect] : server.redirects)
+    if (redirect.location.starts_with("@")) redirect.location = url(redirect.location.substr(1));
+  server.files["/kv/k1/c1.txt"] = "angekommen";
+  const auto answer = await([&](Http::Done done) {
+    if (std::string(GetParam().method) == "POST")
+      return http.postForm(url("/los"), "Quillet-KV", {{"textinhalt", "neu"}}, kPageCap, done);
+    return http.get(url("/los"), "Quillet-KV", kChannelCap, done);
+  });
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->ok, GetParam().ok);
+  ASSERT_FALSE(server.log.empty());
+  EXPECT_EQ(server.log.back().method + " " + server.log.back().path, GetParam().lastRequest);
+}
+
+using Redirects = std::map<std::string, StandInChatServer::Redirect>;
+INSTANTIATE_TEST_SUITE_P(
+    Servers, QtHttpRedirect,
+    ::testing::Values(
+        RedirectCase{"ARelativeAddress", "GET", Redirects{{"/los", {302, "kv/k1/c1.txt"}}}, true,
+                     "GET /kv/k1/c1.txt"},
+        RedirectCase{"AFullAddressTwice", "GET",
+                     Redirects{{"/los", {301, "@/weiter"}}, {"/weiter", {308, "/kv/k1/c1.txt"}}},
+                     true, "GET /kv/k1/c1.txt"},
+        RedirectCase{"APostSeeOther", "POST", Redirects{{"/los", {303, "/kv/k1/c1.txt"}}}, true,
+                     "GET /kv/k1/c1.txt"},
+        RedirectCase{"APostTemporary", "POST", Redirects{{"/los", {307, "/kv/chat2.php"}}}, true,
+                     "POST /kv/chat2.php"},
+        RedirectCase{"ALoop", "GET", Redirects{{"/los", {302, "/los"}}}, false, "GET /los"},
+        RedirectCase{"AnotherScheme", "GET", Redirects{{"/los", {302, "ftp://127.0.0.1/x"}}}, false,
+                     "GET /los"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A request that a server holds ends with its connection: closed within a second of the deadline
 // or the cap, and the next request reaches the server. A connection left open keeps downloading

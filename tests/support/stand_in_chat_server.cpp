@@ -168,6 +168,10 @@ void StandInChatServer::serve(QTcpSocket* socket) {
 }
 
 void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request) {
+  if (const auto redirect = redirects.find(request.path); redirect != redirects.end())
+    return closeAfterWriting(socket, "HTTP/1.1 " + std::to_string(redirect->second.status) +
+                                         " Weiter\r\nLocation: " + redirect->second.location +
+                                         "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   const auto chosen = manners.find(request.path);
   switch (chosen == manners.end() ? manner : chosen->second) {
     case Manner::Normal:

@@ -53,6 +53,11 @@ class StandInChatServer : public QObject {
 
   Manner manner = Manner::Normal;
   std::map<std::string, Manner> manners;  // by path, in place of `manner` for that path
+  struct Redirect {
+    int status;
+    std::string location;
+  };
+  std::map<std::string, Redirect> redirects;  // by path: answered so, before any manner
   int delayMs = 0;
   std::size_t hugeBytes = 0;
   std::map<std::string, std::string> files;  // channel files by path, bytes as stored
