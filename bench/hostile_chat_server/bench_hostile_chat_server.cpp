@@ -278,8 +278,8 @@ int main(int argc, char** argv) {
     for (int channel = 0; channel < 2; ++channel) {
       const bool one = sampler.most(channel) <= 1;
       std::printf(
-          "  channel %d: %d requests reached its server, at most %d connection(s) held at once "
-          "(target at most 1)   %s\n",
+          "  channel %d: %d requests reached its server, at most %d connection(s) seen held at "
+          "once, sampled every 100 ms (target at most 1)   %s\n",
           channel + 1, servers[channel].requests(kChannelFiles[channel]), sampler.most(channel),
           verdict(one));
       ok = one && ok;

@@ -7,7 +7,7 @@
 #   - 20 s with channel 1's and the Morse chat's files dripping and channel 2's endless, 20 s the
 #     other way round: every channel file is still asked for, and the program never holds more
 #     than one connection to any of them.
-#   - The server friendly again: a new line of channel 1 is stored for speaking, a line typed
+#   - The server friendly again: a new line of channel 1 is heard, a line typed
 #     into the speaking chat lands in channel 2 (started last), a message morsed into the Morse
 #     chat and sent with five blanks lands in its file.
 #   - Wegweiser shows an ISO-8859-15 page served over HTTP with its euro sign: a screenshot,
@@ -86,12 +86,13 @@ for phase in drip endless; do
   done
 done
 
+# F3 silences what the endless body gave to speak, so that only the new line can be heard.
 printf 'Gast :#Standart Stimme#: wieder da' >"$server_folder$c1"
 serve friendly
-sleep 8
-check "the friendly server's new line of channel 1 is stored for speaking" \
+xdotool windowactivate --sync "$chat" key F3
+check "the friendly server's new line is heard" sounded 8
+check "the friendly server's new line of channel 1 is what was given to speak" \
   grep -q "wieder da" "$work/program/hilfe.txt"
-check "the new line is heard" sounded 3
 
 # The message box of the speaking chat lies at 240, 720 twips.
 read -r cx cy < <(xwininfo -id "$chat" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
