@@ -2,6 +2,7 @@
 // The runtime a benchmark of the program's own windows runs on: the real Qt loop, the platform's
 // fakes in a folder of their own under the temporary directory (removed at the end), message
 // boxes that answer by script and the program's own pages. Create it after the Qt application.
+// A benchmark that needs a real service installs a platform of its own made from `fakes()`.
 
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,8 @@ class FakeProgramRuntime {
     rt.setPageHost(&pages_);
   }
   ~FakeProgramRuntime() { std::filesystem::remove_all(folder_); }
+  FakePlatform& fakes() { return fakes_; }
+  const std::filesystem::path& folder() const { return folder_; }
   FakeProgramRuntime(const FakeProgramRuntime&) = delete;
   FakeProgramRuntime& operator=(const FakeProgramRuntime&) = delete;
 

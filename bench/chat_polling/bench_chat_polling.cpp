@@ -20,11 +20,14 @@ int main(int argc, char** argv) {
   qkv::QtHttp http([](std::function<void()> task) { QTimer::singleShot(0, std::move(task)); });
 
   int answers = 0, failures = 0;
+  qkv::HttpRequest requests[2];
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
+    int channel = 0;
     for (const char* file : {"/kv/k1/c1.txt", "/kv/k1/c2.txt"})
-      http.get(server.base() + file, "Quillet-KV", {50000, qkv::HttpSizeCap::AtCap::Cut},
-               [&](const qkv::HttpAnswer& answer) { ++(answer.ok ? answers : failures); });
+      requests[channel++] =
+          http.get(server.base() + file, "Quillet-KV", {50000, qkv::HttpSizeCap::AtCap::Cut},
+                   [&](const qkv::HttpAnswer& answer) { ++(answer.ok ? answers : failures); });
   });
   poll.start(2000);
   QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);

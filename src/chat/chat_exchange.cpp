@@ -20,14 +20,15 @@ bool ChatFetch::fetch(const Text& address, const char* userAgent, Received recei
   auto ticket = std::make_shared<bool>(true);
   onTheWay_ = ticket;
   platform().pointer.holdBusy();
-  platform().http.get(toWindows1252(address), userAgent, kChannelFileCap,
-                      [this, ticket, received = std::move(received)](const HttpAnswer& answer) {
-                        if (!*ticket) return;
-                        onTheWay_.reset();
-                        platform().pointer.releaseBusy();
-                        if (!answer.ok) return received(std::nullopt);
-                        received(fromWindows1252(answer.body));
-                      });
+  request_ =
+      platform().http.get(toWindows1252(address), userAgent, kChannelFileCap,
+                          [this, ticket, received = std::move(received)](const HttpAnswer& answer) {
+                            if (!*ticket) return;
+                            onTheWay_.reset();
+                            platform().pointer.releaseBusy();
+                            if (!answer.ok) return received(std::nullopt);
+                            received(fromWindows1252(answer.body));
+                          });
   return true;
 }
 
@@ -37,6 +38,7 @@ void ChatFetch::stop() {
 }
 
 void ChatFetch::drop() {
+  request_.cancel();
   if (onTheWay_) *onTheWay_ = false;
   onTheWay_.reset();
 }

@@ -27,8 +27,8 @@ Text ChatServerBase();
 inline constexpr const char16_t* kDefaultChatServer = u"http://127.0.0.1:8080";
 
 // One channel's fetches. At most one is on the way, with the busy pointer shown meanwhile; `stop`
-// drops the one on the way, so its answer reaches nobody (the channel stopped, or its window went
-// away), and takes its busy pointer back.
+// cancels the one on the way, closing its connection, so its answer reaches nobody (the channel
+// stopped, or its window went away), and takes its busy pointer back.
 class ChatFetch {
  public:
   using Received = std::function<void(std::optional<Text>)>;  // nothing: the fetch failed
@@ -44,6 +44,7 @@ class ChatFetch {
  private:
   void drop();
   std::shared_ptr<bool> onTheWay_;  // the pending fetch's ticket; false once it is dropped
+  HttpRequest request_;
 };
 
 }  // namespace qkv

@@ -37,6 +37,7 @@ Text actionAddress(const Text& page, const Text& action) {
 }  // namespace
 
 void ChatPage::drop() {
+  onTheWay_.cancel();
   if (ticket_) *ticket_ = false;
   ticket_.reset();
 }
@@ -48,8 +49,8 @@ bool ChatPage::ready() const {
 void ChatPage::load(const Text& address) {
   address_ = address;
   request(
-      [address, agent = userAgent_](auto whenDone) {
-        platform().http.get(
+      [address, agent = userAgent_](Received whenDone) {
+        return platform().http.get(
             toWindows1252(address), agent, kChatPageCap,
             [whenDone](const HttpAnswer& answer) { whenDone(answer.ok, answer.body); });
       },
@@ -82,33 +83,31 @@ bool ChatPage::submit(Answered answered) {
     if (answered) answered(taken);
   };
   request(
-      [target, fields, post, agent = userAgent_](auto whenDone) {
+      [target, fields, post, agent = userAgent_](Received whenDone) {
         auto done = [whenDone](const HttpAnswer& answer) { whenDone(answer.ok, answer.body); };
-        if (post) {
-          platform().http.postForm(toWindows1252(target), agent, fields, kChatPageCap, done);
-        } else {
-          platform().http.get(toWindows1252(target) + "?" + urlEncodedForm(fields), agent,
-                              kChatPageCap, done);
-        }
+        if (post)
+          return platform().http.postForm(toWindows1252(target), agent, fields, kChatPageCap, done);
+        return platform().http.get(toWindows1252(target) + "?" + urlEncodedForm(fields), agent,
+                                   kChatPageCap, done);
       },
       std::move(reloadIfNoPage));
   return true;
 }
 
 // One load or submission: the page is gone until its answer comes, and the answer is the page.
-void ChatPage::request(std::function<void(std::function<void(bool, const std::string&)>)> send,
-                       Answered answered) {
+void ChatPage::request(std::function<HttpRequest(Received)> send, Answered answered) {
   drop();
   form_.reset();
   auto ticket = std::make_shared<bool>(true);
   ticket_ = ticket;
-  send([this, ticket, answered = std::move(answered)](bool ok, const std::string& body) {
-    if (!*ticket) return;
-    ticket_.reset();
-    lost_ = !ok;
-    if (ok) form_ = chatForm(body);
-    if (answered) answered(ok);
-  });
+  onTheWay_ =
+      send([this, ticket, answered = std::move(answered)](bool ok, const std::string& body) {
+        if (!*ticket) return;
+        ticket_.reset();
+        lost_ = !ok;
+        if (ok) form_ = chatForm(body);
+        if (answered) answered(ok);
+      });
 }
 
 }  // namespace qkv

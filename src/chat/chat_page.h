@@ -1,7 +1,7 @@
 #pragma once
 // The chat page that a chat window keeps loaded for sending: the server's page with the form
 // "FormularPHP", its field "textinhalt" and its send element "send". The page is loaded through
-// the loop; a newer load drops an older one; a failed, non-2xx or oversized answer is no page.
+// the loop; a newer load cancels an older one; a failed, non-2xx or oversized answer is no page.
 // A page that is lost (a submission without an answer, a load that failed) is loaded again, so
 // that a passing fault of the server never leaves the chat unable to send.
 
@@ -38,14 +38,15 @@ class ChatPage {
   void drop();
 
  private:
-  void request(std::function<void(std::function<void(bool, const std::string&)>)> send,
-               Answered answered);
+  using Received = std::function<void(bool ok, const std::string& body)>;
+  void request(std::function<HttpRequest(Received)> send, Answered answered);
   const char* userAgent_;
   Text address_;
   std::optional<HtmlForm> form_;
   Text field_;
   std::shared_ptr<bool> ticket_;  // the pending load's or submission's
   bool lost_ = false;             // the last request got no answer
+  HttpRequest onTheWay_;
 };
 
 }  // namespace qkv

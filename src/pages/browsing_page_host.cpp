@@ -57,9 +57,7 @@ Destination destinationOf(TextView address) {
 }
 
 bool isHtmlFile(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = asciiLowerCase(file.extension().string());
   return extension == ".htm" || extension == ".html";
 }
 
@@ -72,9 +70,7 @@ std::unique_ptr<Document> htmlDocument(TextView html, TextView address) {
 // What a server's content type lets us show: HTML, or plain text shown as it stands.
 enum class Shown { Html, PlainText, Nothing };
 Shown shownAs(const std::string& contentType) {
-  std::string type = contentType.substr(0, contentType.find(';'));
-  std::transform(type.begin(), type.end(), type.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string type = asciiLowerCase(contentType.substr(0, contentType.find(';')));
   type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
   if (type.empty() || type == "text/html" || type == "application/xhtml+xml") return Shown::Html;
   if (type.starts_with("text/")) return Shown::PlainText;
@@ -97,9 +93,15 @@ std::unique_ptr<Document> BrowsingPageHost::open(TextView address, Browser& brow
 }
 
 void BrowsingPageHost::load(TextView address, Browser& browser, Deliver deliver) {
+  fetching_.erase(&browser);
   const Destination destination = destinationOf(address);
   if (destination.kind == Destination::Kind::Web) {
-    fetch(destination.url, address, std::move(deliver));
+    const Browser* fetcher = &browser;
+    fetching_[fetcher] = fetch(destination.url, address,
+                               [this, fetcher, deliver = std::move(deliver)](auto document) {
+                                 fetching_.erase(fetcher);
+                                 deliver(std::move(document));
+                               });
     return;
   }
   PageHost::load(address, browser, std::move(deliver));
@@ -135,9 +137,9 @@ std::unique_ptr<Document> BrowsingPageHost::openFile(const std::filesystem::path
   return htmlDocument(decodePage(bytes), fromUtf8(file.string()));
 }
 
-void BrowsingPageHost::fetch(const Text& url, TextView address, Deliver deliver) {
+HttpRequest BrowsingPageHost::fetch(const Text& url, TextView address, Deliver deliver) {
   const Text shownAddress(address);
-  platform().http.get(
+  return platform().http.get(
       toUtf8(url), userAgent_, {kPageCap, HttpSizeCap::AtCap::Fail},
       [url, shownAddress, deliver = std::move(deliver)](const HttpAnswer& answer) {
         if (!answer.ok) {

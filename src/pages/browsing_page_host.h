@@ -5,7 +5,8 @@
 //
 // Addresses, taken as they are written:
 // - "http://" and "https://" (any case): fetched through the platform's Http with this host's
-//   user agent and a cap of 4 MiB (a larger page fails); decoded by its charset.
+//   user agent and a cap of 4 MiB (a larger page fails); decoded by its charset. A browser's
+//   newer navigation cancels its fetch still on the way.
 // - "file:" URLs, and paths beginning with "/" or "\": local files. A page of our own registered
 //   under the file's name in the program folder is that page; a .htm or .html file shows its
 //   HTML; any other file, a folder or a missing file gives the error page.
@@ -14,9 +15,11 @@
 //   a web server: "example.org" is "http://example.org".
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "pages/program_folder_pages.h"
+#include "platform/http.h"
 #include "runtime/browser.h"
 
 namespace qkv {
@@ -37,10 +40,11 @@ class BrowsingPageHost : public PageHost {
  private:
   std::unique_ptr<Document> openFile(const std::filesystem::path& file, TextView address,
                                      Browser& browser);
-  void fetch(const Text& url, TextView address, Deliver deliver);
+  HttpRequest fetch(const Text& url, TextView address, Deliver deliver);
 
   ProgramFolderPages local_;
   std::string userAgent_;
+  std::map<const Browser*, HttpRequest> fetching_;  // each browser's page on the way
 };
 
 }  // namespace qkv

@@ -1,24 +1,19 @@
 #include "pages/page_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "pages/charset.h"
 #include "runtime/windows1252.h"
 
 namespace qkv {
 
 namespace {
 
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 // The value after "charset=" in `text`, up to a quote, blank, semicolon or ">"; empty when none.
 std::string charsetIn(std::string_view text) {
-  const std::string lower = lowerCase(text);
+  const std::string lower = asciiLowerCase(text);
   const size_t at = lower.find("charset=");
   if (at == std::string::npos) return {};
   size_t start = at + 8;
@@ -29,7 +24,7 @@ std::string charsetIn(std::string_view text) {
 
 // The charset a page names in its first <meta> tags.
 std::string metaCharset(std::string_view bytes) {
-  const std::string head = lowerCase(bytes.substr(0, 2048));
+  const std::string head = asciiLowerCase(bytes.substr(0, 2048));
   for (size_t at = head.find("<meta"); at != std::string::npos; at = head.find("<meta", at + 5)) {
     const size_t end = head.find('>', at);
     std::string charset = charsetIn(std::string_view(head).substr(at, end - at + 1));
@@ -55,17 +50,40 @@ bool validUtf8(std::string_view bytes) {
   return true;
 }
 
+bool isUtf8(const std::string& charset) {
+  return charset == "utf-8" || charset == "utf8" || charset == "unicode-1-1-utf-8";
+}
+
+// The names under which pages mean Windows-1252, as browsers read them: Latin-1 and ASCII pages
+// are written with its extra characters more often than not.
+bool isWestern(const std::string& charset) {
+  static const char* const kWestern[] = {
+      "iso-8859-1", "iso8859-1", "iso_8859-1",   "latin1", "l1",       "cp819",      "ibm819",
+      "us-ascii",   "ascii",     "windows-1252", "cp1252", "x-cp1252", "csisolatin1"};
+  return std::find(std::begin(kWestern), std::end(kWestern), charset) != std::end(kWestern);
+}
+
+// The page decoded as `charset` says; nothing when no charset we know is named. "utf-16" alone
+// means little-endian, as browsers read it.
+std::optional<Text> decodedAs(std::string_view bytes, std::string charset) {
+  if (charset.empty()) return std::nullopt;
+  if (isUtf8(charset)) return fromUtf8(bytes);
+  if (isWestern(charset)) return fromWindows1252(bytes);
+  if (charset == "utf-16") charset = "utf-16le";
+  return decodeCharset(bytes, charset);
+}
+
 }  // namespace
 
 Text decodePage(std::string_view bytes, std::string_view contentType) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return fromUtf8(bytes.substr(3));
-  std::string charset = charsetIn(contentType);
-  if (charset.empty()) charset = metaCharset(bytes);
-  if (charset == "utf-8" || charset == "utf8") return fromUtf8(bytes);
-  static const char* const kWestern[] = {"iso-8859-1", "iso-8859-15", "latin1", "windows-1252",
-                                         "cp1252",     "us-ascii",    "ascii"};
-  if (std::find(std::begin(kWestern), std::end(kWestern), charset) != std::end(kWestern))
-    return fromWindows1252(bytes);
+  if (bytes.starts_with("\xFF\xFE")) return *decodeCharset(bytes.substr(2), "UTF-16LE");
+  if (bytes.starts_with("\xFE\xFF")) return *decodeCharset(bytes.substr(2), "UTF-16BE");
+  if (auto text = decodedAs(bytes, charsetIn(contentType))) return *text;
+  // A <meta> that could be read byte by byte is no UTF-16 page.
+  std::string named = metaCharset(bytes);
+  if (named.starts_with("utf-16")) named = "utf-8";
+  if (auto text = decodedAs(bytes, named)) return *text;
   return validUtf8(bytes) ? fromUtf8(bytes) : fromWindows1252(bytes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Plain HTTP for the chat pages, with a user agent, a time-out and a size cap. Answers arrive
-// through the event loop, never inside the call.
+// through the event loop, never inside the call. A request that ends early closes its connection
+// at once, so no server can hold the program's connections.
 
 #include <cstddef>
 #include <functional>
@@ -27,16 +28,44 @@ struct HttpSizeCap {
   AtCap atCap = AtCap::Fail;
 };
 
+// A request on its way, as its caller holds it. Cancelling it, or letting it go, ends the request
+// at once: its connection closes and its answer never comes, also when the answer was already
+// waiting in the loop. After the answer, cancelling does nothing.
+class [[nodiscard]] HttpRequest {
+ public:
+  HttpRequest() = default;
+  explicit HttpRequest(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+  HttpRequest(HttpRequest&& other) noexcept : cancel_(std::exchange(other.cancel_, {})) {}
+  HttpRequest& operator=(HttpRequest&& other) noexcept {
+    if (this != &other) {
+      cancel();
+      cancel_ = std::exchange(other.cancel_, {});
+    }
+    return *this;
+  }
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
+  ~HttpRequest() { cancel(); }
+
+  void cancel() {
+    if (auto cancel = std::exchange(cancel_, {})) cancel();
+  }
+
+ private:
+  std::function<void()> cancel_;
+};
+
 class Http {
  public:
   using Done = std::function<void(const HttpAnswer&)>;
   using Fields = std::vector<std::pair<std::string, std::string>>;
   virtual ~Http() = default;
-  virtual void get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
-                   Done done) = 0;
+  // `done` runs once, from the loop, unless the returned request is cancelled or let go first.
+  virtual HttpRequest get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
+                          Done done) = 0;
   // `fields` go URL-encoded as they stand (the caller chose their bytes).
-  virtual void postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
-                        HttpSizeCap cap, Done done) = 0;
+  virtual HttpRequest postForm(const std::string& url, const std::string& userAgent,
+                               const Fields& fields, HttpSizeCap cap, Done done) = 0;
 };
 
 // The body of a form submission: each name and value percent-encoded byte by byte, joined by

@@ -78,4 +78,11 @@ Text textOf(long long number) {
   return Text(digits.begin(), digits.end());
 }
 
+std::string asciiLowerCase(std::string_view bytes) {
+  std::string lower(bytes);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
 }  // namespace qkv

@@ -17,4 +17,7 @@ std::string toUtf8(TextView text);
 // A number written as decimal digits, as the program shows numbers in captions.
 Text textOf(long long number);
 
+// The bytes with the ASCII letters in lower case, as names in protocols and files compare.
+std::string asciiLowerCase(std::string_view bytes);
+
 }  // namespace qkv

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "chat/chat_exchange.h"
+#include "chat/chat_page.h"
 #include "support/program_fixture.h"
 
 namespace qkv {
@@ -78,6 +79,34 @@ TEST_F(ChatFetchTest, TheHourglassStaysUntilTheLastFetchEnds) {
   EXPECT_EQ(logged("pointer"), std::vector<std::string>{"busy"}) << "the other is on its way";
   rt.advance(0);
   EXPECT_EQ(logged("pointer"), (std::vector<std::string>{"busy", "normal"}));
+}
+
+// Stop and a closed window cancel the fetch, so a server that never answers holds nothing.
+TEST_F(ChatFetchTest, StopAndTheWindowsEndCancelTheFetchOnItsWay) {
+  fakes.http.silent = {toUtf8(address)};
+  fetch();
+  EXPECT_EQ(fakes.http.open().size(), 1u);
+  channel.stop();
+  EXPECT_TRUE(fakes.http.open().empty());
+  {
+    ChatFetch closing;
+    rt.run([&] { closing.fetch(address, kSpeakingChatAgent, [](std::optional<Text>) {}); });
+    EXPECT_EQ(fakes.http.open().size(), 1u);
+  }
+  EXPECT_TRUE(fakes.http.open().empty());
+}
+
+// The chat page: a newer load and the window's end cancel the load on its way.
+TEST_F(ChatFetchTest, ANewerLoadAndDropCancelThePageOnItsWay) {
+  const Text first = u"http://127.0.0.1:8080/kv/chat1.php";
+  const Text second = u"http://127.0.0.1:8080/kv/chat2.php";
+  fakes.http.silent = {toUtf8(first), toUtf8(second)};
+  ChatPage page;
+  rt.run([&] { page.load(first); });
+  rt.run([&] { page.load(second); });
+  EXPECT_EQ(fakes.http.open(), std::vector<std::string>{toUtf8(second)});
+  page.drop();
+  EXPECT_TRUE(fakes.http.open().empty());
 }
 
 struct ServerCase {

@@ -3,6 +3,7 @@
 // reports no answer, and the server may still store the line a while later. Every request goes to
 // the recording fake as well, so the log shows it; only the submissions' answers are this one's.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,15 +29,19 @@ class UnansweredSubmissions : public Http {
   // after the submission; without one the line is lost.
   std::optional<double> storesAfter;
 
-  void get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
-           Done done) override {
-    fakes_.http.get(url, userAgent, cap, std::move(done));
+  HttpRequest get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
+                  Done done) override {
+    return fakes_.http.get(url, userAgent, cap, std::move(done));
   }
-  void postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
-                HttpSizeCap cap, Done done) override {
-    fakes_.http.postForm(url, userAgent, fields, cap, [](const HttpAnswer&) {});
-    loop_.schedule(loop_.now() + toMicros(kDeadline), [done] { done(HttpAnswer{}); });
-    if (!storesAfter) return;
+  HttpRequest postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
+                       HttpSizeCap cap, Done done) override {
+    fakes_.http.postForm(url, userAgent, fields, cap, [](const HttpAnswer&) {}).cancel();
+    auto cancelled = std::make_shared<bool>(false);
+    loop_.schedule(loop_.now() + toMicros(kDeadline), [done, cancelled] {
+      if (!*cancelled) done(HttpAnswer{});
+    });
+    HttpRequest request([cancelled] { *cancelled = true; });
+    if (!storesAfter) return request;
     std::string line;
     for (const auto& [name, value] : fields)
       if (name == "textinhalt") line = value;
@@ -44,6 +49,7 @@ class UnansweredSubmissions : public Http {
     loop_.schedule(loop_.now() + toMicros(*storesAfter), [&http = fakes_.http, url, line] {
       http.answers[channelFileOf(url)] = {true, 200, line};
     });
+    return request;
   }
 
   // The channel file that a chat page writes: ".../kv/chat1.php" writes ".../kv/k1/c1.txt".

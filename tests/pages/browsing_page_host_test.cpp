@@ -98,6 +98,24 @@ TEST_F(BrowsingPageHostTest, WebPagesComeThroughHttpDecodedByTheirCharset) {
   }
 }
 
+// A page still on its way is cancelled by the browser's next navigation, whatever it leads to,
+// so a server that never answers holds no connection once the user has moved on.
+TEST_F(BrowsingPageHostTest, ANewerNavigationCancelsThePageOnItsWay) {
+  fakes.http.silent = {"http://still.example/", "http://also.example/"};
+  Host& w = rt.form<Host>();
+  w.WebBrowser1.navigate(u"http://still.example/");
+  rt.advance(0);
+  EXPECT_EQ(fakes.http.open(), Strings{"http://still.example/"});
+  w.WebBrowser1.navigate(u"http://also.example/");
+  rt.advance(0);
+  EXPECT_EQ(fakes.http.open(), Strings{"http://also.example/"});
+  w.WebBrowser1.navigate(fromUtf8((folder / "hilfe1" / "Index.html").string()));
+  rt.advance(0);
+  EXPECT_TRUE(fakes.http.open().empty());
+  ASSERT_NE(w.WebBrowser1.document(), nullptr);
+  EXPECT_NE(w.WebBrowser1.document()->htmlSource().find(u"Grüße"), Text::npos);
+}
+
 TEST_F(BrowsingPageHostTest, NavigationsCompleteOnceEachAndTheHistoryGoesBothWays) {
   Host& w = rt.form<Host>();
   Strings completed, before;

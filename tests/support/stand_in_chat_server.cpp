@@ -87,6 +87,24 @@ StandInChatServer::StandInChatServer(quint16 port) {
   });
 }
 
+std::size_t StandInChatServer::openConnections(const std::string& path) const {
+  std::size_t count = 0;
+  for (const auto& [socket, asked] : open_) count += asked == path ? 1 : 0;
+  return count;
+}
+
+std::optional<StandInChatServer::Manner> StandInChatServer::mannerNamed(const std::string& name) {
+  static const std::map<std::string, Manner> kNames = {
+      {"normal", Manner::Normal},       {"silent", Manner::Silent},
+      {"delayed", Manner::Delayed},     {"drip", Manner::Drip},
+      {"endless", Manner::Endless},     {"huge", Manner::Huge},
+      {"truncated", Manner::Truncated}, {"garbage", Manner::Garbage},
+      {"error", Manner::ServerError}};
+  const auto found = kNames.find(name);
+  if (found == kNames.end()) return std::nullopt;
+  return found->second;
+}
+
 std::string StandInChatServer::base() const {
   return "http://127.0.0.1:" + std::to_string(port_);
 }
@@ -117,7 +135,13 @@ std::string StandInChatServer::pageHtml(const std::string& pagePath) {
 
 // Reads one request (head and, by its Content-Length, body) and answers it.
 void StandInChatServer::serve(QTcpSocket* socket) {
-  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  open_[socket] = "";
+  if (connectionsChanged) connectionsChanged();
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+    open_.erase(socket);
+    socket->deleteLater();
+    if (connectionsChanged) connectionsChanged();
+  });
   auto buffer = std::make_shared<std::string>();
   QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
     const QByteArray bytes = socket->readAll();
@@ -136,13 +160,20 @@ void StandInChatServer::serve(QTcpSocket* socket) {
     request.path = request.head.substr(firstBlank + 1, secondBlank - firstBlank - 1);
     request.userAgent = header(request.head, "user-agent");
     QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    open_[socket] = request.path;
+    if (connectionsChanged) connectionsChanged();
     log.push_back(request);
     answer(socket, request);
   });
 }
 
 void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request) {
-  switch (manner) {
+  if (const auto redirect = redirects.find(request.path); redirect != redirects.end())
+    return closeAfterWriting(socket, "HTTP/1.1 " + std::to_string(redirect->second.status) +
+                                         " Weiter\r\nLocation: " + redirect->second.location +
+                                         "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  const auto chosen = manners.find(request.path);
+  switch (chosen == manners.end() ? manner : chosen->second) {
     case Manner::Normal:
       return answerNormally(socket, request);
     case Manner::Silent:
@@ -159,6 +190,8 @@ void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request)
       drip->start(delayMs);
       return;
     }
+    case Manner::Endless:
+      return sendWithoutEnd(socket);
     case Manner::Huge:
       return closeAfterWriting(socket,
                                response(200, "OK", "text/plain", std::string(hugeBytes, 'x')));
@@ -173,6 +206,24 @@ void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request)
                                response(500, "Internal Server Error", "text/html",
                                         "<html><body>500 Internal Server Error</body></html>"));
   }
+}
+
+// Without a length the body lasts as long as the connection, which the server never ends. It
+// writes only as fast as the client reads, so the client alone decides what the flood costs.
+void StandInChatServer::sendWithoutEnd(QTcpSocket* socket) {
+  constexpr qint64 kChunk = 64 * 1024;
+  static const std::string chunk = [] {
+    std::string text;
+    while (text.size() < kChunk) text += "ohne Ende ";
+    return text;
+  }();
+  socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n");
+  auto refill = [socket] {
+    if (socket->bytesToWrite() < kChunk)
+      socket->write(chunk.data(), static_cast<qint64>(chunk.size()));
+  };
+  QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+  refill();
 }
 
 void StandInChatServer::answerNormally(QTcpSocket* socket, const ServedRequest& request) {

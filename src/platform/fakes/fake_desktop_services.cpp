@@ -128,21 +128,39 @@ bool FakePrinter::print(TextView text, double) {
   return present;
 }
 
-void FakeHttp::get(const std::string& url, const std::string& userAgent, HttpSizeCap, Done done) {
+HttpRequest FakeHttp::get(const std::string& url, const std::string& userAgent, HttpSizeCap,
+                          Done done) {
   log_.record("http", fromUtf8("GET " + url + " " + userAgent));
-  answer(url, std::move(done));
+  return answer(url, std::move(done));
 }
-void FakeHttp::postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
-                        HttpSizeCap, Done done) {
+HttpRequest FakeHttp::postForm(const std::string& url, const std::string& userAgent,
+                               const Fields& fields, HttpSizeCap, Done done) {
   std::string body;
   for (const auto& [key, value] : fields) body += (body.empty() ? "" : "&") + key + "=" + value;
   log_.record("http", fromUtf8("POST " + url + " " + userAgent + " " + body));
-  answer(url, std::move(done));
+  return answer(url, std::move(done));
 }
-void FakeHttp::answer(const std::string& url, Done done) {
-  auto it = answers.find(url);
-  HttpAnswer result = it == answers.end() ? HttpAnswer{} : it->second;
-  post_([done = std::move(done), result] { done(result); });
+HttpRequest FakeHttp::answer(const std::string& url, Done done) {
+  const int number = ++requests_;
+  open_[number] = url;
+  if (!silent.contains(url)) {
+    auto it = answers.find(url);
+    HttpAnswer result = it == answers.end() ? HttpAnswer{} : it->second;
+    post_([this, alive = alive_, number, done = std::move(done), result] {
+      if (*alive && open_.erase(number)) done(result);
+    });
+  }
+  return HttpRequest([this, alive = alive_, number] {
+    if (*alive) open_.erase(number);
+  });
+}
+FakeHttp::~FakeHttp() {
+  *alive_ = false;
+}
+std::vector<std::string> FakeHttp::open() const {
+  std::vector<std::string> urls;
+  for (const auto& [number, url] : open_) urls.push_back(url);
+  return urls;
 }
 
 std::optional<Text> FakeSaveDialog::ask(TextView defaultName) {

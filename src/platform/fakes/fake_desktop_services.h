@@ -4,7 +4,10 @@
 
 #include <deque>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -141,21 +144,28 @@ class FakePrinter : public Printer {
 };
 
 // "http": "GET <url> <agent>", "POST <url> <agent> k=v&..."; answers come from `answers` by URL
-// (a missing one is a failed request), delivered by `deliver` or at the next pass of the loop.
+// (a missing one is a failed request), delivered at the next pass of the loop; a URL in `silent`
+// never answers. `open()` lists the requests neither answered nor cancelled yet.
 class FakeHttp : public Http {
  public:
   FakeHttp(EventLog& log, std::function<void(std::function<void()>)> post)
       : log_(log), post_(std::move(post)) {}
-  void get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
-           Done done) override;
-  void postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
-                HttpSizeCap cap, Done done) override;
+  ~FakeHttp() override;
+  HttpRequest get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
+                  Done done) override;
+  HttpRequest postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
+                       HttpSizeCap cap, Done done) override;
+  std::vector<std::string> open() const;
   std::map<std::string, HttpAnswer> answers;
+  std::set<std::string> silent;
 
  private:
-  void answer(const std::string& url, Done done);
+  HttpRequest answer(const std::string& url, Done done);
   EventLog& log_;
   std::function<void(std::function<void()>)> post_;
+  std::map<int, std::string> open_;  // by request number
+  int requests_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for handles that outlive us
 };
 
 // "save-dialog": "ask <default>"; answers from `answers`, nothing (cancel) when none is left.
