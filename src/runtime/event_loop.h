@@ -25,8 +25,11 @@
 // once, and when they have unwound to `kLetInAgain` the backend delivers what it held, in the
 // order it came, as one burst: each input nests in the wait of the one before, so the burst's
 // waits run side by side and the input keeps up with the typing. A handler that waits once more
-// on its way out (a change that ran again for its own lowered text) lets the held input in at
-// that fresh wait already, so that the wait is not spent idle while input waits.
+// on its way out, after the waits nested in its first one have ended, lets the held input in at
+// that fresh wait already, so that the wait is not spent idle while input waits. Such a second
+// wait can begin only once everything nested in the first is over, one after the other: input to
+// a handler that waits twice in a row is taken no faster than one per second wait, and faster
+// input falls behind; it still comes, all of it and in order.
 
 #include <cstdint>
 #include <deque>
@@ -114,7 +117,7 @@ class EventLoop {
   int nesting() const { return nesting_; }
   // Whether outside input is held back now, because the waits nested to the bound.
   bool holdingOutside() const { return holding_; }
-  static constexpr int kMostNested = 128;
+  static constexpr int kMostNested = 96;
   static constexpr int kLetInAgain = 8;
 
  private:
