@@ -42,10 +42,18 @@ void Form1::wireTypedCommands() {
 }
 
 // The wait lets the next keys in: their changes run nested here, so each outer change tests the
-// text that stands in the box when its wait ends.
+// text that stands in the box when its wait ends. A change that lowers the text leaves the rest
+// to the change that the lowering runs: waiting and testing once more on its way out would only
+// test again, half a second later, the text that the changes nested in it have tested already,
+// and that second wait, which can begin only once every key typed meanwhile is done, would make
+// each typed capital cost half a second on its own: faster than two capitals a second the box
+// would fall behind the typing for good.
 void Form1::Text1_Change() {
   const Text lower = lowerCase(Text1.text());
-  Text1.setText(lower);
+  if (lower != Text1.text()) {
+    Text1.setText(lower);
+    return;
+  }
   Text1.setSelStart(static_cast<int>(Text1.text().size()));
   pause(0.5);
   if (Check6.value() != 1) return;

@@ -1,5 +1,12 @@
 // The key echo: every key typed into the playback box shows its Morse in the echo display and,
 // with "Bei Tasteneingabe Audio-Morse-Code erzeugen." ticked, sounds it.
+//
+// An echo waits before its key shows, after each sign and at its end. A key typed during those
+// waits is echoed inside the running echo, which goes on with its own rest once the inner one is
+// over, as waits nested in one another run. The echoes keep those waits on the loop's clock
+// instead of inside a pause: every key still takes its echo's waits and sounds, but none of them
+// holds a handler open, so the keys land in the box however fast they come and however many
+// echoes wait their turn, and a playback that a key started (F5) walks on meanwhile.
 #include "frame/settings_window.h"
 #include "frame/shared_procedures.h"
 #include "morse/key_morse_table.h"
@@ -15,10 +22,6 @@ constexpr double kAfterDot = 0.15;
 constexpr double kAfterDash = 0.345;
 constexpr double kAfterXFirstDash = 0.3;
 constexpr double kAfterEcho = 0.345;
-// Echoes run inside one another while their waits let further keys in. Beyond this many, a key
-// is only shown: at machine typing speed the sounds would cut each other off anyway, and the
-// nesting stays bounded.
-constexpr int kMaxNestedEchoes = 16;
 
 }  // namespace
 
@@ -36,39 +39,73 @@ void morse::wireKeyEcho() {
   });
 }
 
-// The key is not consumed: it lands in the box at once and runs its change; the echo follows
-// from the loop.
+// The key is not consumed: it lands in the box and runs its change while its echo's first wait
+// runs.
 void morse::Text14_KeyDown(int keyCode, int shift) {
-  queueCall([this, keyCode, shift] { echoKey(keyCode, shift); });
+  echoKey(keyCode, shift);
 }
 
 void morse::echoKey(int keyCode, int shift) {
-  if (echoDepth_ >= kMaxNestedEchoes) {
-    showEcho(keyCode, shift);
-    return;
-  }
-  ++echoDepth_;
-  struct Leave {
-    int& depth;
-    ~Leave() { --depth; }
-  } leave{echoDepth_};
+  EventLoop& loop = runtime().loop();
+  echoes_.push_back({keyCode, shift, loop.now() - loop.behind() + toMicros(kBeforeEcho)});
+  wakeEchoesAt(echoes_.back().waitEnds);
+}
 
-  pause(kBeforeEcho);
-  if (closed()) return;
+void morse::wakeEchoesAt(Micros when) {
+  EventLoop& loop = runtime().loop();
+  loop.cancel(echoWake_);
+  std::weak_ptr<char> alive = alive_;
+  echoWake_ = loop.schedule(when, [this, alive] {
+    if (alive.expired() || closed()) return;
+    echoWake_ = 0;
+    runtime().fire(std::function<void()>([this] { goOnWithEchoes(); }));
+  });
+}
+
+// The newest echo goes on when its wait is over; one that is done gives way to the echo it ran
+// inside. That one's wait may have ended long before: it goes on from the present then, as the
+// loop's work does after a stall, and from its wait's end when it comes only a little late.
+void morse::goOnWithEchoes() {
+  EventLoop& loop = runtime().loop();
+  while (!echoes_.empty() && !closed()) {
+    const Micros waitEnds = echoes_.back().waitEnds;
+    if (waitEnds > loop.now()) return wakeEchoesAt(waitEnds);
+    const Micros from = loop.now() - waitEnds <= EventLoop::kMostBehind ? waitEnds : loop.now();
+    if (!echoes_.back().beats) {
+      auto beats = planEcho(echoes_.back().keyCode, echoes_.back().shift);
+      if (closed()) return;
+      echoes_.back().beats = std::move(beats);
+    }
+    RunningEcho& echo = echoes_.back();
+    if (echo.next == echo.beats->size()) {
+      echoes_.pop_back();
+      continue;
+    }
+    const EchoBeat beat = (*echo.beats)[echo.next++];
+    if (beat.sound) PlayWave(beat.sound);
+    echo.waitEnds = from + toMicros(beat.wait);
+  }
+}
+
+// Shows the key; its signs sound, each followed by its wait, while the echo's box is ticked. The
+// waits before and after the signs run for every key, also for one without an entry.
+std::vector<morse::EchoBeat> morse::planEcho(int keyCode, int shift) {
+  std::vector<EchoBeat> beats;
   const std::optional<KeyMorse> entry = showEcho(keyCode, shift);
   if (entry && Check5.value() == 1) {
-    if (entry->pause > 0) pause(entry->pause);
+    if (entry->pause > 0) beats.push_back({nullptr, entry->pause});
     bool firstDash = true;
-    for (const char16_t* sign = entry->signs; *sign && !closed(); ++sign) {
+    for (const char16_t* sign = entry->signs; *sign; ++sign) {
       const bool dot = *sign == u'.';
-      PlayWave(dot ? u"punkt" : u"strich");
       const bool shortDash = !dot && firstDash && entry->shortFirstDash;
       if (!dot) firstDash = false;
-      pause(dot ? kAfterDot : shortDash ? kAfterXFirstDash : kAfterDash);
+      beats.push_back({dot ? u"punkt" : u"strich", dot         ? kAfterDot
+                                                   : shortDash ? kAfterXFirstDash
+                                                               : kAfterDash});
     }
-    if (closed()) return;
   }
-  pause(kAfterEcho);
+  beats.push_back({nullptr, kAfterEcho});
+  return beats;
 }
 
 std::optional<KeyMorse> morse::showEcho(int keyCode, int shift) {

@@ -9,12 +9,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "morse/key_morse_table.h"
 #include "morsetools/command_field.h"
 #include "runtime/browser.h"
 #include "runtime/control_array.h"
 #include "runtime/controls.h"
+#include "runtime/event_loop.h"
 #include "runtime/form.h"
 
 namespace qkv {
@@ -458,8 +460,25 @@ class morse : public Form {
   void Check11_MouseMove();
   void indicator_Click(Label& light);
   // Key echo.
+  // A sound of an echo, or none, and the wait after it.
+  struct EchoBeat {
+    const char16_t* sound;
+    double wait;
+  };
+  // A key's echo while it runs: its beats are planned when its first wait is over, as the display
+  // shows the key.
+  struct RunningEcho {
+    int keyCode = 0;
+    int shift = 0;
+    Micros waitEnds = 0;  // the end of the wait it is in
+    std::optional<std::vector<EchoBeat>> beats;
+    size_t next = 0;
+  };
   void Text14_KeyDown(int keyCode, int shift);
   void echoKey(int keyCode, int shift);
+  void goOnWithEchoes();
+  void wakeEchoesAt(Micros when);
+  std::vector<EchoBeat> planEcho(int keyCode, int shift);
   std::optional<KeyMorse> showEcho(int keyCode, int shift);
   void Check5_Click();
 
@@ -507,8 +526,9 @@ class morse : public Form {
   // The command field's text, folded, as the words were last tested against it: a write that
   // differs from it only in case is no new text.
   Text commandText_ = u"befehle";
-  // Echoes running inside one another.
-  int echoDepth_ = 0;
+  // The echoes that run, the newest last, and the end of the newest one's wait.
+  std::vector<RunningEcho> echoes_;
+  EventLoop::TimerId echoWake_ = 0;
   // Lives as long as the window object: queued calls check it before they touch the window.
   std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -29,6 +29,31 @@ class EventLoop::DueScope {
   std::optional<Micros> saved_;
 };
 
+// One wait for as long as it runs, also when the end of the program leaves it: counts the nesting.
+// A wait that begins at the bound holds outside input back, one that begins below it lets it in
+// again, and so do the waits that end, once they have unwound far enough.
+class EventLoop::Nested {
+ public:
+  explicit Nested(EventLoop& loop) : loop_(loop) {
+    const bool hold = ++loop_.nesting_ >= kMostNested;
+    if (hold != loop_.holding_) {
+      loop_.holding_ = hold;
+      loop_.backend_.holdOutside(hold);
+    }
+  }
+  ~Nested() {
+    if (--loop_.nesting_ <= kLetInAgain && loop_.holding_) {
+      loop_.holding_ = false;
+      loop_.backend_.holdOutside(false);
+    }
+  }
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+
+ private:
+  EventLoop& loop_;
+};
+
 Micros EventLoop::dueNow() const {
   const Micros at = now();
   if (!due_) return at;
@@ -110,6 +135,7 @@ void EventLoop::pass() {
 }
 
 void EventLoop::runUntil(Micros deadline) {
+  Nested wait(*this);
   pass();
   while (now() < deadline) {
     {

@@ -15,6 +15,21 @@
 // there, and a sound started there can be placed there. Input from outside is due when it comes.
 // The loop never catches up more than `kMostBehind`: after a longer stall it starts afresh from
 // the present. On the virtual clock work is never late, so this changes nothing there.
+//
+// Waits nest: a handler that waits is entered again by what its wait lets through, and each wait
+// takes stack. The user's input alone could nest them without end (every key typed into a box
+// whose change waits half a second nests one wait deeper while the waits before it still run).
+// So once `kMostNested` waits run inside one another, the loop holds outside input back: its
+// passes and waits still run the queued events and the timers, and still wait without spinning,
+// but the backend delivers none of the user's keys, clicks and moves. Waits that end unwind at
+// once, and when they have unwound to `kLetInAgain` the backend delivers what it held, in the
+// order it came, as one burst: each input nests in the wait of the one before, so the burst's
+// waits run side by side and the input keeps up with the typing. A handler that waits once more
+// on its way out, after the waits nested in its first one have ended, lets the held input in at
+// that fresh wait already, so that the wait is not spent idle while input waits. Such a second
+// wait can begin only once everything nested in the first is over, one after the other: input to
+// a handler that waits twice in a row is taken no faster than one per second wait, and faster
+// input falls behind; it still comes, all of it and in order.
 
 #include <cstdint>
 #include <deque>
@@ -54,6 +69,11 @@ class LoopBackend {
   // The loop has work due at `when` (a queued event: now). A backend driven by an outer main
   // loop arranges for a pass then; a waiting backend returns from its wait.
   virtual void passWanted(Micros when) = 0;
+  // From now on, until told otherwise, `pollOutside` and `waitUntil` deliver no outside input and
+  // a wait does not end for it; the backend keeps what comes meanwhile, in order, and delivers it
+  // once it is let in again, before anything that comes later. A backend with no outside input
+  // has nothing to hold.
+  virtual void holdOutside(bool /*held*/) {}
 };
 
 class EventLoop {
@@ -93,8 +113,16 @@ class EventLoop {
   bool onSchedule() const { return due_.has_value(); }
   static constexpr Micros kMostBehind = 20000;
 
+  // How many waits (`pause`, `runUntil`) run inside one another now.
+  int nesting() const { return nesting_; }
+  // Whether outside input is held back now, because the waits nested to the bound.
+  bool holdingOutside() const { return holding_; }
+  static constexpr int kMostNested = 96;
+  static constexpr int kLetInAgain = 8;
+
  private:
   class DueScope;
+  class Nested;
   Micros dueNow() const;
   void runQueued();
 
@@ -111,6 +139,8 @@ class EventLoop {
   std::optional<Micros> due_;  // when the running work was due; none outside the loop's own work
   std::multimap<Micros, Timed> timed_;  // due time -> task, in the order they were scheduled
   TimerId nextId_ = 1;
+  int nesting_ = 0;
+  bool holding_ = false;
 };
 
 }  // namespace qkv

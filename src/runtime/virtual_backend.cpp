@@ -1,5 +1,6 @@
 #include "runtime/virtual_backend.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qkv {
@@ -36,6 +37,25 @@ void civilFromDays(long long days, WallTime& out) {
 }
 
 }  // namespace
+
+void VirtualBackend::arrive(Micros when, Task input) {
+  arriving_.emplace(when, std::move(input));
+}
+
+// One input at a time, each taken off before it runs: an input's handler may wait, and the pass
+// inside that wait delivers the next one, or none once the loop holds input back.
+void VirtualBackend::pollOutside() {
+  while (!held_ && !arriving_.empty() && arriving_.begin()->first <= now_) {
+    Task input = std::move(arriving_.begin()->second);
+    arriving_.erase(arriving_.begin());
+    input();
+  }
+}
+
+void VirtualBackend::waitUntil(Micros until) {
+  if (!held_ && !arriving_.empty()) until = std::min(until, arriving_.begin()->first);
+  if (until > now_) now_ = until;
+}
 
 double VirtualBackend::secondsSinceMidnight() const {
   Micros wall = (now_ + wallOffset_) % kDay;

@@ -1,6 +1,10 @@
 #pragma once
 // The clock of the tests: time moves only when a test advances it or a waiting handler waits.
 // Waiting jumps straight to the next due event, so a test of minutes runs in microseconds.
+// A test's input from outside (the user's keys and clicks) arrives at its time as the real
+// window system's does: it ends a wait and comes with the next pass, unless the loop holds it.
+
+#include <map>
 
 #include "runtime/event_loop.h"
 
@@ -11,11 +15,15 @@ class VirtualBackend : public LoopBackend {
   Micros now() const override { return now_; }
   double secondsSinceMidnight() const override;
   WallTime wallTime() const override;
-  void pollOutside() override {}
-  void waitUntil(Micros until) override {
-    if (until > now_) now_ = until;
-  }
+  void pollOutside() override;
+  void waitUntil(Micros until) override;
   void passWanted(Micros) override {}
+  void holdOutside(bool held) override { held_ = held; }
+
+  // Outside input that arrives at `when`; inputs of the same moment come in the order given.
+  void arrive(Micros when, Task input);
+  // Input that has arrived or will arrive, not yet delivered.
+  size_t inputsWaiting() const { return arriving_.size(); }
 
   // Sets the wall clock to the given seconds since midnight at the present instant; the date
   // stays.
@@ -26,6 +34,8 @@ class VirtualBackend : public LoopBackend {
  private:
   long long wallDays() const;  // whole days of the wall clock since the first day
 
+  std::multimap<Micros, Task> arriving_;
+  bool held_ = false;
   Micros now_ = 0;
   Micros wallOffset_ = toMicros(12 * 3600.0);  // noon, far from midnight unless a test asks
   long long firstDay_ = 0;                     // days since 1 January 2000 of the first day

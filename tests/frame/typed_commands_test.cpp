@@ -1,5 +1,6 @@
 // The start window's typed-command box: lowering, the command words as the keys arrive in time,
 // the assistant's phrases, speaking and opening on Enter.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -87,6 +88,35 @@ TEST_F(TypedCommandsTest, CapitalsTypedFastOpenTheModeOnce) {
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(rt.formNamed("morse").visible());
   EXPECT_EQ(w.Text1.text(), u"");
+}
+
+// The user's keys at 40 a second for a minute, every seventh a capital: the box keeps up with the
+// typing, every key in order, while the changes nest at the runtime's bound.
+TEST_F(TypedCommandsTest, FastTypingWithCapitalsKeepsUp) {
+  Form1& w = ready(true);
+  const TextView text = u"Quillet hilft Sprechen und Morsen ";
+  std::vector<double> typedAt;
+  std::vector<double> landedAt;
+  rt.run([&] {
+    w.Text1.Change = [&, inner = w.Text1.Change] {
+      while (landedAt.size() < w.Text1.text().size()) landedAt.push_back(now());
+      inner();
+    };
+  });
+  Text expected;
+  for (int i = 0; i < 40 * 60; ++i) {
+    const char16_t key = text[static_cast<size_t>(i) % text.size()];
+    typedAt.push_back(t0 + i / 40.0);
+    expected += key >= u'A' && key <= u'Z' ? static_cast<char16_t>(key - u'A' + u'a') : key;
+    userInputAt(typedAt.back(), [this, key] { userTypes(key); });
+  }
+  rt.advance(typedAt.back() + 0.6 - now());
+  ASSERT_EQ(toUtf8(w.Text1.text()), toUtf8(expected));
+  double worstLag = 0;
+  for (size_t i = 0; i < typedAt.size(); ++i)
+    worstLag = std::max(worstLag, landedAt[i] - typedAt[i]);
+  EXPECT_LE(worstLag, 1.0);
+  EXPECT_LE(landedAt.back() - typedAt.back(), 0.6);
 }
 
 TEST_F(TypedCommandsTest, TheMorseChatWordStaysInTheBox) {

@@ -1,5 +1,6 @@
 // The key echo: each key typed into the playback box shows, and with its box ticked sounds, its
-// Morse, after the key itself has landed in the box.
+// Morse, after the key itself has landed in the box; a key typed during an echo is echoed inside
+// it.
 #include "morse/key_morse_table.h"
 
 #include "playback_fixture.h"
@@ -86,10 +87,12 @@ TEST_F(KeyEchoTest, TheCharacterLandsFirstAndItsEchoFollows) {
 }
 
 TEST_F(KeyEchoTest, EveryKeyWaitsBeforeAndAfterItsSigns) {
+  // The key runs inside the first wait of an "e" typed before it; the "e" goes on with its own
+  // dot once the key's last wait is over, so its dot tells how long the key's echo waited.
   soundEcho();
   struct Case {
     const char16_t* key;
-    Cues cues;
+    Cues cues;    // after the key was typed
     double busy;  // seconds of waiting in all
   };
   const Case cases[] = {
@@ -101,16 +104,13 @@ TEST_F(KeyEchoTest, EveryKeyWaitsBeforeAndAfterItsSigns) {
   };
   for (const Case& c : cases) {
     const double t0 = now();
-    player().Text13.setText(u"vorher");
-    type(c.key);
-    // A moment of the loop lies inside the echo while the echo's handler still runs around it.
-    bool waitingBefore = false, waitingAfter = true;
-    at(t0 + c.busy - 0.001, [&] { waitingBefore = rt.handlerDepth() > 0; });
-    at(t0 + c.busy + 0.001, [&] { waitingAfter = rt.handlerDepth() > 0; });
-    rt.advance(c.busy + 0.01);
-    EXPECT_EQ(cuesSince(t0), c.cues) << toUtf8(c.key);
-    EXPECT_TRUE(waitingBefore) << toUtf8(c.key);
-    EXPECT_FALSE(waitingAfter) << toUtf8(c.key);
+    type(u"e");
+    at(t0 + 0.1, [&] { type(c.key); });
+    rt.advance(c.busy + 1.0);
+    Cues expected;
+    for (const Cue& cue : c.cues) expected.push_back({cue.name, cue.ms + 100});
+    expected.push_back({"punkt", std::lround((0.1 + c.busy) * 1000)});
+    EXPECT_EQ(cuesSince(t0), expected) << toUtf8(c.key);
     rt.log().clear();
   }
 }
@@ -139,12 +139,22 @@ TEST_F(KeyEchoTest, AKeyDuringAnEchoIsEchoedInsideIt) {
   EXPECT_EQ(player().Text14.text(), u"et");
 }
 
-TEST_F(KeyEchoTest, MachineSpeedTypingKeepsEveryCharacterAndEnds) {
+TEST_F(KeyEchoTest, KeysAtMachineSpeedLandAtOnceAndEachSoundsItsEcho) {
+  // Each key is echoed inside the echo before it, the last key's first; every echo then plays its
+  // dot and its waits in full, 0.495 seconds each, however many wait their turn.
   soundEcho();
-  const Text burst(500, u'e');
-  type(burst);
-  rt.advance(30.0);
-  EXPECT_EQ(player().Text14.text(), burst);
+  const double t0 = now();
+  constexpr int kKeys = 300;
+  for (int i = 0; i < kKeys; ++i) userInputAt(t0 + i * 0.001, [this] { userTypes(u'e'); });
+  rt.advance(kKeys * 0.001 + 0.01);
+  EXPECT_EQ(player().Text14.text(), Text(kKeys, u'e')) << "every key in the box at once";
+  EXPECT_LE(rt.loop().nesting(), 1);
+  rt.advance(kKeys * 0.5 + 1.0);
+  const Cues cues = cuesSince(t0);
+  ASSERT_EQ(cues.size(), static_cast<size_t>(kKeys));
+  EXPECT_EQ(cues.front(), (Cue{"punkt", (kKeys - 1) + 150}));
+  for (size_t i = 1; i < cues.size(); ++i)
+    ASSERT_EQ(cues[i].ms - cues[i - 1].ms, 495) << "echo " << i;
   EXPECT_EQ(shown(), u" E .");
 }
 

@@ -80,6 +80,36 @@ TEST_F(PlaybackTest, StartWhilePlayingAbandonsTheWaitingStepAndBeginsAgain) {
   EXPECT_EQ(cuesSince(t0), expected);
 }
 
+TEST_F(PlaybackTest, F5AndF6InThePlaybackBoxSoundTheFirstSignAsSoonAsAClickOnStart) {
+  // The keys' own echoes (no Morse entry, 0.495 seconds of waits) run beside the walk, not
+  // before it.
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+  };
+  const Case cases[] = {
+      {"a click on Start-[F5]", [this] { player().Command19.userClick(); }},
+      {"F5", [this] { rt.userKey(KeyStroke::plain(key::F(5))); }},
+      {"F6", [this] { rt.userKey(KeyStroke::plain(key::F(6))); }},
+  };
+  std::vector<long> firstSigns;
+  for (const Case& c : cases) {
+    typeText(u"SOS");
+    player().Text14.setFocus();
+    rt.advance(5.0);  // the end handling of the walk before
+    const double t0 = now();
+    userInputAt(t0, c.start);
+    rt.advance(2.5);
+    const Cues cues = cuesSince(t0);
+    EXPECT_EQ(cues, sos()) << c.name;
+    firstSigns.push_back(cues.empty() ? -1 : cues.front().ms);
+    rt.advance(5.0);
+    rt.log().clear();
+  }
+  for (size_t i = 1; i < firstSigns.size(); ++i)
+    EXPECT_LE(std::abs(firstSigns[i] - firstSigns[0]), 10) << cases[i].name;
+}
+
 TEST_F(PlaybackTest, StopLetsTheCurrentSignEndAndTheEndHandlingFollow) {
   typeText(u"SOS");
   const double t0 = start();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,19 @@ struct RuntimeWorld {
   }
   std::vector<std::string> quietFailures() { return logged("quiet-failure"); }
   double now() { return rt.loop().seconds(); }
+
+  // The user's input at that moment of virtual time: it ends a wait then and comes with the next
+  // pass that lets outside input in, as the window system's does.
+  void userInputAt(double seconds, std::function<void()> input) {
+    backend.arrive(toMicros(seconds), [this, input = std::move(input)] { rt.run(input); });
+  }
+  // A character the user types: the key goes through the handlers, and what nobody swallows the
+  // focused box edits, as the real text widget does.
+  void userTypes(char16_t c) {
+    const KeyStroke key = KeyStroke::character(c);
+    if (rt.userKey(key)) return;
+    if (Control* box = rt.focused()) box->applyKey(key);
+  }
 
   VirtualBackend backend;
   Runtime rt{backend};

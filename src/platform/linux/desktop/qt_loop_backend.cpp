@@ -89,6 +89,8 @@ void QtLoopBackend::pollOutside() {
   if (!QCoreApplication::instance()) return;
   {
     OwnLevel own(ownLevels_);
+    heldInput_.handOn();
+    // Also while input is held: Qt's other events (painting, the network) go on.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
   leaveIfProgramEnded();
@@ -98,6 +100,7 @@ void QtLoopBackend::waitUntil(Micros until) {
   leaveIfProgramEnded();  // a pause after the end would hold up the way out
   const Micros span = until - now();
   if (span <= 0) return;
+  if (heldInput_.ready()) return;  // the pass that follows hands it on
   if (!QCoreApplication::instance() || span <= kFineStretch) {
     // Without Qt there is no input to wait for; the clock is all.
     sleepUntil(until);
@@ -121,6 +124,10 @@ void QtLoopBackend::passWanted(Micros when) {
   if (passTimer_.isActive() && when >= passTimerFor_) return;
   passTimerFor_ = when;
   passTimer_.start(roundedUpMilliseconds(when - now()));
+}
+
+void QtLoopBackend::holdOutside(bool held) {
+  if (QCoreApplication::instance()) heldInput_.hold(held);
 }
 
 void QtLoopBackend::sleepUntil(Micros until) const {

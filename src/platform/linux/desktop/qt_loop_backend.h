@@ -9,6 +9,8 @@
 //   runs a pass through the pass handler there.
 // The pass timer never runs a pass from inside the runtime's own wait or poll: that wait's pass
 // follows right after, and a pass inside the poll of a pass would run the same work twice over.
+// While the runtime holds outside input back, the user's input waits in `HeldInput`; the runtime's
+// passes hand it on first once it is let in again.
 
 #include <QMetaObject>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/linux/desktop/held_input.h"
 #include "runtime/event_loop.h"
 
 namespace qkv {
@@ -34,6 +37,7 @@ class QtLoopBackend : public LoopBackend {
   void pollOutside() override;
   void waitUntil(Micros until) override;
   void passWanted(Micros when) override;
+  void holdOutside(bool held) override;
 
   // Lets Qt's loops drive `loop`: `pass` runs one pass of it (the program wraps the pass so that
   // the end of the program is caught). Needs the QCoreApplication to exist.
@@ -55,6 +59,7 @@ class QtLoopBackend : public LoopBackend {
   const EventLoop* loop_ = nullptr;
   std::function<void()> pass_;
   std::vector<int> ownLevels_;
+  HeldInput heldInput_;
   QMetaObject::Connection beforeSleep_;
 };
 
