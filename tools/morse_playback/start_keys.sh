@@ -13,12 +13,7 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 start_program
 
-start="$(xdotool search --onlyvisible --name '^Start Fenster$' | head -1)"
-xdotool windowfocus "$start"
-xdotool key F6
-sleep 2
-morse="$(xdotool search --onlyvisible --name '^Morsen-Audio$' | head -1)"
-check "F6 opens \"Morsen-Audio\"" test -n "$morse"
+open_morse_audio
 # The client area's place on the screen (under a window manager xdotool's geometry is the frame's).
 read -r X Y < <(xwininfo -id "$morse" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
 # A control's middle on the screen from its place in twips in the playback frame at 0, 0.
