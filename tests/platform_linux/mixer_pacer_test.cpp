@@ -72,6 +72,20 @@ TEST_F(MixerPacerTest, RunEndsAfterTheLingerAndTheNextSoundStartsAnother) {
   EXPECT_EQ(firstSound(frames_), 220u) << "the same lead as the first run";
 }
 
+// A short beep after a long silence is written whole by the pull that places it, 80 ms before it
+// is heard: the run lingers from there and does not rest with the beep still in its buffer.
+TEST_F(MixerPacerTest, BeepWrittenWholeAfterALongSilenceKeepsTheRunGoing) {
+  mixer_.playCue(beep(100), kT0, true);
+  ASSERT_TRUE(pacer_.wake(kT0));
+  for (auto t = kT0; t <= kT0 + 1950ms; t += 50ms) pacer_.pull(t, frames_);
+  mixer_.playCue(beep(100), kT0 + 1960ms, true);
+  pacer_.pull(kT0 + 2010ms, frames_);
+  ASSERT_FALSE(mixer_.sounding()) << "the beep is written whole";
+  EXPECT_FALSE(pacer_.rest(kT0 + 2010ms));
+  EXPECT_FALSE(pacer_.rest(kT0 + 4s));
+  EXPECT_TRUE(pacer_.rest(kT0 + 4010ms));
+}
+
 TEST_F(MixerPacerTest, SpeechKeepsTheRunGoingUntilItEnds) {
   mixer_.queueSpeech(std::vector<float>(kMixRate * 3, 0.1f));  // 3 s
   ASSERT_TRUE(pacer_.wake(kT0));
@@ -79,9 +93,9 @@ TEST_F(MixerPacerTest, SpeechKeepsTheRunGoingUntilItEnds) {
     pacer_.pull(t, frames_);
     ASSERT_FALSE(pacer_.rest(t)) << (t - kT0).count();
   }
-  // The last pull that still rendered speech was at 2.9 s.
-  EXPECT_FALSE(pacer_.rest(kT0 + 4800ms));
-  EXPECT_TRUE(pacer_.rest(kT0 + 4900ms));
+  // The last pull that still had speech to write was at 3.0 s.
+  EXPECT_FALSE(pacer_.rest(kT0 + 4900ms));
+  EXPECT_TRUE(pacer_.rest(kT0 + 5000ms));
 }
 
 // With 80 ms written ahead, a key's beep is written over frames already written: on its own frame

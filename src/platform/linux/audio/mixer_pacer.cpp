@@ -39,9 +39,12 @@ bool MixerPacer::wake(AudioClock::time_point now) {
 size_t MixerPacer::pull(AudioClock::time_point now, std::vector<float>& frames) {
   frames.clear();
   if (!running_) return 0;
+  // A cue placed by this pull may be written whole at once and still be heard only later: it
+  // counts as sound now, so that the run does not rest and drop it with the buffer.
+  const bool waited = mixer_.sounding();
   const size_t due = mixer_.framesDue(now + fill_);
   const size_t back = mixer_.renderOver(frames, due, mixer_.framesAhead(now + timing_.takenAhead));
-  if (mixer_.sounding()) lastSound_ = now;
+  if (waited || mixer_.sounding()) lastSound_ = now;
   return back;
 }
 
