@@ -25,21 +25,24 @@ inline double median(std::vector<double> v) {
 
 // Press i to its first audible sample, ms; every fifth press (not the first) came after the
 // output had come to rest.
-inline void reportPressLatencies(const std::vector<double>& all) {
+inline void reportPressLatencies(const std::vector<double>& all, double medianTarget = 15,
+                                 double maxTarget = 30) {
   std::vector<double> cold;
   for (size_t i = 5; i < all.size(); i += 5) cold.push_back(all[i]);
   const double worst = *std::max_element(all.begin(), all.end());
-  std::printf("  %zu presses: median %.1f ms, max %.1f ms (target median <= 15, max <= 30)   %s\n",
-              all.size(), median(all), worst, verdict(median(all) <= 15 && worst <= 30));
+  std::printf(
+      "  %zu presses: median %.1f ms, max %.1f ms (target median <= %.0f, max <= %.0f)   %s\n",
+      all.size(), median(all), worst, medianTarget, maxTarget,
+      verdict(median(all) <= medianTarget && worst <= maxTarget));
   if (!cold.empty())
     std::printf("  of these after rest (stream corked): median %.1f ms, max %.1f ms\n\n",
                 median(cold), *std::max_element(cold.begin(), cold.end()));
 }
 
 // Runs `run` and prints the processor time it took of one core, this process's and the sound
-// server's.
+// server's (held against `serverTarget` where one is given).
 template <class Fn>
-void reportProcessor(const char* what, double targetPercent, Fn&& run) {
+void reportProcessor(const char* what, double targetPercent, Fn&& run, double serverTarget = -1) {
   const double cpu0 = processorSeconds(), server0 = soundServerSeconds();
   const auto wall0 = std::chrono::steady_clock::now();
   run();
@@ -47,8 +50,12 @@ void reportProcessor(const char* what, double targetPercent, Fn&& run) {
   const double self = 100 * (processorSeconds() - cpu0) / wall;
   std::printf("  %-20s program %.2f %% of a core (target <= %.0f %%)   %s", what, self,
               targetPercent, verdict(self <= targetPercent));
-  if (server0 >= 0)
-    std::printf("; sound server %.2f %%", 100 * (soundServerSeconds() - server0) / wall);
+  if (server0 >= 0) {
+    const double server = 100 * (soundServerSeconds() - server0) / wall;
+    std::printf("; sound server %.2f %%", server);
+    if (serverTarget >= 0)
+      std::printf(" (target <= %.0f %%)   %s", serverTarget, verdict(server <= serverTarget));
+  }
   std::printf("\n");
 }
 

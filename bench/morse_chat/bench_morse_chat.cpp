@@ -116,7 +116,8 @@ class Bench {
 
     const int64_t from = recorder_.frames();
     const double before = processorSeconds();
-    rt_.run([&] { chat().Text2.setText(qkv::fromUtf8(kMessage)); });
+    // As a message that the chat's polling brought: its answer is queued on the loop.
+    rt_.loop().post([&] { chat().Text2.setText(qkv::fromUtf8(kMessage)); });
     rt_.loop().pause(length + 0.6);
     const double used = processorSeconds() - before;
     const auto recorded = recorder_.samples(from, recorder_.frames());

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -171,6 +172,10 @@ class Bench {
       if (!parts.empty() && wanted(c.name)) play(c);
     if (wanted("presses")) presses();
     if (wanted("processor")) processor();
+    if (wanted("cw")) {
+      playThroughCw("Normal.", 16);
+      playThroughCw("150.", 60);
+    }
   }
 
  private:
@@ -231,6 +236,7 @@ class Bench {
   void play(const Case& c) {
     prepare(c);
     const int64_t from = recorder_.frames();
+    const auto started = Clock::now();
     pressF5();
     rt_.loop().pause(0.1);
     std::vector<qkv::Text> tokens;
@@ -260,7 +266,15 @@ class Bench {
     for (const auto& [file, sound] : sounds) loudestFile = std::max(loudestFile, sound.peak);
     const float gain = loudest / loudestFile;  // the window's channel volume
     const auto tones = bench::findTones(recorded, fileThreshold * gain);
-    report(cues, sounds, group(tones, sounds), recorded);
+    const auto heard = group(tones, sounds);
+    if (!heard.empty()) {
+      const double first =
+          bench::milliseconds(recorder_.timeOf(from + heard.front().tone.onset) - started) -
+          framesMs(sounds.at(cues.front().file).tone.onset);
+      // The style's own waits before its first sign count in: compare with earlier runs.
+      std::printf("  first sign %.1f ms after F5\n", first);
+    }
+    report(cues, sounds, heard, recorded);
   }
 
   // Each sound is told by the length of its first piece: the nearest of the case's files.
@@ -310,20 +324,22 @@ class Bench {
     for (size_t i = 0; i < tones.size(); ++i)
       starts.push_back(tones[i].onset - sounds.at(cues[i].file).tone.onset);
     double worst = 0;
+    std::vector<double> errors;
     std::printf("  onset-to-onset error (ms):");
     for (size_t i = 0; i + 1 < starts.size(); ++i) {
       const double error =
           framesMs(starts[i + 1] - starts[i]) - (cues[i + 1].at - cues[i].at) * 1000;
       std::printf(" %+.1f", error);
       worst = std::max(worst, std::fabs(error));
+      errors.push_back(std::fabs(error));
     }
-    std::printf("\n  worst interval error %.2f ms (target within ±3 ms)   %s\n", worst,
-                verdict(worst <= 3.0));
+    std::printf("\n  worst interval error %.2f ms, median %.2f ms (target within ±3 ms)   %s\n",
+                worst, errors.empty() ? 0.0 : bench::median(errors), verdict(worst <= 3.0));
     if (cues.size() > 1) {
       const double ratio =
           framesMs(starts.back() - starts.front()) / (cues.back().at * 1000 - cues.front().at);
-      std::printf("  measured / scheduled length %.4f over %.3f s (target 1.00 ± 0.01)   %s\n",
-                  ratio, cues.back().at, verdict(std::fabs(ratio - 1.0) <= 0.01));
+      std::printf("  measured / scheduled length %.4f over %.3f s (target 1.00 ± 0.005)   %s\n",
+                  ratio, cues.back().at, verdict(std::fabs(ratio - 1.0) <= 0.005));
     }
 
     // A tone lasts as its file's, unless the next cue starts first and ends it.
@@ -408,7 +424,61 @@ class Bench {
     for (size_t i = 0; i < tones.size(); ++i)
       latencies.push_back(
           bench::milliseconds(recorder_.timeOf(from + tones[i].onset) - pressed[i]));
-    bench::reportPressLatencies(latencies);
+    bench::reportPressLatencies(latencies, 8, 15);
+  }
+
+  // Debian's cw plays "PARIS PARIS" into the same sink at the speed of a style (a dot and its gap
+  // as long as the style's dot interval; 60 words a minute is cw's fastest), measured as the
+  // program's walks are.
+  void playThroughCw(const char* style, int wpm) {
+    const char* const kParis[] = {".--.", ".-", ".-.", "..", "..."};
+    const double unit = 1.2 / wpm;
+    std::vector<double> schedule;  // onsets, s
+    double t = 0;
+    for (int word = 0; word < 2; ++word) {
+      for (const char* letter : kParis) {
+        for (const char* sign = letter; *sign; ++sign) {
+          schedule.push_back(t);
+          t += (*sign == '.' ? 1 : 3) * unit + unit;
+        }
+        t += 2 * unit;
+      }
+      t += 4 * unit;
+    }
+    rt_.loop().pause(0.5);
+    const int64_t from = recorder_.frames();
+    const std::string command =
+        "printf 'PARIS PARIS\\n' | cw -s p -w " + std::to_string(wpm) + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    rt_.loop().pause(0.5);
+    const auto recorded = recorder_.samples(from, recorder_.frames());
+    float loudest = 0;
+    for (float s : recorded) loudest = std::max(loudest, std::fabs(s));
+    const auto tones = bench::findTones(recorded, loudest * 0.1f);
+    std::printf("cw at %d wpm (%s), \"PARIS PARIS\"%s: signs expected %zu, heard %zu   %s\n", wpm,
+                style, status == 0 ? "" : " (cw failed)", schedule.size(), tones.size(),
+                verdict(tones.size() == schedule.size()));
+    if (tones.empty()) {
+      std::printf("\n");
+      return;
+    }
+    // Each scheduled onset against the nearest heard one, the first two set together; a tone cut
+    // in two by a hole still counts once.
+    std::vector<double> errors;
+    int holes = 0;
+    for (double at : schedule) {
+      const double wanted = framesMs(tones.front().onset) + at * 1000;
+      double nearest = INFINITY;
+      for (const Tone& tone : tones)
+        if (std::fabs(framesMs(tone.onset) - wanted) < std::fabs(nearest))
+          nearest = framesMs(tone.onset) - wanted;
+      errors.push_back(std::fabs(nearest));
+    }
+    for (const Tone& tone : tones) holes += tone.holes;
+    std::printf("  cw: worst onset error %.2f ms, median %.2f ms, %d holes; length ratio %.4f\n\n",
+                *std::max_element(errors.begin(), errors.end()), bench::median(errors), holes,
+                framesMs(tones.back().onset - tones.front().onset) /
+                    ((schedule.back() - schedule.front()) * 1000));
   }
 
   void processor() {
@@ -421,10 +491,13 @@ class Bench {
       idle.exec();
     });
     prepare(kCases[std::size(kCases) - 1]);
-    bench::reportProcessor("playing PARIS PARIS", 5.0, [&] {
-      pressF5();
-      rt_.loop().pause(6.0);  // the walk of "Normal."
-    });
+    bench::reportProcessor(
+        "playing PARIS PARIS", 3.0,
+        [&] {
+          pressF5();
+          rt_.loop().pause(6.0);  // the walk of "Normal."
+        },
+        5.0);
     recorder_.setPaused(false);
   }
 
@@ -446,6 +519,7 @@ class Bench {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it comes, beside the debug output
   try {
     Bench bench(argc, argv);
     bench.run(std::vector<std::string>(argv + 1, argv + argc));

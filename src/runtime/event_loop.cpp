@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
+
+#include "runtime/timing_debug.h"
 
 namespace qkv {
 
@@ -53,6 +56,16 @@ class EventLoop::Nested {
  private:
   EventLoop& loop_;
 };
+
+// For the debug output: work of the loop's own schedule that began later than the loop reaches
+// back, so that what it sounds or waits for from there moves by the rest.
+void EventLoop::noteLateStart(const char* what, Micros late) const {
+  if (late <= kMostBehind || !timingDebugOn()) return;
+  timingDebug(std::string("late wake-up: ") + what + " " + std::to_string(late / 1000.0) +
+              " ms late, more than the " + std::to_string(kMostBehind / 1000) +
+              " ms the loop reaches back: what follows moves " +
+              std::to_string((late - kMostBehind) / 1000.0) + " ms");
+}
 
 Micros EventLoop::dueNow() const {
   const Micros at = now();
@@ -126,6 +139,7 @@ void EventLoop::pass() {
     const Micros when = it->first;
     Task task = std::move(it->second.task);
     timed_.erase(it);
+    noteLateStart("a timed task began", now() - when);
     {
       DueScope scope(due_, when);
       task();
@@ -148,7 +162,10 @@ void EventLoop::runUntil(Micros deadline) {
 
 void EventLoop::pause(double seconds) {
   const Micros until = dueNow() + std::max<Micros>(0, toMicros(seconds));
+  const Micros began = now();
   runUntil(until);
+  // A wait whose end had passed when it began (the loop was behind) is not late itself.
+  if (due_) noteLateStart("a wait ended", now() - std::max(until, began));
   // The work goes on from the wait's end, however late the wake-up came.
   if (due_) due_ = until;
 }

@@ -111,7 +111,9 @@ class EventLoop {
   // The work that runs now was due at a moment of the loop's own schedule (a timed task, the end
   // of a wait, or queued by work): not input from outside, nor a call from outside the loop.
   bool onSchedule() const { return due_.has_value(); }
-  static constexpr Micros kMostBehind = 20000;
+  // A busy machine wakes the loop this late now and then; the sound output's rhythm lead covers
+  // it, so that a rhythm of waits and sounds keeps its beat through it.
+  static constexpr Micros kMostBehind = 60000;
 
   // How many waits (`pause`, `runUntil`) run inside one another now.
   int nesting() const { return nesting_; }
@@ -124,6 +126,7 @@ class EventLoop {
   class DueScope;
   class Nested;
   Micros dueNow() const;
+  void noteLateStart(const char* what, Micros late) const;
   void runQueued();
 
   struct Timed {

@@ -1,5 +1,6 @@
 // The output's pace without a device: when a run starts and ends, what each pull renders, and
-// that a cue sounds the lead after its request also when it wakes the output from silence.
+// that a cue is heard its lead after its request, also when it wakes the output from silence,
+// comes while the buffer is full, or comes late.
 
 #include "platform/linux/audio/mixer_pacer.h"
 
@@ -24,7 +25,8 @@ size_t firstSound(const std::vector<float>& frames) {
 class MixerPacerTest : public ::testing::Test {
  protected:
   Mixer mixer_;
-  MixerPacer pacer_{mixer_, {12ms, 20ms, 2s, 25ms}};
+  // key lead 5 ms, rhythm lead 55 ms, written 80 ms ahead (at most 100), 3 ms taken ahead
+  MixerPacer pacer_{mixer_, {5ms, 55ms, 80ms, 100ms, 3ms, 2s}};
   std::vector<float> frames_;
 };
 
@@ -35,18 +37,18 @@ TEST_F(MixerPacerTest, SilenceStartsNoRunAndPullsNothing) {
   EXPECT_FALSE(pacer_.rest(kT0 + 1s));
 }
 
-// The first pull of a run writes the whole lead at once: the sound server starts playing it at
-// the wake, so a frame sounds the lead after the moment it belongs to.
-TEST_F(MixerPacerTest, CueThatWakesTheOutputSoundsTheLeadAfterItsRequest) {
+// The first pull of a run writes the whole buffer at once, and the sound server starts playing it
+// at the wake: the key's beep lies the key lead after the key within it.
+TEST_F(MixerPacerTest, KeysCueThatWakesTheOutputIsHeardTheKeyLeadAfterTheKey) {
   mixer_.playCue(beep(100), kT0);
   const auto woke = kT0 + 300us;
   ASSERT_TRUE(pacer_.wake(woke));
   pacer_.pull(woke, frames_);
-  EXPECT_EQ(frames_.size() / 2, 529u);   // 12 ms * 44.1, rounded down
-  EXPECT_EQ(firstSound(frames_), 515u);  // (12 - 0.3) ms * 44.1: heard at kT0 + 12 ms
+  EXPECT_EQ(frames_.size() / 2, 3528u);  // 80 ms * 44.1
+  EXPECT_EQ(firstSound(frames_), 207u);  // (5 - 0.3) ms * 44.1
 
   pacer_.pull(woke + 2ms, frames_);
-  EXPECT_EQ(frames_.size() / 2, 88u);  // 617 due by 14 ms, 529 written
+  EXPECT_EQ(frames_.size() / 2, 88u);  // 3616 due by 82 ms, 3528 written
   EXPECT_FALSE(pacer_.wake(woke + 2ms)) << "a running output starts no second run";
 }
 
@@ -67,7 +69,21 @@ TEST_F(MixerPacerTest, RunEndsAfterTheLingerAndTheNextSoundStartsAnother) {
   mixer_.playCue(beep(100), later);
   ASSERT_TRUE(pacer_.wake(later));
   pacer_.pull(later, frames_);
-  EXPECT_EQ(firstSound(frames_), 529u) << "the same lead as the first run";
+  EXPECT_EQ(firstSound(frames_), 220u) << "the same lead as the first run";
+}
+
+// A short beep after a long silence is written whole by the pull that places it, 80 ms before it
+// is heard: the run lingers from there and does not rest with the beep still in its buffer.
+TEST_F(MixerPacerTest, BeepWrittenWholeAfterALongSilenceKeepsTheRunGoing) {
+  mixer_.playCue(beep(100), kT0, true);
+  ASSERT_TRUE(pacer_.wake(kT0));
+  for (auto t = kT0; t <= kT0 + 1950ms; t += 50ms) pacer_.pull(t, frames_);
+  mixer_.playCue(beep(100), kT0 + 1960ms, true);
+  pacer_.pull(kT0 + 2010ms, frames_);
+  ASSERT_FALSE(mixer_.sounding()) << "the beep is written whole";
+  EXPECT_FALSE(pacer_.rest(kT0 + 2010ms));
+  EXPECT_FALSE(pacer_.rest(kT0 + 4s));
+  EXPECT_TRUE(pacer_.rest(kT0 + 4010ms));
 }
 
 TEST_F(MixerPacerTest, SpeechKeepsTheRunGoingUntilItEnds) {
@@ -77,107 +93,87 @@ TEST_F(MixerPacerTest, SpeechKeepsTheRunGoingUntilItEnds) {
     pacer_.pull(t, frames_);
     ASSERT_FALSE(pacer_.rest(t)) << (t - kT0).count();
   }
-  // The last pull that still rendered speech was at 2.9 s.
-  EXPECT_FALSE(pacer_.rest(kT0 + 4800ms));
-  EXPECT_TRUE(pacer_.rest(kT0 + 4900ms));
+  // The last pull that still had speech to write was at 3.0 s.
+  EXPECT_FALSE(pacer_.rest(kT0 + 4900ms));
+  EXPECT_TRUE(pacer_.rest(kT0 + 5000ms));
 }
 
-// A cue that came a few milliseconds late still sounds on its frame: written before as silence,
-// not heard yet, and written again with the cue.
-TEST_F(MixerPacerTest, CueThatCameLateStartsOnItsFrame) {
-  mixer_.playCue(beep(100), kT0);
+// With 80 ms written ahead, a key's beep is written over frames already written: on its own frame
+// when this thread woke in time for it, else on the first frame the server has not taken yet.
+TEST_F(MixerPacerTest, KeysCueInAFullBufferIsWrittenOverIt) {
+  struct Case {
+    std::chrono::microseconds woke;  // after the key
+    size_t start;                    // its first frame
+    size_t fresh;                    // frames written for the first time
+  };
+  // 65 ms after the run's start; 73 ms, the 10 ms wake-up and the 3 ms the server took.
+  for (const Case& c : {Case{1ms, 2866, 485}, Case{10ms, 3219, 882}}) {
+    Mixer mixer;
+    MixerPacer pacer(mixer, {5ms, 55ms, 80ms, 100ms, 3ms, 2s});
+    mixer.queueSpeech(std::vector<float>(kMixRate, 0.0f));  // a run going on, silent
+    ASSERT_TRUE(pacer.wake(kT0));
+    pacer.pull(kT0, frames_);
+    pacer.pull(kT0 + 50ms, frames_);  // 130 ms written: 5733 frames
+    const auto key = kT0 + 60ms;
+    mixer.playCue(beep(100), key);
+    const size_t back = pacer.pull(key + c.woke, frames_);
+    SCOPED_TRACE(c.woke.count());
+    EXPECT_EQ(back, 5733u - c.start);
+    EXPECT_EQ(firstSound(frames_), 0u);
+    EXPECT_EQ(frames_.size() / 2 - back, c.fresh) << "up to 80 ms ahead again";
+  }
+}
+
+// A step of a rhythm is heard the rhythm lead after it was due, however late the program's loop
+// asked for it, as far as that lead reaches: the distances stay exact.
+TEST_F(MixerPacerTest, RhythmStepsKeepTheirDistanceWhenTheLoopRanLate) {
+  mixer_.playCue(beep(100), kT0 - 20ms, true);  // due 20 ms before the output woke
   ASSERT_TRUE(pacer_.wake(kT0));
   pacer_.pull(kT0, frames_);
-  pacer_.pull(kT0 + 50ms, frames_);
-  mixer_.playCue(beep(100), kT0 + 48ms);  // due 2 ms before the last pull
-  const size_t back = pacer_.pull(kT0 + 51ms, frames_);
-  EXPECT_EQ(back, 88u) << "frame 2646 (60 ms) before the last pull's end at 2734 (62 ms)";
-  EXPECT_EQ(frames_.size() / 2, back + 44);
+  EXPECT_EQ(frames_.size() / 2, 3528u);
+  EXPECT_EQ(firstSound(frames_), 1543u) << "35 ms on: 55 ms after it was due";
+  mixer_.playCue(beep(100), kT0 + 30ms, true);  // asked for 40 ms late
+  const size_t back = pacer_.pull(kT0 + 70ms, frames_);
+  EXPECT_EQ(back, 0u);
+  EXPECT_EQ(3528 + firstSound(frames_), 1543u + 2205) << "50 ms after the first";
+}
+
+// A step asked for later than the rhythm lead covers cannot go back into what was heard: it
+// sounds on the first frame the server has not taken yet.
+TEST_F(MixerPacerTest, RhythmStepTooLateForItsFrameSoundsAsSoonAsItCan) {
+  mixer_.playCue(beep(100), kT0, true);
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.pull(kT0, frames_);
+  pacer_.pull(kT0 + 60ms, frames_);             // 140 ms written: 6174 frames
+  mixer_.playCue(beep(100), kT0 + 10ms, true);  // due to be heard at 65 ms
+  const size_t back = pacer_.pull(kT0 + 100ms, frames_);
+  EXPECT_EQ(6174 - back, 4542u) << "heard at 103 ms";
   EXPECT_EQ(firstSound(frames_), 0u);
 }
 
-// A run that a step of a rhythm starts buffers the rhythm's lead: the step, due 20 ms before the
-// output woke, is still placed on its frame, and the next one keeps the distance. A key's cue
-// after it in the same run keeps that lead too.
-TEST_F(MixerPacerTest, RunThatARhythmStartsBuffersItsOwnLead) {
-  mixer_.playCue(beep(100), kT0 - 20ms, true);
-  ASSERT_TRUE(pacer_.wake(kT0));
-  EXPECT_EQ(pacer_.runLead(), 25ms);
-  EXPECT_EQ(pacer_.lead(), 12ms) << "a key's run starts with its own";
-  pacer_.pull(kT0, frames_);
-  EXPECT_EQ(frames_.size() / 2, 1102u) << "25 ms at once";
-  EXPECT_EQ(firstSound(frames_), 220u) << "5 ms on";
-  mixer_.playCue(beep(100), kT0 + 30ms, true);
-  pacer_.pull(kT0 + 40ms, frames_);
-  EXPECT_EQ(firstSound(frames_), 1323u) << "50 ms after the first, counted from frame 1102";
-}
-
-// A rhythm that begins while a key's run lingers in silence takes the rhythm's lead before its
-// first step is placed; while a key's beep still sounds, the run keeps its lead.
-TEST_F(MixerPacerTest, RhythmInAKeysRunTakesItsLeadWhileNothingSounds) {
-  mixer_.playCue(beep(441), kT0);  // 10 ms
-  ASSERT_TRUE(pacer_.wake(kT0));
-  pacer_.pull(kT0, frames_);
-  mixer_.playCue(beep(100), kT0 + 2ms, true);
-  pacer_.pull(kT0 + 5ms, frames_);
-  EXPECT_EQ(pacer_.runLead(), 12ms) << "the key's beep still sounds";
-
-  pacer_.pull(kT0 + 199ms, frames_);  // the beeps are over: frames up to 211 ms written
-  mixer_.playCue(beep(100), kT0 + 200ms, true);
-  pacer_.pull(kT0 + 201ms, frames_);
-  EXPECT_EQ(pacer_.runLead(), 25ms);
-  EXPECT_EQ(frames_.size() / 2, 661u) << "up to 226 ms: 2 ms and the 13 ms the lead grows";
-  EXPECT_EQ(firstSound(frames_), 617u) << "at 225 ms, 25 ms after its request";
-}
-
 // Running dry now and then costs only what the server read past, on its own clock; a few times
-// within 100 ms is one dry spell. The second spell within a second lengthens the lead, and so
-// does running dry on and on (a device that takes 25 ms at once).
-TEST_F(MixerPacerTest, StreamThatRunsDryNowAndThenKeepsItsClock) {
+// within 100 ms is one dry spell. The second spell within a second fills the buffer further
+// ahead, which moves no sound; a new run gives some of it back.
+TEST_F(MixerPacerTest, StreamThatRunsDryFillsFurtherAheadAndKeepsItsClock) {
   mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
   ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.pull(kT0, frames_);
   for (const auto at : {100ms, 105ms, 130ms, 190ms, 1200ms, 1250ms})
     EXPECT_FALSE(pacer_.ranDry(kT0 + at)) << at.count();
-  EXPECT_EQ(pacer_.lead(), 12ms);
+  EXPECT_EQ(pacer_.fill(), 80ms);
   EXPECT_TRUE(pacer_.ranDry(kT0 + 1800ms)) << "spells at 1200 and 1800 ms";
-  EXPECT_EQ(pacer_.lead(), 14ms);
+  EXPECT_EQ(pacer_.fill(), 90ms);
+  pacer_.pull(kT0 + 1800ms, frames_);
+  EXPECT_EQ(mixer_.framesAhead(kT0 + 1800ms), 3969u) << "90 ms";
 
-  int dryTimes = 0;
-  for (std::chrono::milliseconds at = 3s; !pacer_.ranDry(kT0 + at); at += 25ms) ++dryTimes;
-  EXPECT_EQ(dryTimes, 4) << "spells at 3.0 and 3.1 s";
-}
-
-// A stream that keeps running dry gets 2 ms more lead, written at once; up to its most; every new
-// run gives back 2 ms.
-TEST_F(MixerPacerTest, StreamThatRanDryGetsALongerLeadForAWhile) {
-  mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
-  ASSERT_TRUE(pacer_.wake(kT0));
-  pacer_.pull(kT0, frames_);
-  pacer_.pull(kT0 + 100ms, frames_);
-  const auto dry = kT0 + 150ms;
-  pacer_.lengthenLead(dry);
-  pacer_.pull(dry, frames_);
-  EXPECT_EQ(frames_.size() / 2, 2293u) << "(50 + 2) ms * 44.1";
-  for (const auto later : {2000ms, 3200ms, 4400ms, 5600ms}) pacer_.lengthenLead(dry + later);
-  EXPECT_EQ(pacer_.lead(), 20ms) << "no more than its most";
-
+  for (const auto at : {3000ms, 3200ms, 4400ms, 4600ms, 6000ms, 6200ms}) pacer_.ranDry(kT0 + at);
+  EXPECT_EQ(pacer_.fill(), 100ms) << "no more than its most";
   mixer_.clearSpeech();
-  pacer_.pull(dry + 6s, frames_);
-  ASSERT_TRUE(pacer_.rest(dry + 8s));
-  mixer_.playCue(beep(10), dry + 10s);
-  ASSERT_TRUE(pacer_.wake(dry + 10s));
-  EXPECT_EQ(pacer_.lead(), 18ms);
-}
-
-// Running dry again and again within a second: the device takes more at once than any few
-// milliseconds, so the lead grows by half each time, past the most a stall would get.
-TEST_F(MixerPacerTest, StreamThatKeepsRunningDryGrowsItsLeadByHalf) {
-  mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.1f));
-  ASSERT_TRUE(pacer_.wake(kT0));
-  pacer_.lengthenLead(kT0 + 100ms);  // 14 ms
-  pacer_.lengthenLead(kT0 + 200ms);  // 21 ms
-  pacer_.lengthenLead(kT0 + 300ms);  // 31.5 ms
-  EXPECT_EQ(pacer_.lead(), 31500us);
+  pacer_.pull(kT0 + 7s, frames_);
+  ASSERT_TRUE(pacer_.rest(kT0 + 9s));
+  mixer_.playCue(beep(10), kT0 + 10s);
+  ASSERT_TRUE(pacer_.wake(kT0 + 10s));
+  EXPECT_EQ(pacer_.fill(), 95ms);
 }
 
 }  // namespace

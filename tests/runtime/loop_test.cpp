@@ -281,10 +281,12 @@ TEST(LateLoopTest, AWalkOfWaitsCountsFromWhenEachWaitWasDue) {
     Micros late;
     std::vector<Micros> starts;  // ms
   };
+  constexpr Micros most = EventLoop::kMostBehind / 1000;
   const Case cases[] = {
       {3000, {0, 103, 203, 303}},
-      {20000, {0, 120, 220, 320}},
-      {50000, {0, 150, 280, 410}},  // 30 ms more per step than the loop catches up
+      {most * 1000, {0, 100 + most, 200 + most, 300 + most}},
+      // 30 ms more per step than the loop catches up
+      {(most + 30) * 1000, {0, 130 + most, 260 + most, 390 + most}},
   };
   for (const Case& c : cases) {
     LateBackend clock(c.late);

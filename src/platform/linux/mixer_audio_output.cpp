@@ -1,25 +1,20 @@
 #include "platform/linux/mixer_audio_output.h"
 
-#include <pthread.h>
-#include <sched.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cstdint>
 
 #include "platform/linux/mixer_audio_pulse.h"
+#include "platform/linux/realtime_kit_bus.h"
+#include "runtime/timing_debug.h"
 
 namespace qkv {
 namespace {
 
-// The thread must come on time every few milliseconds, also while the machine is busy, or the
-// stream runs dry. Where the system allows it (a real-time limit for the user, as audio groups
-// grant) it gets a modest real-time priority; otherwise it stays as it is, and a longer lead
-// covers its delays.
 void askForRealTime() {
-  sched_param param{};
-  param.sched_priority = 10;
-  pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+  RealtimeKitBus kit;
+  timingDebug("sound thread: " + describe(raiseSoundThread(systemScheduling(), &kit)));
 }
 
 }  // namespace

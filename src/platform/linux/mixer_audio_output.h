@@ -1,8 +1,9 @@
 #pragma once
 // Carries the mixer's sound to the desktop's sound server with libpulse, on a thread of its own.
 // Qt's audio sink reads the mixer in large blocks at uneven times, which puts Morse signs tens of
-// milliseconds off and drops cues; here a short steady pull (see MixerPacer) keeps every cue on
-// its frame and a key's beep a few milliseconds behind the key. While nothing sounds the stream
+// milliseconds off and drops cues; here a steady pull well ahead, each cue written on its own
+// frame (see MixerPacer), keeps a rhythm exact and a key's beep a few milliseconds behind the key,
+// and the thread asks for real time (see thread_priority.h). While nothing sounds the stream
 // is corked and the thread sleeps without a timer. Without a sound server, or once it fails, the
 // program stays silent and goes on: the thread then pulls the mixer at the pace of real playback
 // and drops the frames, so cues and speech still end when they would have ended. While there is

@@ -6,23 +6,29 @@
 #include <chrono>
 #include <cstdint>
 
+#include "runtime/event_loop.h"
+
 namespace qkv {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A request sounds this long after it was made. It covers a pull every kTick, the little the
-// server takes ahead of playing (2 ms with the settings below) and a late wake-up of this
-// thread, and keeps a key's beep within 15 ms.
-constexpr auto kLead = 13ms;
-// Where a busy machine keeps holding this thread up: still within 30 ms of the key.
-constexpr auto kMaxLead = 25ms;
-// The Morse playback's signs keep their distances and come a little later, with room for a sound
-// server that is held up now and then.
-constexpr auto kRhythmLead = 30ms;
+// A key's beep is heard this long after the key: written over the buffer at once, it only has to
+// come before the server takes its frame (kTakenAhead) and this thread has woken for it.
+constexpr auto kKeyLead = 5ms;
+// A step of the Morse playback is heard this long after it was due: enough for a step whose
+// handler ran as late as the program's loop reaches back, and for this thread to wake for it.
+constexpr auto kRhythmLead = std::chrono::microseconds(EventLoop::kMostBehind) + 15ms;
+// Written ahead of what is heard: a stall of this thread or of the server shorter than this, less
+// a tick, goes unheard. It moves no sound (see MixerPacer), so it can be generous.
+constexpr auto kFill = 150ms;
+constexpr auto kMaxFill = 280ms;
+// What the server may have taken of what is written: the device's 2 ms (below) and a little.
+constexpr auto kTakenAhead = 3ms;
 // Morse signs and the words of a spoken text stay in one run; the stream rests after this.
 constexpr auto kLinger = 2s;
-constexpr pa_usec_t kTick = 5 * PA_USEC_PER_MSEC;
+// The buffer is topped up this often while a run lasts; new sound wakes the thread at once.
+constexpr pa_usec_t kTick = 20 * PA_USEC_PER_MSEC;
 // Without a server nobody listens: a coarse pace suffices to end cues and speech in time.
 constexpr pa_usec_t kSilentTick = 20 * PA_USEC_PER_MSEC;
 // While there is sound to play and no server, it is tried again this often, so that a server that
@@ -47,7 +53,7 @@ void finish(pa_operation* operation) {
 MixerAudioPulse::MixerAudioPulse(Mixer& mixer, int wakeFd, const std::atomic<bool>& quit,
                                  std::atomic<bool>& audible)
     : mixer_(mixer),
-      pacer_(mixer, {kLead, kMaxLead, kLinger, kRhythmLead}),
+      pacer_(mixer, {kKeyLead, kRhythmLead, kFill, kMaxFill, kTakenAhead, kLinger}),
       wakeFd_(wakeFd),
       tickFd_(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
       quit_(quit),
@@ -172,9 +178,9 @@ void MixerAudioPulse::onStreamState() {
 }
 
 // The server played faster than we fed it (a stalled thread, or a device that takes more at
-// once than the lead holds). Without pre-buffering it went on reading past what we wrote, in
+// once than the buffer holds). Without pre-buffering it went on reading past what we wrote, in
 // silence, and keeps its clock: what we write next lands where it belongs, the part it passed
-// dropped. When it keeps running dry the lead grows, and the next write fills it up.
+// dropped. When it keeps running dry the buffer grows, and the next write fills it up.
 void MixerAudioPulse::onUnderflow() {
   if (!pacer_.running() || streamCorked_) return;
   if (pacer_.ranDry(AudioClock::now())) pump();

@@ -1,6 +1,9 @@
 #include "platform/linux/audio/mixer.h"
 
 #include <algorithm>
+#include <string>
+
+#include "runtime/timing_debug.h"
 
 namespace qkv {
 namespace {
@@ -81,22 +84,17 @@ void Mixer::setGains(double left, double right) {
   rightGain_ = static_cast<float>(std::clamp(right, 0.0, 1.0));
 }
 
-void Mixer::startClock(AudioClock::time_point due) {
+void Mixer::startClock(AudioClock::time_point heard) {
   std::lock_guard lock(mutex_);
-  clockTime_ = due;
+  clockTime_ = heard;
   clockFrame_ = rendered_;
   unplaceWaitingCues();
 }
 
-void Mixer::advanceClock(AudioClock::duration by) {
+void Mixer::setLeads(AudioClock::duration key, AudioClock::duration rhythm) {
   std::lock_guard lock(mutex_);
-  if (!clockTime_) return;
-  const int64_t frames = rendered_ - clockFrame_;
-  const auto next = *clockTime_ + std::chrono::seconds(frames / kMixRate) +
-                    std::chrono::nanoseconds(frames % kMixRate * 1'000'000'000 / kMixRate);
-  clockTime_ = next - by;
-  clockFrame_ = rendered_;
-  unplaceWaitingCues();
+  keyLead_ = key;
+  rhythmLead_ = rhythm;
 }
 
 void Mixer::unplaceWaitingCues() {
@@ -106,10 +104,16 @@ void Mixer::unplaceWaitingCues() {
   }
 }
 
-size_t Mixer::framesDue(AudioClock::time_point now) const {
+size_t Mixer::framesDue(AudioClock::time_point t) const {
   std::lock_guard lock(mutex_);
   if (!clockTime_) return 0;
-  return static_cast<size_t>(std::max<int64_t>(0, frameFor(now) - rendered_));
+  return static_cast<size_t>(std::max<int64_t>(0, frameFor(t) - rendered_));
+}
+
+size_t Mixer::framesAhead(AudioClock::time_point t) const {
+  std::lock_guard lock(mutex_);
+  if (!clockTime_) return 0;
+  return static_cast<size_t>(std::max<int64_t>(0, rendered_ - frameFor(t)));
 }
 
 bool Mixer::sounding() const {
@@ -133,17 +137,6 @@ int64_t Mixer::frameFor(AudioClock::time_point t) const {
   return clockFrame_ + seconds * kMixRate + rest * kMixRate / kNanos;
 }
 
-bool Mixer::soundingApartFromRhythm() const {
-  std::lock_guard lock(mutex_);
-  return (cue_ && cuePosition_ < cue_->frames()) || (!speechPaused_ && speechQueued_ > 0) ||
-         std::any_of(waiting_.begin(), waiting_.end(), [](const auto& c) { return !c.rhythm; });
-}
-
-bool Mixer::rhythmWaiting() const {
-  std::lock_guard lock(mutex_);
-  return std::any_of(waiting_.begin(), waiting_.end(), [](const auto& c) { return c.rhythm; });
-}
-
 // A cue is placed when render() first sees it, so that one asked for while the output rested is
 // placed on the clock the output starts with. A cue behind the frames already written starts
 // with the next one, or on its own where that is still unheard (`earliest`), but never in front
@@ -154,16 +147,32 @@ void Mixer::placeWaitingCues(int64_t earliest) {
   const WaitingCue* previous = nullptr;
   for (auto& cue : waiting_) {
     if (!cue.start) {
-      cue.target = (cue.requested && clockTime_) ? frameFor(*cue.requested) : rendered_;
+      cue.target = (cue.requested && clockTime_)
+                       ? frameFor(*cue.requested + (cue.rhythm ? rhythmLead_ : keyLead_))
+                       : rendered_;
       const int64_t first = *cue.target < cueStart_ ? rendered_ : std::max(earliest, cueStart_);
       int64_t start = std::max(*cue.target, std::min(first, rendered_));
       if (previous)
         start = std::max(start,
                          *previous->start + std::max<int64_t>(0, *cue.target - *previous->target));
       cue.start = start;
+      if (start > *cue.target && cue.rhythm) noteLateCue(cue, earliest);
     }
     previous = &cue;
   }
+}
+
+// For the debug output: a step of a rhythm that sounds later than its frame, and why.
+void Mixer::noteLateCue(const WaitingCue& cue, int64_t earliest) const {
+  if (!timingDebugOn()) return;
+  const auto ms = [](int64_t frames) { return std::to_string(frames * 1000.0 / kMixRate); };
+  const int64_t late = *cue.start - *cue.target;
+  timingDebug(*cue.target < earliest
+                  ? "late cue: a step of a rhythm came " + ms(earliest - *cue.target) +
+                        " ms too late for its frame, which was heard already; it sounds " +
+                        ms(late) + " ms late"
+                  : "late cue: a step of a rhythm waits " + ms(late) +
+                        " ms for the cue before it to begin");
 }
 
 void Mixer::renderCue(std::span<float> out) {

@@ -5,10 +5,11 @@
 // output pulls on another.
 //
 // Timing: the frames render() writes are numbered from 0, and the stream clock (set by the output
-// with startClock) says at which moment each frame is due. A cue asked for at moment t starts at
-// the frame the clock gives for t, so a rhythm of requests comes out with the same rhythm,
-// however the output cuts the stream into blocks. The output renders only what the clock has
-// reached, so that frame is still ahead when the request comes.
+// with startClock) says at which moment each frame is heard. A cue asked for at moment t starts at
+// the frame the clock gives for t plus its lead (setLeads: a key's answer, or a step of a
+// rhythm), so a rhythm of requests comes out with the same rhythm, however the output cuts the
+// stream into blocks. The output writes ahead of what is heard, and writes a cue that comes for a
+// frame already written over it while that frame is not heard yet.
 
 #include <chrono>
 #include <cstddef>
@@ -31,12 +32,12 @@ using AudioClock = std::chrono::steady_clock;
 
 class Mixer {
  public:
-  // Starts `clip` at the frame the stream clock gives for `requested`, or with the next frame
-  // rendered when that frame is already out; null is a cue of silence. The new cue ends the cue
-  // playing then, but never one that has not started: a cue still waiting for its frame keeps
-  // its place, and the new one follows it at their requests' distance.
-  // A cue of a rhythm (`rhythm`) only needs its distance to the others kept, not to sound at once,
-  // so an output that starts for it may buffer more.
+  // Starts `clip` at the frame the stream clock gives for `requested` and its lead, or with the
+  // next frame rendered when that frame is already out; null is a cue of silence. The new cue ends
+  // the cue playing then, but never one that has not started: a cue still waiting for its frame
+  // keeps its place, and the new one follows it at their requests' distance. A cue of a rhythm
+  // (`rhythm`) only needs its distance to the others kept, not to sound at once: it takes the
+  // rhythm's lead, a key's answer the key's.
   void playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested,
                bool rhythm = false);
   // The same for the very next frame rendered, whatever the clock.
@@ -55,14 +56,16 @@ class Mixer {
   // Clamped to 0..1; they scale the left and the right channel of everything.
   void setGains(double left, double right);
 
-  // The next frame rendered is due at `due`, and each later one 1/kMixRate after it. Cues that
-  // wait for their frame are placed again on the new clock.
-  void startClock(AudioClock::time_point due);
-  // The frames from the next one rendered on are due `by` earlier: as many more are due at once.
-  // Cues that wait for their frame are placed again on the new clock.
-  void advanceClock(AudioClock::duration by);
-  // How many frames the clock has reached by `now` that render() has not written yet.
-  size_t framesDue(AudioClock::time_point now) const;
+  // The next frame rendered is heard at `heard`, and each later one 1/kMixRate after it. Cues
+  // that wait for their frame are placed again on the new clock.
+  void startClock(AudioClock::time_point heard);
+  // A cue asked for at t is heard at t + `key`; a cue of a rhythm, due at t, at t + `rhythm`.
+  // Both 0 until set.
+  void setLeads(AudioClock::duration key, AudioClock::duration rhythm);
+  // How many frames the clock has reached by `t` that render() has not written yet.
+  size_t framesDue(AudioClock::time_point t) const;
+  // How many frames render() has written that the clock reaches only after `t`.
+  size_t framesAhead(AudioClock::time_point t) const;
   // Something sounds or waits to sound: a cue, or speech that is not paused.
   bool sounding() const;
   // Called, outside the mixer's lock, whenever something is handed over to sound, so that an
@@ -79,11 +82,7 @@ class Mixer {
   // with those frames mixed again, and the result says how many frames before the new ones it
   // begins (0 when it holds just the new ones).
   size_t renderOver(std::vector<float>& out, size_t frames, size_t unheard);
-  static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) / 10;
-  // A cue of a rhythm waits for its frame.
-  bool rhythmWaiting() const;
-  // Something sounds or waits to sound that is not a cue of a rhythm.
-  bool soundingApartFromRhythm() const;
+  static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) * 3 / 10;
 
  private:
   struct WaitingCue {
@@ -99,6 +98,7 @@ class Mixer {
   // Called with mutex_ held.
   int64_t frameFor(AudioClock::time_point t) const;
   void placeWaitingCues(int64_t earliest);
+  void noteLateCue(const WaitingCue& cue, int64_t earliest) const;
   void unplaceWaitingCues();
   void renderCue(std::span<float> out);
   void renderSpeech(std::span<float> out);
@@ -114,6 +114,8 @@ class Mixer {
   std::deque<WaitingCue> waiting_;
   int64_t rendered_ = 0;  // frames written by render() so far
   std::optional<AudioClock::time_point> clockTime_;
+  AudioClock::duration keyLead_{};
+  AudioClock::duration rhythmLead_{};
   int64_t clockFrame_ = 0;  // the frame due at *clockTime_
   std::deque<std::vector<float>> speech_;
   size_t speechPosition_ = 0;  // within speech_.front()

@@ -1,35 +1,35 @@
 #include "platform/linux/audio/mixer_pacer.h"
 
 #include <algorithm>
+#include <string>
+
+#include "runtime/timing_debug.h"
 
 namespace qkv {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Small enough that a rhythm heard across it stays within a few milliseconds of its beat.
-constexpr AudioClock::duration kLeadStep = 2ms;
-constexpr AudioClock::duration kLeadGiveBack = 2ms;
+constexpr AudioClock::duration kFillStep = 10ms;
+constexpr AudioClock::duration kFillGiveBack = 5ms;
 constexpr AudioClock::duration kRunsDryAgain = 1s;
 constexpr AudioClock::duration kDrySpell = 100ms;
 constexpr size_t kDrySpellsToLengthen = 2;
-constexpr AudioClock::duration kLongestLead = 1s;
-// What the sound server may have read of the lead already: the device's own few milliseconds,
-// more where the server catches up after being held up, and a late pull.
-constexpr AudioClock::duration kTakenAhead = 8ms;
 
-size_t framesIn(AudioClock::duration span) {
-  return static_cast<size_t>(std::max<int64_t>(
-      0,
-      std::chrono::duration_cast<std::chrono::microseconds>(span).count() * kMixRate / 1'000'000));
+double ms(AudioClock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
 }
 
 }  // namespace
 
+MixerPacer::MixerPacer(Mixer& mixer, Timing timing)
+    : mixer_(mixer), timing_(timing), fill_(timing.fill) {
+  mixer_.setLeads(timing.keyLead, timing.rhythmLead);
+}
+
 bool MixerPacer::wake(AudioClock::time_point now) {
   if (running_ || !mixer_.sounding()) return false;
-  lead_ = std::max(timing_.lead, lead_ - kLeadGiveBack);
-  runLead_ = mixer_.rhythmWaiting() ? std::max(lead_, timing_.rhythmLead) : lead_;
+  fill_ = std::max(timing_.fill, fill_ - kFillGiveBack);
   refill(now);
   running_ = true;
   lastSound_ = now;
@@ -39,15 +39,12 @@ bool MixerPacer::wake(AudioClock::time_point now) {
 size_t MixerPacer::pull(AudioClock::time_point now, std::vector<float>& frames) {
   frames.clear();
   if (!running_) return 0;
-  if (runLead_ < timing_.rhythmLead && mixer_.rhythmWaiting() &&
-      !mixer_.soundingApartFromRhythm()) {
-    mixer_.advanceClock(timing_.rhythmLead - runLead_);
-    runLead_ = timing_.rhythmLead;
-  }
-  const size_t due = mixer_.framesDue(now);
-  const size_t unheard = framesIn(runLead_ - kTakenAhead);
-  const size_t back = mixer_.renderOver(frames, due, unheard > due ? unheard - due : 0);
-  if (mixer_.sounding()) lastSound_ = now;
+  // A cue placed by this pull may be written whole at once and still be heard only later: it
+  // counts as sound now, so that the run does not rest and drop it with the buffer.
+  const bool waited = mixer_.sounding();
+  const size_t due = mixer_.framesDue(now + fill_);
+  const size_t back = mixer_.renderOver(frames, due, mixer_.framesAhead(now + timing_.takenAhead));
+  if (waited || mixer_.sounding()) lastSound_ = now;
   return back;
 }
 
@@ -59,29 +56,23 @@ bool MixerPacer::rest(AudioClock::time_point now) {
 
 bool MixerPacer::ranDry(AudioClock::time_point now) {
   if (!drySpells_.empty() && now - drySpells_.back() < kDrySpell) return false;
+  timingDebug("the sound stream ran dry: what it read meanwhile was silence");
   drySpells_.push_back(now);
   while (now - drySpells_.front() >= kRunsDryAgain) drySpells_.pop_front();
   if (drySpells_.size() < kDrySpellsToLengthen) return false;
   drySpells_.clear();
-  lengthenLead(now);
+  lengthenFill();
   return true;
 }
 
-void MixerPacer::lengthenLead(AudioClock::time_point now) {
-  const bool again = lastLengthened_ && now - *lastLengthened_ < kRunsDryAgain;
-  const auto longer = [&](AudioClock::duration lead) {
-    return again ? std::min(kLongestLead, lead * 3 / 2)
-                 : std::max(lead, std::min(timing_.maxLead, lead + kLeadStep));
-  };
-  const auto before = runLead_;
-  lead_ = longer(lead_);
-  runLead_ = std::max(lead_, longer(runLead_));
-  lastLengthened_ = now;
-  mixer_.advanceClock(runLead_ - before);
+void MixerPacer::lengthenFill() {
+  fill_ = std::min(timing_.maxFill, fill_ + kFillStep);
+  timingDebug("the sound stream keeps running dry: it is filled " + std::to_string(ms(fill_)) +
+              " ms ahead from now on");
 }
 
 void MixerPacer::refill(AudioClock::time_point now) {
-  mixer_.startClock(now - runLead_);
+  mixer_.startClock(now);
 }
 
 }  // namespace qkv
