@@ -159,18 +159,21 @@ void morse::styleStep(int style) {
 }
 
 // "Extra L+R.": one channel sounds, the other is silent; the volume timer applies it during the
-// wait.
+// wait. The volumes act on what sounds at once, so they wait for the step's own moment, when
+// the sign before has sounded out on its side.
 void morse::useOneSide(ScrollBar& open, ScrollBar& silent) {
+  pauseUntilDue();
+  if (closed()) return;
   open.setValue(kStyleVolume);
   silent.setValue(kSilent);
-  pause(0.2);
+  pauseInRhythm(0.2);
 }
 
 // The sound is started, not waited for: the wait after it is the whole time to the next token.
 void morse::playSign(Label& light, TextView sound, double wait, unsigned step) {
   light.setBackColor(kLightOn);
   PlayWave(sound);
-  pause(wait);
+  pauseInRhythm(wait);
   if (closed()) return;
   light.setBackColor(kLightOff);
   advanceIfCurrent(step);
@@ -183,14 +186,14 @@ void morse::waitGap(Label& light, Label& gap, unsigned step, bool drumTone) {
     if (Check11.value() == 1) {
       Check11.setCaption(u"Leer-Ton");
       PlayWave(u"pipOk");
-      pause(0.158);
+      pauseInRhythm(0.158);
       if (closed()) return;
     } else {
       Check11.setCaption(u"Leer-Ton Aus");
     }
   }
   if (auto wait = gapSeconds(gap.caption()); wait && *wait > 0) {
-    pause(*wait);
+    pauseInRhythm(*wait);
     if (closed()) return;
   }
   light.setBackColor(kLightOff);

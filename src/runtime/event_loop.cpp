@@ -64,13 +64,13 @@ void EventLoop::noteLateStart(const char* what, Micros late) const {
   timingDebug(std::string("late wake-up: ") + what + " " + std::to_string(late / 1000.0) +
               " ms late, more than the " + std::to_string(kMostBehind / 1000) +
               " ms the loop reaches back: what follows moves " +
-              std::to_string((late - kMostBehind) / 1000.0) + " ms");
+              std::to_string((late - kMostBehind) / 1000.0) + " ms" + threadAccountSinceWaiting());
 }
 
 Micros EventLoop::dueNow() const {
   const Micros at = now();
   if (!due_) return at;
-  return std::max(std::min(*due_, at), at - kMostBehind);
+  return std::max(*due_, at - kMostBehind);
 }
 
 void EventLoop::post(Task task) {
@@ -146,6 +146,7 @@ void EventLoop::pass() {
     }
     runQueued();
   }
+  markThreadWaiting();
 }
 
 void EventLoop::runUntil(Micros deadline) {
@@ -161,12 +162,25 @@ void EventLoop::runUntil(Micros deadline) {
 }
 
 void EventLoop::pause(double seconds) {
+  waitAhead(seconds, std::max<Micros>(0, -behind()));
+}
+
+void EventLoop::pauseInRhythm(double seconds) {
+  waitAhead(seconds, backend_.wakesLate() ? kRhythmRunAhead : 0);
+}
+
+void EventLoop::pauseUntilDue() {
+  waitAhead(0, 0);
+}
+
+void EventLoop::waitAhead(double seconds, Micros ahead) {
   const Micros until = dueNow() + std::max<Micros>(0, toMicros(seconds));
+  const Micros wake = until - ahead;
   const Micros began = now();
-  runUntil(until);
+  runUntil(wake);
   // A wait whose end had passed when it began (the loop was behind) is not late itself.
-  if (due_) noteLateStart("a wait ended", now() - std::max(until, began));
-  // The work goes on from the wait's end, however late the wake-up came.
+  if (due_) noteLateStart("a wait ended", now() - std::max(wake, began));
+  // The work goes on from the wait's end, however late or early the wake-up came.
   if (due_) due_ = until;
 }
 

@@ -108,10 +108,12 @@ TEST_F(CuePlayback, FileThatChangesOnDiskIsReadAgain) {
 }
 
 // The cue lands on the frame of the moment it was asked for, whenever the output pulls; a cue
-// that fell due a little earlier (the loop woke up late) lands on the frame of that moment.
+// that fell due a little earlier (the loop woke up late) lands on the frame of that moment, and
+// one handed over before it is due (its rhythm runs ahead) on the frame of its moment to come.
 TEST_F(CuePlayback, CueIsPlacedAtTheMomentItWasDue) {
   writeWav(folder_ / "cue.wav", kMixRate, 1, steady(100, 0.5f));
-  for (const auto ago : {std::chrono::microseconds(0), std::chrono::microseconds(4000)}) {
+  for (const auto ago : {std::chrono::microseconds(0), std::chrono::microseconds(4000),
+                         std::chrono::microseconds(-30000)}) {
     SCOPED_TRACE(ago.count());
     auto mixer = std::make_shared<Mixer>();
     MixerSoundService sound(mixer);
@@ -123,7 +125,7 @@ TEST_F(CuePlayback, CueIsPlacedAtTheMomentItWasDue) {
     const auto frameAt = [&](AudioClock::time_point t) {
       return static_cast<size_t>(std::chrono::duration<double>(t - clock).count() * kMixRate);
     };
-    const auto out = mixer->render(frameAt(after) + 200);
+    const auto out = mixer->render(frameAt(after - ago) + 200);
     size_t first = 0;
     while (first < out.size() / 2 && out[2 * first] == 0.0f) ++first;
     EXPECT_GE(first, frameAt(before - ago));

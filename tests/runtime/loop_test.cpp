@@ -259,7 +259,8 @@ TEST_F(LoopTest, TheRunningProgramKeepsNoLogOfQuietFailures) {
 // A clock on which every wake-up comes `late` after its time, as on a busy machine.
 class LateBackend : public LoopBackend {
  public:
-  explicit LateBackend(Micros late) : late_(late) {}
+  explicit LateBackend(Micros late, bool wakesLate = false) : late_(late), wakesLate_(wakesLate) {}
+  bool wakesLate() const override { return wakesLate_; }
   Micros now() const override { return now_; }
   double secondsSinceMidnight() const override { return 0; }
   WallTime wallTime() const override { return {}; }
@@ -272,6 +273,7 @@ class LateBackend : public LoopBackend {
  private:
   Micros now_ = 0;
   Micros late_;
+  bool wakesLate_;
 };
 
 // A walk of steps, each waiting 100 ms and queueing the next, keeps its rhythm however late each
@@ -301,6 +303,86 @@ TEST(LateLoopTest, AWalkOfWaitsCountsFromWhenEachWaitWasDue) {
     loop.runUntil(toMicros(1.0));
     EXPECT_EQ(starts, c.starts) << "late " << c.late;
   }
+}
+
+// A rhythm's steps (each starts a sound, waits in the rhythm and queues the next, with a pause(0)
+// on the way as the Morse walk has) are due exactly on their schedule while the wake-ups come
+// later than the loop catches up, up to the run-ahead and the loop's reach together: the work
+// after each wait runs ahead, so the sound it starts is handed over before it is due.
+TEST(LateLoopTest, ARhythmKeepsItsScheduleThroughWakeUpsAsLateAsItRunsAhead) {
+  constexpr Micros ahead = EventLoop::kRhythmRunAhead;
+  struct Case {
+    const char* name;
+    bool wakesLate;
+    Micros late;
+    std::vector<Micros> due;  // ms, when each step's sound was due
+  };
+  const Case cases[] = {
+      {"punctual clock", false, 0, {0, 200, 400, 600}},
+      {"late by 3 ms", true, 3000, {0, 200, 400, 600}},
+      {"late by the run-ahead", true, ahead, {0, 200, 400, 600}},
+      {"late by the run-ahead and the loop's reach",
+       true,
+       ahead + EventLoop::kMostBehind,
+       {0, 200, 400, 600}},
+      // 20 ms more than both: each step moves by that much
+      {"later still", true, ahead + EventLoop::kMostBehind + 20000, {0, 220, 440, 660}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LateBackend clock(c.late, c.wakesLate);
+    EventLoop loop(clock);
+    std::vector<Micros> due;
+    std::function<void()> step = [&] {
+      loop.pause(0);
+      due.push_back((loop.now() - loop.behind()) / 1000);
+      EXPECT_LE(loop.behind(), EventLoop::kMostBehind);
+      loop.pauseInRhythm(0.2);
+      if (due.size() < 4) loop.post(step);
+    };
+    loop.post(step);
+    loop.runUntil(toMicros(2.0));
+    EXPECT_EQ(due, c.due);
+  }
+}
+
+// Work that runs ahead stays as far ahead through its ordinary waits, and what it queues is due
+// when it was, until it waits for its moment; a wait of a rhythm on a punctual clock is an
+// ordinary wait.
+TEST(LateLoopTest, WorkRunningAheadStaysAheadThroughItsWaitsAndWhatItQueues) {
+  LateBackend clock(0, true);
+  EventLoop loop(clock);
+  Micros queuedBehind = 1, afterPause = 0, behindAfterPause = 0;
+  loop.post([&] {
+    loop.pauseInRhythm(0.2);  // ends at 70 ms, due at 200 ms
+    loop.post([&] { queuedBehind = loop.behind(); });
+    loop.pause(0.05);
+    afterPause = loop.now();
+    behindAfterPause = loop.behind();
+  });
+  loop.runUntil(toMicros(1.0));
+  EXPECT_EQ(queuedBehind, -EventLoop::kRhythmRunAhead);
+  EXPECT_EQ(afterPause, toMicros(0.25) - EventLoop::kRhythmRunAhead);
+  EXPECT_EQ(behindAfterPause, -EventLoop::kRhythmRunAhead);
+  loop.post([&] {
+    loop.pauseInRhythm(0.2);
+    loop.pauseUntilDue();
+    afterPause = loop.now();
+    behindAfterPause = loop.behind();
+  });
+  const Micros from = loop.now();
+  loop.runUntil(from + toMicros(1.0));
+  EXPECT_EQ(afterPause, from + toMicros(0.2)) << "waits away the run-ahead";
+  EXPECT_EQ(behindAfterPause, 0);
+
+  LateBackend punctual(0, false);
+  EventLoop plain(punctual);
+  plain.post([&] {
+    plain.pauseInRhythm(0.2);
+    afterPause = plain.now();
+  });
+  plain.runUntil(toMicros(1.0));
+  EXPECT_EQ(afterPause, toMicros(0.2));
 }
 
 TEST(LateLoopTest, ATimedTaskWaitsFromItsTimeAndAWaitOutsideTheLoopsWorkFromNow) {

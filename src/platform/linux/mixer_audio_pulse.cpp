@@ -6,8 +6,6 @@
 #include <chrono>
 #include <cstdint>
 
-#include "runtime/event_loop.h"
-
 namespace qkv {
 namespace {
 
@@ -16,9 +14,11 @@ using namespace std::chrono_literals;
 // A key's beep is heard this long after the key: written over the buffer at once, it only has to
 // come before the server takes its frame (kTakenAhead) and this thread has woken for it.
 constexpr auto kKeyLead = 5ms;
-// A step of the Morse playback is heard this long after it was due: enough for a step whose
-// handler ran as late as the program's loop reaches back, and for this thread to wake for it.
-constexpr auto kRhythmLead = std::chrono::microseconds(EventLoop::kMostBehind) + 15ms;
+// A step of the Morse playback is heard this long after it was due. Its handler hands it over
+// up to EventLoop::kRhythmRunAhead before that, so together they cover a loop that wakes late by
+// up to 160 ms; the first sign of a walk, which nothing runs ahead of, comes this long after the
+// key that started it.
+constexpr auto kRhythmLead = 30ms;
 // Written ahead of what is heard: a stall of this thread or of the server shorter than this, less
 // a tick, goes unheard. It moves no sound (see MixerPacer), so it can be generous.
 constexpr auto kFill = 150ms;
