@@ -306,6 +306,18 @@ INSTANTIATE_TEST_SUITE_P(
         SilentCase{"NeverAnswersNice", Silence::kServiceNeverAnswers, askNice, kShortWait}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The program's object opens a connection of its own to the system bus, where RealtimeKit lives.
+TEST_F(RealtimeKitBusTest, TheProgramsOwnConnectionGoesToTheSystemBus) {
+  serve(realtimeKitProperties(), Answer::kGrant);
+  // The system bus of this process is the test's bus.
+  ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address().toUtf8().constData(), 1);
+  RealtimeKitBus kit;
+  ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+
+  EXPECT_EQ(kit.property("MaxRealtimePriority"), 20);
+  EXPECT_TRUE(askRealtime(kit));
+}
+
 // The whole request of the sound thread, as RealtimeKit sees it: the two properties it needs,
 // then real time for the thread at the program's priority.
 TEST_F(RealtimeKitBusTest, TheSoundThreadsRequestGetsRealtime) {
