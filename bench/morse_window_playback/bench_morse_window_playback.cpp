@@ -2,9 +2,9 @@
 // runtime's loop on the real clock, the mixer, the libpulse output and a PulseAudio null sink whose
 // monitor is recorded. "PARIS PARIS" goes into the playback box and F5 reaches the box's widget as
 // a key; every style plays it (the two slow ones also mono, the drum also "T" with its drum tone),
-// then 50 left presses on "3-Maus", then the processor time idle and playing. Each figure is
-// printed against its target. Run by hand with run.sh next to this file, which starts a private
-// sound server with that sink.
+// then 50 left presses on "3-Maus", 30 keys typed with their echo, then the processor time idle and
+// playing. Each figure is printed against its target. Run by hand with run.sh next to this file,
+// which starts a private sound server with that sink.
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -161,7 +161,7 @@ class Bench {
   }
 
   void run(const std::vector<std::string>& parts) {
-    // The parts: styles, presses, processor, or a case's name ("150."); none runs the first three.
+    // The parts: styles, presses, echoes, processor, cw, or a case's name ("150."); none runs all.
     const auto wanted = [&](const char* part) {
       return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
     };
@@ -171,6 +171,7 @@ class Bench {
     for (const Case& c : kCases)  // one style by its name
       if (!parts.empty() && wanted(c.name)) play(c);
     if (wanted("presses")) presses();
+    if (wanted("echoes")) echoes();
     if (wanted("processor")) processor();
     if (wanted("cw")) {
       playThroughCw("Normal.", 16);
@@ -395,6 +396,40 @@ class Bench {
       rt_.loop().pause(gaps[i % 5]);
     }
     rt_.loop().pause(0.5);
+    reportBeeps("\"3-Maus\", left press to first audible sample", from, pressed, 0);
+  }
+
+  // 30 keys typed into the playback box with its echo sounding, as the window system brings them,
+  // every fifth after the output has come to rest: the echo's sign ("e", a dot) against the key
+  // plus the echo's wait before it.
+  void echoes() {
+    rt_.run([&] {
+      window().Check5.setValue(1);
+      window().Text14.setText(u"");
+      window().Text14.setFocus();
+    });
+    rt_.loop().pause(2.6);
+    const double gaps[] = {0.8, 0.9, 0.75, 1.0, 2.6};
+    const int64_t from = recorder_.frames();
+    std::vector<Clock::time_point> typed;
+    for (int i = 0; i < 30; ++i) {
+      typed.push_back(Clock::now());
+      post(window().Text14, new QKeyEvent(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, "e"));
+      post(window().Text14, new QKeyEvent(QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, "e"));
+      rt_.loop().pause(gaps[i % 5]);
+    }
+    rt_.loop().pause(0.5);
+    reportBeeps("key echo, key plus its 150 ms wait to first audible sample", from, typed, 150);
+    rt_.run([&] {
+      window().Check5.setValue(0);
+      window().Text14.setText(u"");
+    });
+  }
+
+  // The dots recorded since `from`, one for each of `pressed`, each against its press plus
+  // `waitMs`: no holes, and the latencies against a median of 8 ms and a most of 15 ms.
+  void reportBeeps(const char* title, int64_t from, const std::vector<Clock::time_point>& pressed,
+                   double waitMs) {
     const auto recorded = recorder_.samples(from, recorder_.frames());
     float loudest = 0;
     for (float s : recorded) loudest = std::max(loudest, std::fabs(s));
@@ -408,7 +443,7 @@ class Bench {
       tones.push_back(h.tone);
       holes += h.pieces - 1 + h.tone.holes;
     }
-    std::printf("\"3-Maus\", left press to first audible sample (on the sink's clock):\n");
+    std::printf("%s (on the sink's clock):\n", title);
     std::printf("  beeps with holes: %d (target none)   %s\n", holes, verdict(holes == 0));
     if (tones.size() != pressed.size()) {
       std::printf("  %zu beeps for %zu presses   MISSED\n  beeps after the first press (ms):",
@@ -423,7 +458,7 @@ class Bench {
     std::vector<double> latencies;
     for (size_t i = 0; i < tones.size(); ++i)
       latencies.push_back(
-          bench::milliseconds(recorder_.timeOf(from + tones[i].onset) - pressed[i]));
+          bench::milliseconds(recorder_.timeOf(from + tones[i].onset) - pressed[i]) - waitMs);
     bench::reportPressLatencies(latencies, 8, 15);
   }
 

@@ -4,7 +4,7 @@
 # build must exist. It runs twice in one go: with the machine otherwise quiet, then under a load
 # like a parallel build beside it (stress-ng, started and stopped here); each condition also plays
 # PARIS through Debian's cw into the same sink for comparison. Arguments name the parts to run
-# (styles, presses, processor, cw, or one case such as "150."); none runs them all.
+# (styles, presses, echoes, processor, cw, or one case such as "150."); none runs them all.
 # Started as root it creates the user qkvbench and runs as that user, so that no figure rests on
 # root's privileges (real-time scheduling, a lower nice). Needs stress-ng and cw
 # (apt-get install stress-ng cw). QKV_BENCH_CONDITIONS="quiet" or "loaded" runs only that one;

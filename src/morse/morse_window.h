@@ -478,8 +478,8 @@ class morse : public Form {
   void echoKey(int keyCode, int shift);
   void goOnWithEchoes();
   void wakeEchoesAt(Micros when);
-  std::vector<EchoBeat> planEcho(int keyCode, int shift);
-  std::optional<KeyMorse> showEcho(int keyCode, int shift);
+  std::vector<EchoBeat> planEcho(int keyCode, int shift, Micros at);
+  std::optional<KeyMorse> showEcho(int keyCode, int shift, Micros at);
   void Check5_Click();
 
   // ---- Other keying inputs: the three-button mouse, the keypad, the one key ----

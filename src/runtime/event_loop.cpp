@@ -79,8 +79,16 @@ void EventLoop::post(Task task) {
 }
 
 EventLoop::TimerId EventLoop::schedule(Micros when, Task task) {
+  return scheduleFor(when, when, std::move(task));
+}
+
+EventLoop::TimerId EventLoop::scheduleInRhythm(Micros due, Task task) {
+  return scheduleFor(due - rhythmRunAhead(), due, std::move(task));
+}
+
+EventLoop::TimerId EventLoop::scheduleFor(Micros when, Micros due, Task task) {
   const TimerId id = nextId_++;
-  timed_.emplace(when, Timed{id, std::move(task)});
+  timed_.emplace(when, Timed{id, std::move(task), due});
   backend_.passWanted(when);
   return id;
 }
@@ -137,11 +145,12 @@ void EventLoop::pass() {
                            [id](const auto& entry) { return entry.second.id == id; });
     if (it == timed_.end()) continue;  // cancelled by an earlier task of this pass
     const Micros when = it->first;
+    const Micros taskDue = it->second.due;
     Task task = std::move(it->second.task);
     timed_.erase(it);
     noteLateStart("a timed task began", now() - when);
     {
-      DueScope scope(due_, when);
+      DueScope scope(due_, taskDue);
       task();
     }
     runQueued();
@@ -166,7 +175,7 @@ void EventLoop::pause(double seconds) {
 }
 
 void EventLoop::pauseInRhythm(double seconds) {
-  waitAhead(seconds, backend_.wakesLate() ? kRhythmRunAhead : 0);
+  waitAhead(seconds, rhythmRunAhead());
 }
 
 void EventLoop::pauseUntilDue() {

@@ -94,6 +94,9 @@ class EventLoop {
   void post(Task task);
   // Schedules a task for the first pass at or after `when`; returns an id to cancel it.
   TimerId schedule(Micros when, Task task);
+  // A timed task of a rhythm, due at `due`: it runs `rhythmRunAhead()` before, on `due`'s
+  // schedule, as the work after a rhythm's wait does (pauseInRhythm).
+  TimerId scheduleInRhythm(Micros due, Task task);
   void cancel(TimerId id);
 
   // One pass: outside input, the queued events, then the due timed tasks, each followed by the
@@ -110,7 +113,10 @@ class EventLoop {
   // beat, where the lead alone would have to cover it and delay the rhythm's first sign as much.
   // Only on a clock that wakes late (LoopBackend::wakesLate); elsewhere it is `pause`.
   void pauseInRhythm(double seconds);
-  static constexpr Micros kRhythmRunAhead = 130000;
+  static constexpr Micros kRhythmRunAhead = 155000;
+  // How far a rhythm runs ahead on this loop's clock: kRhythmRunAhead, or 0 on a clock that
+  // never wakes late.
+  Micros rhythmRunAhead() const { return backend_.wakesLate() ? kRhythmRunAhead : 0; }
   // Waits until the moment the running work was due where it runs ahead of its schedule; at once
   // (one pass) otherwise. For work that changes at once what is heard (the channel volumes):
   // only a cue is placed where it is due, so a volume set ahead would reach the sound before.
@@ -144,12 +150,15 @@ class EventLoop {
   Micros dueNow() const;
   // A wait to `seconds` after the running work was due, which ends `ahead` before that.
   void waitAhead(double seconds, Micros ahead);
+  // A timed task that runs at `when` on the schedule of `due`.
+  TimerId scheduleFor(Micros when, Micros due, Task task);
   void noteLateStart(const char* what, Micros late) const;
   void runQueued();
 
   struct Timed {
     TimerId id;
     Task task;
+    Micros due;  // the moment of the schedule it runs on: its time, or later for a rhythm's
   };
   struct Queued {
     Micros due;

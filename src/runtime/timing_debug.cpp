@@ -1,10 +1,12 @@
 #include "runtime/timing_debug.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 
 namespace qkv {
@@ -17,10 +19,19 @@ struct ThreadAccount {
   int64_t waitingForProcessor = 0;
 };
 
+// Read at every pass of the loop while the debug output is on, so the file stays open and each
+// read is one call.
 std::optional<ThreadAccount> readThreadAccount() {
-  std::ifstream schedstat("/proc/thread-self/schedstat");
+  thread_local const int schedstat = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  char text[96];
+  const ssize_t length = schedstat < 0 ? -1 : ::pread(schedstat, text, sizeof text - 1, 0);
+  if (length <= 0) return std::nullopt;
+  text[length] = '\0';
   ThreadAccount account;
-  if (!(schedstat >> account.running >> account.waitingForProcessor)) return std::nullopt;
+  long long running = 0, waiting = 0;
+  if (std::sscanf(text, "%lld %lld", &running, &waiting) != 2) return std::nullopt;
+  account.running = running;
+  account.waitingForProcessor = waiting;
   account.wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
                      std::chrono::steady_clock::now().time_since_epoch())
                      .count();

@@ -151,6 +151,25 @@ TEST_F(MixerPacerTest, RhythmStepTooLateForItsFrameSoundsAsSoonAsItCan) {
   EXPECT_EQ(firstSound(frames_), 0u);
 }
 
+// The first step of a rhythm that comes too late for its frame sounds as soon as it can, and the
+// steps after it keep their distance to it; a step that comes two seconds after the one before
+// begins a new rhythm, heard the rhythm lead after it was due.
+TEST_F(MixerPacerTest, ALateFirstStepMovesItsRhythmAndANewRhythmStartsAfresh) {
+  const auto soundAt = [&] {  // the frame, counted from kT0, where the pulled frames sound
+    return mixer_.framesAhead(kT0) - frames_.size() / 2 + firstSound(frames_);
+  };
+  mixer_.playCue(beep(100), kT0 - 100ms, true);  // its lead ended 45 ms before the output woke
+  ASSERT_TRUE(pacer_.wake(kT0));
+  pacer_.pull(kT0, frames_);
+  EXPECT_EQ(soundAt(), 0u) << "at once";
+  mixer_.playCue(beep(100), kT0 - 50ms, true);  // the next step, due 50 ms after the first
+  pacer_.pull(kT0 + 10ms, frames_);
+  EXPECT_EQ(soundAt(), 2205u) << "50 ms after the first";
+  mixer_.playCue(beep(100), kT0 + 1950ms, true);
+  pacer_.pull(kT0 + 1995ms, frames_);
+  EXPECT_EQ(soundAt(), 88420u) << "at 2005 ms, 55 ms after it was due";
+}
+
 // Running dry now and then costs only what the server read past, on its own clock; a few times
 // within 100 ms is one dry spell. The second spell within a second fills the buffer further
 // ahead, which moves no sound; a new run gives some of it back.

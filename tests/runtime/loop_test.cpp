@@ -318,15 +318,15 @@ TEST(LateLoopTest, ARhythmKeepsItsScheduleThroughWakeUpsAsLateAsItRunsAhead) {
     std::vector<Micros> due;  // ms, when each step's sound was due
   };
   const Case cases[] = {
-      {"punctual clock", false, 0, {0, 200, 400, 600}},
-      {"late by 3 ms", true, 3000, {0, 200, 400, 600}},
-      {"late by the run-ahead", true, ahead, {0, 200, 400, 600}},
+      {"punctual clock", false, 0, {0, 300, 600, 900}},
+      {"late by 3 ms", true, 3000, {0, 300, 600, 900}},
+      {"late by the run-ahead", true, ahead, {0, 300, 600, 900}},
       {"late by the run-ahead and the loop's reach",
        true,
        ahead + EventLoop::kMostBehind,
-       {0, 200, 400, 600}},
+       {0, 300, 600, 900}},
       // 20 ms more than both: each step moves by that much
-      {"later still", true, ahead + EventLoop::kMostBehind + 20000, {0, 220, 440, 660}},
+      {"later still", true, ahead + EventLoop::kMostBehind + 20000, {0, 320, 640, 960}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -337,7 +337,7 @@ TEST(LateLoopTest, ARhythmKeepsItsScheduleThroughWakeUpsAsLateAsItRunsAhead) {
       loop.pause(0);
       due.push_back((loop.now() - loop.behind()) / 1000);
       EXPECT_LE(loop.behind(), EventLoop::kMostBehind);
-      loop.pauseInRhythm(0.2);
+      loop.pauseInRhythm(0.3);
       if (due.size() < 4) loop.post(step);
     };
     loop.post(step);
@@ -347,8 +347,8 @@ TEST(LateLoopTest, ARhythmKeepsItsScheduleThroughWakeUpsAsLateAsItRunsAhead) {
 }
 
 // Work that runs ahead stays as far ahead through its ordinary waits, and what it queues is due
-// when it was, until it waits for its moment; a wait of a rhythm on a punctual clock is an
-// ordinary wait.
+// when it was, until it waits for its moment; a rhythm's timed task runs as far ahead. On a
+// punctual clock both are the ordinary wait and timed task.
 TEST(LateLoopTest, WorkRunningAheadStaysAheadThroughItsWaitsAndWhatItQueues) {
   LateBackend clock(0, true);
   EventLoop loop(clock);
@@ -375,14 +375,26 @@ TEST(LateLoopTest, WorkRunningAheadStaysAheadThroughItsWaitsAndWhatItQueues) {
   EXPECT_EQ(afterPause, from + toMicros(0.2)) << "waits away the run-ahead";
   EXPECT_EQ(behindAfterPause, 0);
 
+  Micros ran = 0, ranBehind = 1;
+  loop.scheduleInRhythm(loop.now() + toMicros(0.2), [&] {
+    ran = loop.now();
+    ranBehind = loop.behind();
+  });
+  const Micros scheduledAt = loop.now();
+  loop.runUntil(scheduledAt + toMicros(1.0));
+  EXPECT_EQ(ran, scheduledAt + toMicros(0.2) - EventLoop::kRhythmRunAhead);
+  EXPECT_EQ(ranBehind, -EventLoop::kRhythmRunAhead) << "a rhythm's timed task runs ahead too";
+
   LateBackend punctual(0, false);
   EventLoop plain(punctual);
   plain.post([&] {
     plain.pauseInRhythm(0.2);
     afterPause = plain.now();
   });
+  plain.scheduleInRhythm(toMicros(0.5), [&] { ran = plain.now(); });
   plain.runUntil(toMicros(1.0));
   EXPECT_EQ(afterPause, toMicros(0.2));
+  EXPECT_EQ(ran, toMicros(0.5));
 }
 
 TEST(LateLoopTest, ATimedTaskWaitsFromItsTimeAndAWaitOutsideTheLoopsWorkFromNow) {

@@ -14,11 +14,11 @@ using namespace std::chrono_literals;
 // A key's beep is heard this long after the key: written over the buffer at once, it only has to
 // come before the server takes its frame (kTakenAhead) and this thread has woken for it.
 constexpr auto kKeyLead = 5ms;
-// A step of the Morse playback is heard this long after it was due. Its handler hands it over
-// up to EventLoop::kRhythmRunAhead before that, so together they cover a loop that wakes late by
-// up to 160 ms; the first sign of a walk, which nothing runs ahead of, comes this long after the
-// key that started it.
-constexpr auto kRhythmLead = 30ms;
+// A step of a rhythm (the Morse playback, the key echo) is heard as soon after it was due as a
+// key's beep after the key. Its work hands it over up to EventLoop::kRhythmRunAhead before that,
+// which covers a loop that wakes late by 155 ms; the first step of a rhythm, which nothing runs
+// ahead of, sounds as soon as it can, and the rest of its rhythm keeps its distance to it (Mixer).
+constexpr auto kRhythmLead = kKeyLead;
 // Written ahead of what is heard: a stall of this thread or of the server shorter than this, less
 // a tick, goes unheard. It moves no sound (see MixerPacer), so it can be generous.
 constexpr auto kFill = 150ms;

@@ -88,6 +88,7 @@ void Mixer::startClock(AudioClock::time_point heard) {
   std::lock_guard lock(mutex_);
   clockTime_ = heard;
   clockFrame_ = rendered_;
+  lastRhythmStep_.reset();
   unplaceWaitingCues();
 }
 
@@ -147,9 +148,7 @@ void Mixer::placeWaitingCues(int64_t earliest) {
   const WaitingCue* previous = nullptr;
   for (auto& cue : waiting_) {
     if (!cue.start) {
-      cue.target = (cue.requested && clockTime_)
-                       ? frameFor(*cue.requested + (cue.rhythm ? rhythmLead_ : keyLead_))
-                       : rendered_;
+      cue.target = targetOf(cue, earliest);
       const int64_t first = *cue.target < cueStart_ ? rendered_ : std::max(earliest, cueStart_);
       int64_t start = std::max(*cue.target, std::min(first, rendered_));
       if (previous)
@@ -160,6 +159,16 @@ void Mixer::placeWaitingCues(int64_t earliest) {
     }
     previous = &cue;
   }
+}
+
+int64_t Mixer::targetOf(const WaitingCue& cue, int64_t earliest) {
+  if (!cue.requested || !clockTime_) return rendered_;
+  if (!cue.rhythm) return frameFor(*cue.requested + keyLead_);
+  const int64_t due = frameFor(*cue.requested + rhythmLead_);
+  if (!lastRhythmStep_ || *cue.requested - *lastRhythmStep_ >= kRhythmBreak)
+    rhythmMove_ = std::max<int64_t>(0, earliest - due);
+  lastRhythmStep_ = *cue.requested;
+  return due + rhythmMove_;
 }
 
 // For the debug output: a step of a rhythm that sounds later than its frame, and why.

@@ -60,8 +60,11 @@ class Mixer {
   // that wait for their frame are placed again on the new clock.
   void startClock(AudioClock::time_point heard);
   // A cue asked for at t is heard at t + `key`; a cue of a rhythm, due at t, at t + `rhythm`.
-  // Both 0 until set.
+  // Both 0 until set. The first step of a rhythm that comes too late for that sounds as soon as
+  // it can, and the rhythm's later steps keep their distance to it: they all move by as much. A
+  // step that comes `kRhythmBreak` or more after the one before begins a new rhythm.
   void setLeads(AudioClock::duration key, AudioClock::duration rhythm);
+  static constexpr AudioClock::duration kRhythmBreak = std::chrono::seconds(2);
   // How many frames the clock has reached by `t` that render() has not written yet.
   size_t framesDue(AudioClock::time_point t) const;
   // How many frames render() has written that the clock reaches only after `t`.
@@ -97,6 +100,8 @@ class Mixer {
                   std::optional<AudioClock::time_point> requested, bool rhythm);
   // Called with mutex_ held.
   int64_t frameFor(AudioClock::time_point t) const;
+  // The frame a waiting cue's request calls for; a rhythm's step moves as its rhythm does.
+  int64_t targetOf(const WaitingCue& cue, int64_t earliest);
   void placeWaitingCues(int64_t earliest);
   void noteLateCue(const WaitingCue& cue, int64_t earliest) const;
   void unplaceWaitingCues();
@@ -116,6 +121,9 @@ class Mixer {
   std::optional<AudioClock::time_point> clockTime_;
   AudioClock::duration keyLead_{};
   AudioClock::duration rhythmLead_{};
+  // The running rhythm: when its last step was due, and how many frames its steps move.
+  std::optional<AudioClock::time_point> lastRhythmStep_;
+  int64_t rhythmMove_ = 0;
   int64_t clockFrame_ = 0;  // the frame due at *clockTime_
   std::deque<std::vector<float>> speech_;
   size_t speechPosition_ = 0;  // within speech_.front()
