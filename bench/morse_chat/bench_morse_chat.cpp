@@ -4,10 +4,12 @@
 // plays. Run by hand with run.sh next to this file.
 //
 // The schedule of a walk: a sign sounds 0.1 s after its step (the flash comes first); the next
-// step comes the sign's pause later, and after a blank the blank's pause later again. The first
-// tick after the start selects the first sign a second time and plays nothing; it restarts the
-// start marker's pause, so the second sign comes a blank pause later than the rest of the
-// schedule says, and its gap is measured against that.
+// step comes the sign's pause later, and after a blank the blank's pause later again. The start
+// marker's pause and the first sign's run side by side; the first tick of either selects the
+// first sign a second time and plays nothing, and restarts the other pause where that one runs:
+// where the sign's pause ends first, the second sign comes a blank pause later than the rest of
+// the schedule says; where the marker's ends first or with it (it was started first), a dot
+// pause after the marker's end; where the marker's ends before the sign's has begun, on time.
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -81,6 +83,14 @@ class Bench {
  private:
   qkv::chatkv& chat() { return qkv::form<qkv::chatkv>(); }
 
+  // From the first sign's onset to the second's ("..." begins with two dots).
+  static double firstGap(const Level& level) {
+    const double signEnds = kFlash + level.dot;
+    if (signEnds < level.blank) return signEnds + level.blank;
+    if (kFlash < level.blank) return level.blank + level.dot;
+    return signEnds;
+  }
+
   // The waits from each sign's onset to the next one's, by the schedule.
   static std::vector<double> schedule(const Level& level) {
     std::vector<double> gaps;
@@ -95,7 +105,7 @@ class Bench {
         ++next;
       }
       if (next >= message.size()) break;
-      if (first) gap += level.blank;
+      if (first) gap = firstGap(level);
       first = false;
       gaps.push_back(gap);
     }

@@ -199,6 +199,34 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{6, u"0.1", u"0.3", u"0.3", 1, 3,
                   u"Morse-Chat: [Alt+6] Morse-Codes abspielen mit Geschwindigkeits Stufe: 6"}));
 
+// The start marker's pause and the first sign's (after its flash) run side by side. The first tick
+// of either is wasted: it selects the first sign again, and the timing boxes read again restart the
+// other pause that runs. Where the sign's pause ends first the marker's restarts, and the second
+// sign comes a whole blank pause later; where both end at once (level 4: a 0.1 s flash and a
+// 50 ms dot against a 150 ms blank) the marker's, started first, ticks first and restarts the
+// sign's, which brings the second sign a dot pause after it.
+TEST_F(MorseChatPlayerTest, TheSecondSignComesAfterTheOtherPauseRestarted) {
+  struct Case {
+    int level;
+    long gap;  // ms from the first sign to the second
+  };
+  Button* buttons[] = {&chat().Command20, &chat().Command17, &chat().Command18, &chat().Command19,
+                       &chat().Command21};
+  for (const Case c : {Case{0, 800 + 100 + 2400}, Case{1, 500 + 100 + 1500},
+                       Case{2, 200 + 100 + 600}, Case{3, 100 + 100 + 300}, Case{4, 150 + 50}}) {
+    rt.run([&] {
+      buttons[c.level]->press();
+      chat().Text2.setText(u"");
+    });
+    rt.advance(8);
+    const double from = play(u"..");
+    rt.advance(12);
+    const Cues cues = cuesSince(from);
+    ASSERT_EQ(cues.size(), 2u) << "level " << c.level;
+    EXPECT_EQ(cues[1].ms - cues[0].ms, c.gap) << "level " << c.level;
+  }
+}
+
 TEST_F(MorseChatPlayerTest, AtTheFastestLevelTheWalkGoesOnToTheEnd) {
   rt.run([&] { chat().Command23.press(); });
   const double from = play(u"..");
