@@ -581,8 +581,12 @@ void Timer::setEnabled(bool enabled) {
   else
     self.stop();
 }
+// Started by work of the loop's own schedule, a timer counts from when that work was due, as a
+// pause does, so that a walk on timers (the Morse chat's player) keeps its beat when a tick came
+// late; started by the user's input, from now.
 void Timer::start() {
-  countFrom(runtime().loop().now());
+  const EventLoop& loop = runtime().loop();
+  countFrom(loop.now() - loop.behind());
 }
 void Timer::countFrom(Micros due) {
   stop();

@@ -136,6 +136,25 @@ TEST_F(LoopTest, ATimerKeepsItsPeriodWhenItsTicksComeLate) {
   }
 }
 
+// A walk on one-shot timers, each tick enabling the next (the Morse chat's player walks so), keeps
+// its beat when every tick comes late: a timer that the loop's own work starts counts from when
+// that work was due. One that the user's input starts counts from now.
+TEST_F(LoopTest, ATimerStartedByLateWorkCountsFromWhenThatWorkWasDue) {
+  LateWaking clock(8000);
+  Runtime runtime(clock);
+  auto& w = runtime.form<Clocked>();
+  w.Timer1.Tick = [&] {
+    w.ticks.push_back(runtime.loop().seconds());
+    w.Timer1.setEnabled(false);
+    w.Timer1.setEnabled(true);
+  };
+  w.Timer1.setInterval(100);
+  runtime.run([&] { w.Timer1.setEnabled(true); });
+  runtime.advance(0.45);
+  ASSERT_EQ(w.ticks.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(w.ticks[i], 0.108 + 0.1 * i, 1e-9) << i;
+}
+
 TEST_F(LoopTest, KeysQueuedAtAnInstantComeBeforeTheOtherTicksOfThatInstant) {
   // Keys queued by the first tick, by a queued event or by a test step reach the text box before
   // the second tick of the same instant looks at it.
