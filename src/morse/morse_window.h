@@ -170,7 +170,7 @@ class morse : public Form {
   Button Command23;    // "{down}": advance the walk (hidden)
   Timer Timer8;        // end of playback, 2 s after the last step
   Timer Timer10;       // help line and speaking chat back, 3 s after the last step
-  Timer Timer9;        // the channel volumes, every 10 ms
+  Timer Timer9;        // the channel volumes, 10 ms after a volume bar moves
   ScrollBar VScroll1;  // attenuation of the left channel (hidden)
   ScrollBar VScroll2;  // attenuation of the right channel (hidden)
   // Sound styles and indicators.

@@ -49,6 +49,11 @@ void morse::wirePlayback() {
   Timer8.Tick = [this] { Timer8_Timer(); };
   Timer10.Tick = [this] { Timer10_Timer(); };
   Timer9.Tick = [this] { Timer9_Timer(); };
+  // The volume timer rests while the volumes it applied still stand; only the program moves
+  // these hidden bars, and each move wakes it, so the volumes follow as quickly as before
+  // without a hundred wake-ups a second in an idle window.
+  VScroll1.Change = [this] { Timer9.setEnabled(true); };
+  VScroll2.Change = [this] { Timer9.setEnabled(true); };
   Command19.MouseMove = hover([this] { Command19_MouseMove(); });
   Command18.MouseMove = hover([this] {
     Label22.setCaption(u"Stop. [F3]-Taste: Stoppt die Audio-Morse-Pieps Übersetzung !");
@@ -245,13 +250,16 @@ void morse::Timer10_Timer() {
   if (runtime().isOpen<vergleich>()) form<vergleich>().Command25.press();
 }
 
-// The volume words of the two channels as gains of the sound output.
+// The volume words of the two channels as gains of the sound output. A bar moved during the
+// pause keeps the timer on, so the next tick applies it.
 void morse::Timer9_Timer() {
-  const int left = kFullAttenuation - VScroll1.value();
-  const int right = kFullAttenuation - VScroll2.value();
+  const int leftBar = VScroll1.value();
+  const int rightBar = VScroll2.value();
   pause(0);
   if (closed()) return;
-  platform().sound.setChannelVolumes(left / kMaxVolumeWord, right / kMaxVolumeWord);
+  platform().sound.setChannelVolumes((kFullAttenuation - leftBar) / kMaxVolumeWord,
+                                     (kFullAttenuation - rightBar) / kMaxVolumeWord);
+  if (VScroll1.value() == leftBar && VScroll2.value() == rightBar) Timer9.setEnabled(false);
 }
 
 void morse::Command19_MouseMove() {

@@ -239,6 +239,24 @@ TEST_F(PlaybackTest, TheScrollValuesGiveTheChannelVolumeWords) {
   }
 }
 
+// An idle window must not wake the machine: no timer of its own runs once the volumes stand, and
+// a bar moved then is still applied within the volume timer's 10 ms.
+TEST_F(PlaybackTest, AnIdleWindowRunsNoTimerYetAMovedVolumeBarIsAppliedWithin10Ms) {
+  rt.advance(1.0);
+  for (Control* control : player().controls())
+    if (auto* timer = dynamic_cast<Timer*>(control))
+      EXPECT_FALSE(timer->enabled() && timer->interval() > 0) << control->name();
+  rt.log().clear();
+  const double moved = now();
+  player().VScroll2.setValue(32767);
+  rt.advance(0.0101);
+  EXPECT_DOUBLE_EQ(fakes.sound.right(), 0.0);
+  const auto volumes = rt.log().of("volume");
+  ASSERT_EQ(volumes.size(), 1u);
+  EXPECT_LE(volumes[0].time - moved, 0.0101);
+  EXPECT_FALSE(player().Timer9.enabled());
+}
+
 TEST_F(PlaybackTest, TheWindowStartsAtTheVolumeWord7C17OnBothSides) {
   rt.form<morse>().Command12.press();
   rt.advance(0);
