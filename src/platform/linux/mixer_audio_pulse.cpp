@@ -1,10 +1,14 @@
 #include "platform/linux/mixer_audio_pulse.h"
 
+#include <poll.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+
+#include "runtime/timing_debug.h"
 
 namespace qkv {
 namespace {
@@ -42,6 +46,9 @@ constexpr pa_usec_t kRetry = 500 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kServerLatency = 44 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kServerRequest = 20 * PA_USEC_PER_MSEC;
 
+// A start of the resting stream that the server confirms this late is named on the debug output.
+constexpr pa_usec_t kUncorkNoted = 10 * PA_USEC_PER_MSEC;
+
 const pa_sample_spec kSpec = {PA_SAMPLE_FLOAT32NE, kMixRate, kMixChannels};
 
 void finish(pa_operation* operation) {
@@ -60,6 +67,14 @@ MixerAudioPulse::MixerAudioPulse(Mixer& mixer, int wakeFd, const std::atomic<boo
       audible_(audible),
       loop_(pa_mainloop_new()),
       api_(pa_mainloop_get_api(loop_)) {
+  // The debug output tells a late wake-up of this thread from one that waited for a processor.
+  pa_mainloop_set_poll_func(
+      loop_,
+      [](pollfd* fds, unsigned long count, int timeout, void*) {
+        markThreadWaiting();
+        return ::poll(fds, count, timeout);
+      },
+      nullptr);
   wakeEvent_ = api_->io_new(
       api_, wakeFd_, PA_IO_EVENT_INPUT,
       [](pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* self) {
@@ -236,8 +251,24 @@ void MixerAudioPulse::pump() {
 // buffer and its lead is exactly what the pacer writes first.
 void MixerAudioPulse::cork(bool corked) {
   streamCorked_ = corked;
+  if (!corked && timingDebugOn()) {
+    uncorkedAt_ = pa_rtclock_now();
+    return finish(pa_stream_cork(
+        stream_, 0,
+        [](pa_stream*, int, void* self) { static_cast<MixerAudioPulse*>(self)->onUncorked(); },
+        this));
+  }
   finish(pa_stream_cork(stream_, corked ? 1 : 0, nullptr, nullptr));
   if (corked) finish(pa_stream_flush(stream_, nullptr, nullptr));
+}
+
+// For the debug output: a server slow to start the resting stream can delay its first sound. The
+// time includes this thread's own wake-up for the answer, so it is an upper bound.
+void MixerAudioPulse::onUncorked() {
+  const pa_usec_t took = pa_rtclock_now() - uncorkedAt_;
+  if (took >= kUncorkNoted)
+    timingDebug("the sound server confirmed the start of the resting stream after " +
+                std::to_string(took / 1000.0) + " ms");
 }
 
 // A monotonic periodic timer, set only when its period changes; 0 stops it, so a resting output

@@ -35,6 +35,7 @@ class MixerAudioPulse {
   void onTick();
   void pump();
   void cork(bool corked);
+  void onUncorked();
   void setTick(pa_usec_t period);
   bool streamReady() const;
 
@@ -52,6 +53,7 @@ class MixerAudioPulse {
   pa_stream* stream_ = nullptr;
   bool streamCorked_ = true;
   pa_usec_t lastAttempt_ = 0;
+  pa_usec_t uncorkedAt_ = 0;
   pa_usec_t tickPeriod_ = 0;
   std::vector<float> frames_;
 };

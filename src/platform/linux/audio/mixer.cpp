@@ -14,6 +14,10 @@ int64_t floorDiv(int64_t a, int64_t b) {
   return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
+// A key's answer that sounds this many frames (5 ms) later than its frame is named on the debug
+// output; below that, it is the ordinary wake-up of the sound thread.
+constexpr int64_t kKeyAnswerNoted = kMixRate / 200;
+
 }  // namespace
 
 void Mixer::playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested,
@@ -155,7 +159,7 @@ void Mixer::placeWaitingCues(int64_t earliest) {
         start = std::max(start,
                          *previous->start + std::max<int64_t>(0, *cue.target - *previous->target));
       cue.start = start;
-      if (start > *cue.target && cue.rhythm) noteLateCue(cue, earliest);
+      if (start > *cue.target + (cue.rhythm ? 0 : kKeyAnswerNoted)) noteLateCue(cue, earliest);
     }
     previous = &cue;
   }
@@ -171,16 +175,18 @@ int64_t Mixer::targetOf(const WaitingCue& cue, int64_t earliest) {
   return due + rhythmMove_;
 }
 
-// For the debug output: a step of a rhythm that sounds later than its frame, and why.
+// For the debug output: a step of a rhythm or a key's answer that sounds later than its frame,
+// and why, with the sound thread's own account when it came too late for the frame.
 void Mixer::noteLateCue(const WaitingCue& cue, int64_t earliest) const {
   if (!timingDebugOn()) return;
   const auto ms = [](int64_t frames) { return std::to_string(frames * 1000.0 / kMixRate); };
   const int64_t late = *cue.start - *cue.target;
+  const char* what = cue.rhythm ? "a step of a rhythm" : "a key's answer";
   timingDebug(*cue.target < earliest
-                  ? "late cue: a step of a rhythm came " + ms(earliest - *cue.target) +
+                  ? std::string("late cue: ") + what + " came " + ms(earliest - *cue.target) +
                         " ms too late for its frame, which was heard already; it sounds " +
-                        ms(late) + " ms late"
-                  : "late cue: a step of a rhythm waits " + ms(late) +
+                        ms(late) + " ms late" + threadAccountSinceWaiting()
+                  : std::string("late cue: ") + what + " waits " + ms(late) +
                         " ms for the cue before it to begin");
 }
 
