@@ -34,6 +34,9 @@ namespace {
 constexpr double kRate = 44100;
 constexpr const char* kMessage = "... --- ...";
 constexpr double kFlash = 0.1;
+// Levels 0 to 4: every onset gap, the first included, within 2 % of its schedule.
+constexpr int kLastTimedLevel = 4;
+constexpr double kMostOff = 0.02;
 
 struct Level {
   int number;
@@ -139,9 +142,13 @@ class Bench {
     for (const auto& tone : tones) std::printf(" %.0f", framesMs(tone.end - tone.onset));
     std::printf(" ms long\n");
     std::printf("  processor while playing: %.2f %% of one core\n", 100.0 * used / (length + 0.6));
+    // Above level 4 a tone outlasts its sign's pause, so the signs run together by the level's
+    // own numbers; the level is shown, with no target.
+    const bool targeted = level.number <= kLastTimedLevel;
     if (tones.size() != gaps.size() + 1) {
-      std::printf("  tones do not match the signs   MISSED\n\n");
-      return false;
+      std::printf("  tones do not match the signs   %s\n\n",
+                  targeted ? "MISSED" : "(no target: each tone outlasts the dot's pause)");
+      return !targeted;
     }
     double worst = 0;
     std::printf("  onset gap measured / scheduled:");
@@ -150,8 +157,9 @@ class Bench {
       std::printf(" %.3f", ratio);
       worst = std::max(worst, std::fabs(ratio - 1));
     }
-    const bool ok = worst <= 0.05;
-    std::printf("\n  worst %.1f %% off (target within 5 %%)   %s\n\n", worst * 100, verdict(ok));
+    const bool ok = !targeted || worst <= kMostOff;
+    std::printf("\n  worst %.1f %% off (target within %.0f %%)   %s\n\n", worst * 100,
+                kMostOff * 100, targeted ? verdict(ok) : "(no target)");
     return ok;
   }
 

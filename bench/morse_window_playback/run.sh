@@ -1,68 +1,11 @@
 #!/usr/bin/env bash
-# Runs the Morse window's playback benchmark as an ordinary user, on a private PulseAudio server
-# with a null sink, headless (Qt's offscreen platform) unless QT_QPA_PLATFORM says otherwise. The
-# build must exist. It runs twice in one go: with the machine otherwise quiet, then under a load
-# like a parallel build beside it (stress-ng, started and stopped here); each condition also plays
-# PARIS through Debian's cw into the same sink for comparison. Arguments name the parts to run
-# (styles, presses, echoes, processor, cw, or one case such as "150."); none runs them all.
-# Started as root it creates the user qkvbench and runs as that user, so that no figure rests on
-# root's privileges (real-time scheduling, a lower nice). Needs stress-ng and cw
-# (apt-get install stress-ng cw). QKV_BENCH_CONDITIONS="quiet" or "loaded" runs only that one;
-# QKV_TIMING_DEBUG=1 is set, so a stretched interval names its cause on the standard error.
+# Runs the Morse window's playback benchmark as an ordinary user, quiet and under load
+# (bench/in_two_conditions.sh says how); each condition also plays PARIS through Debian's cw into
+# the same sink for comparison. Arguments name the parts to run (styles, presses, echoes,
+# processor, cw, or one case such as "150."); none runs them all. The build must exist. Needs
+# stress-ng and cw (apt-get install stress-ng cw).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-user=qkvbench
-
-if [ "$(id -u)" -eq 0 ]; then
-  id "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
-  exec runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 \
-    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
-    QKV_BENCH_CONDITIONS="${QKV_BENCH_CONDITIONS:-quiet loaded}" \
-    bash "$root/bench/morse_window_playback/run.sh" "$@"
-fi
-if [ "$(id -u)" -eq 0 ]; then
-  echo "refusing to run as root" >&2
-  exit 1
-fi
-
-for tool in stress-ng cw; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install $tool" >&2; exit 1; }
-done
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" QKV_TIMING_DEBUG=1
-conditions="${QKV_BENCH_CONDITIONS:-quiet loaded}"
-bench="$root/build/bench/morse_window_playback/bench_morse_window_playback"
-
-# One condition: its name, the load average, the program's figures and cw's.
-run_condition() {
-  echo "=== $1 (user $(id -un), load average $(cut -d' ' -f1-3 /proc/loadavg)) ==="
-  "$bench" "${@:2}"
-  echo "=== end of $1 (load average $(cut -d' ' -f1-3 /proc/loadavg)) ==="
-  echo
-}
-
-conditions_body() {
-  for condition in $conditions; do
-    case "$condition" in
-      quiet) run_condition quiet "$@" ;;
-      loaded)
-        # In a session of its own, as a build started in a terminal runs beside a desktop program:
-        # the kernel's autogroups then share the processor between the two sessions, not among
-        # each of the build's processes and the program's threads alike.
-        setsid stress-ng --cpu "$(nproc)" --vm 2 --vm-bytes 1G --hdd 1 --quiet &
-        stress=$!
-        sleep 5
-        run_condition "loaded (stress-ng --cpu $(nproc) --vm 2 --vm-bytes 1G --hdd 1)" "$@" || true
-        kill -INT "$stress" 2>/dev/null || true
-        wait "$stress" 2>/dev/null || true
-        ;;
-    esac
-  done
-}
-
-# stress-ng's disk worker writes into the folder it starts in.
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export -f run_condition conditions_body
-export conditions bench
-"$root/bench/with_null_sink.sh" bash -c 'conditions_body "$@"' conditions "$@"
+command -v cw >/dev/null || { echo "cw is missing: apt-get install cw" >&2; exit 1; }
+exec "$root/bench/in_two_conditions.sh" \
+  "$root/build/bench/morse_window_playback/bench_morse_window_playback" "$@"
