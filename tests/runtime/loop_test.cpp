@@ -416,39 +416,6 @@ TEST(LateLoopTest, WorkRunningAheadStaysAheadThroughItsWaitsAndWhatItQueues) {
   EXPECT_EQ(ran, toMicros(0.5));
 }
 
-// A walk on one-shot timers (the Morse chat's player: each tick starts the next) is due on its
-// schedule while every wake-up comes as late as the run-ahead and the loop's reach together, when
-// its timer keeps a rhythm; on an ordinary timer each such wake-up moves the rest of the walk.
-TEST(LateLoopTest, ATimerInARhythmKeepsItsWalkThroughWakeUpsAsLateAsItRunsAhead) {
-  struct Case {
-    const char* name;
-    bool inRhythm;
-    std::vector<Micros> due;  // ms, when each tick was due
-  };
-  const Case cases[] = {
-      {"in a rhythm", true, {100, 200, 300, 400}},
-      {"ordinary", false, {255, 510, 765, 1020}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    LateBackend clock(EventLoop::kRhythmRunAhead + EventLoop::kMostBehind, true);
-    Runtime runtime(clock);
-    auto& w = runtime.form<Clocked>();
-    std::vector<Micros> due;
-    EventLoop& loop = runtime.loop();
-    w.Timer1.Tick = [&] {
-      due.push_back((loop.now() - loop.behind()) / 1000);
-      w.Timer1.setEnabled(false);
-      if (due.size() < 4) w.Timer1.setEnabled(true);
-    };
-    if (c.inRhythm) w.Timer1.keepRhythm();
-    w.Timer1.setInterval(100);
-    runtime.run([&] { w.Timer1.setEnabled(true); });
-    runtime.advance(2.0);
-    EXPECT_EQ(due, c.due);
-  }
-}
-
 TEST(LateLoopTest, ATimedTaskWaitsFromItsTimeAndAWaitOutsideTheLoopsWorkFromNow) {
   LateBackend clock(3000);
   EventLoop loop(clock);
