@@ -25,7 +25,7 @@ constexpr auto kKeyLead = 5ms;
 constexpr auto kRhythmLead = kKeyLead;
 // Written ahead of what is heard: a stall of this thread or of the server shorter than this, less
 // a tick, goes unheard. It moves no sound (see MixerPacer), so it can be generous.
-constexpr auto kFill = 170ms;
+constexpr auto kFill = 180ms;
 constexpr auto kMaxFill = 280ms;
 // What the server may have taken of what is written: the device's 2 ms (below) and a little.
 constexpr auto kTakenAhead = 3ms;
@@ -34,7 +34,7 @@ constexpr auto kLinger = 2s;
 // The buffer is topped up this often while a run lasts; new sound wakes the thread at once. Each
 // wake-up costs far more than the mixing it does, so the pace is slow; the fill (above) still
 // covers a stall of 130 ms beyond a tick.
-constexpr pa_usec_t kTick = 40 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kTick = 50 * PA_USEC_PER_MSEC;
 // Without a server nobody listens: a coarse pace suffices to end cues and speech in time.
 constexpr pa_usec_t kSilentTick = 20 * PA_USEC_PER_MSEC;
 // While there is sound to play and no server, it is tried again this often, so that a server that
@@ -42,12 +42,12 @@ constexpr pa_usec_t kSilentTick = 20 * PA_USEC_PER_MSEC;
 // try where nothing listens fails at once.
 constexpr pa_usec_t kRetry = 500 * PA_USEC_PER_MSEC;
 // What we ask of the server. It gives the device half of what the target length leaves after two
-// requests, (124 - 2 * 60) / 2 = 2 ms, so it takes little ahead of playing. The buffer is topped
+// requests, (204 - 2 * 100) / 2 = 2 ms, so it takes little ahead of playing. The buffer is topped
 // up by the tick, never on the server's request; a long request only makes the server's own
 // messages rarer, each a wake-up of this thread for nothing (about one per request's worth
 // played, beside one per block written).
-constexpr pa_usec_t kServerLatency = 124 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t kServerRequest = 60 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kServerLatency = 204 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kServerRequest = 100 * PA_USEC_PER_MSEC;
 
 // A start of the resting stream that the server confirms this late is named on the debug output.
 constexpr pa_usec_t kUncorkNoted = 10 * PA_USEC_PER_MSEC;
