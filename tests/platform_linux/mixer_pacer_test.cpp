@@ -170,6 +170,23 @@ TEST_F(MixerPacerTest, ALateFirstStepMovesItsRhythmAndANewRhythmStartsAfresh) {
   EXPECT_EQ(soundAt(), 88420u) << "at 2005 ms, 55 ms after it was due";
 }
 
+// A walk begins with the answer to a key, and its work runs ahead, so its next step is handed
+// over at once. When the output takes both up only after the step was due, the answer sounds as
+// soon as it can and the step keeps the distance of their requests and leads to it; how late the
+// step came does not stretch that distance a second time.
+TEST_F(MixerPacerTest, AStepKeepsItsDistanceToTheKeyThatBeganItsRhythmWhenBothComeLate) {
+  const auto soundAt = [&] {  // the frame, counted from kT0, where the pulled frames sound
+    return mixer_.framesAhead(kT0) - frames_.size() / 2 + firstSound(frames_);
+  };
+  mixer_.playCue(beep(100), kT0 - 150ms);        // the key: heard 5 ms after it
+  mixer_.playCue(beep(100), kT0 - 100ms, true);  // the step: heard 55 ms after it was due
+  ASSERT_TRUE(pacer_.wake(kT0));                 // the output takes them up only now
+  pacer_.pull(kT0, frames_);
+  EXPECT_EQ(soundAt(), 0u) << "the answer at once";
+  pacer_.pull(kT0 + 50ms, frames_);
+  EXPECT_EQ(soundAt(), 4410u) << "100 ms after it: the 50 ms between the requests and the leads";
+}
+
 // Running dry now and then costs only what the server read past, on its own clock; a few times
 // within 100 ms is one dry spell. The second spell within a second fills the buffer further
 // ahead, which moves no sound; a new run gives some of it back.

@@ -36,7 +36,7 @@ void Mixer::enqueueCue(std::shared_ptr<const AudioClip> clip,
     std::lock_guard lock(mutex_);
     // Silence asked for while nothing sounds changes nothing, and must not start the output.
     if (!clip && !cue_ && waiting_.empty()) return;
-    waiting_.push_back({std::move(clip), requested, rhythm, std::nullopt, std::nullopt});
+    waiting_.push_back({std::move(clip), requested, rhythm, std::nullopt, 0, std::nullopt});
     wake = wake_;
   }
   if (wake) (*wake)();
@@ -155,9 +155,14 @@ void Mixer::placeWaitingCues(int64_t earliest) {
       cue.target = targetOf(cue, earliest);
       const int64_t first = *cue.target < cueStart_ ? rendered_ : std::max(earliest, cueStart_);
       int64_t start = std::max(*cue.target, std::min(first, rendered_));
+      // The distance of the requests themselves: a late first step of a rhythm moves the steps
+      // after it, and a cue before it that did not move (the key that began the rhythm) already
+      // carries that lateness in its own start.
       if (previous)
-        start = std::max(start,
-                         *previous->start + std::max<int64_t>(0, *cue.target - *previous->target));
+        start =
+            std::max(start, *previous->start +
+                                std::max<int64_t>(0, (*cue.target - cue.moved) -
+                                                         (*previous->target - previous->moved)));
       cue.start = start;
       if (start > *cue.target + (cue.rhythm ? 0 : kKeyAnswerNoted)) noteLateCue(cue, earliest);
     }
@@ -165,13 +170,15 @@ void Mixer::placeWaitingCues(int64_t earliest) {
   }
 }
 
-int64_t Mixer::targetOf(const WaitingCue& cue, int64_t earliest) {
+int64_t Mixer::targetOf(WaitingCue& cue, int64_t earliest) {
+  cue.moved = 0;
   if (!cue.requested || !clockTime_) return rendered_;
   if (!cue.rhythm) return frameFor(*cue.requested + keyLead_);
   const int64_t due = frameFor(*cue.requested + rhythmLead_);
   if (!lastRhythmStep_ || *cue.requested - *lastRhythmStep_ >= kRhythmBreak)
     rhythmMove_ = std::max<int64_t>(0, earliest - due);
   lastRhythmStep_ = *cue.requested;
+  cue.moved = rhythmMove_;
   return due + rhythmMove_;
 }
 

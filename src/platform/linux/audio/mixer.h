@@ -92,7 +92,8 @@ class Mixer {
     std::shared_ptr<const AudioClip> clip;
     std::optional<AudioClock::time_point> requested;  // none: the next frame rendered
     bool rhythm = false;
-    std::optional<int64_t> target;  // the frame its request calls for
+    std::optional<int64_t> target;  // the frame its request calls for, moved with its rhythm
+    int64_t moved = 0;              // how far its rhythm moved it
     std::optional<int64_t> start;   // where it starts, once placed
   };
 
@@ -101,7 +102,7 @@ class Mixer {
   // Called with mutex_ held.
   int64_t frameFor(AudioClock::time_point t) const;
   // The frame a waiting cue's request calls for; a rhythm's step moves as its rhythm does.
-  int64_t targetOf(const WaitingCue& cue, int64_t earliest);
+  int64_t targetOf(WaitingCue& cue, int64_t earliest);
   void placeWaitingCues(int64_t earliest);
   void noteLateCue(const WaitingCue& cue, int64_t earliest) const;
   void unplaceWaitingCues();
