@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -182,9 +183,14 @@ class Bench {
  private:
   qkv::morse& window() { return rt_.form<qkv::morse>(); }
 
-  void post(const qkv::Control& control, QEvent* event) {
+  // Stamped as X stamps its events, so that a press the main loop delivers late says so on the
+  // program's debug output.
+  void post(const qkv::Control& control, QInputEvent* event) {
     QWidget* widget = view_.widgetOf(control);
     if (!widget) throw std::runtime_error("control without a widget");
+    event->setTimestamp(static_cast<quint64>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+            .count()));
     QCoreApplication::postEvent(widget, event);
   }
 

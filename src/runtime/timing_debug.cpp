@@ -40,6 +40,16 @@ std::optional<ThreadAccount> readThreadAccount() {
 
 thread_local std::optional<ThreadAccount> lastWaiting;
 
+// A key's answer should sound within 8 ms; an input event later than this has used most of that.
+constexpr int64_t kLateInputMs = 5;
+constexpr int64_t kOldestStampMs = 60'000;
+
+int64_t monotonicMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 std::string milliseconds(int64_t nanoseconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", static_cast<double>(nanoseconds) / 1e6);
@@ -74,6 +84,22 @@ std::string threadAccountSinceWaiting() {
          milliseconds(now->running - lastWaiting->running) + " ms running, " +
          milliseconds(now->waitingForProcessor - lastWaiting->waitingForProcessor) +
          " ms ready and waiting for a processor";
+}
+
+std::optional<int64_t> inputEventAge(uint64_t stamp, int64_t nowMs) {
+  if (stamp == 0 || nowMs < 0) return std::nullopt;
+  // Both cut to the stamp's 32 bits: the difference is right across a wrap of either.
+  const uint32_t age = static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(stamp);
+  if (age > kOldestStampMs) return std::nullopt;
+  return static_cast<int64_t>(age);
+}
+
+void noteLateInput(const char* what, uint64_t stamp) {
+  if (!timingDebugOn()) return;
+  const auto age = inputEventAge(stamp, monotonicMs());
+  if (!age || *age <= kLateInputMs) return;
+  timingDebug(std::string("late input: ") + what + " reached its handler " + std::to_string(*age) +
+              " ms after the window system's event" + threadAccountSinceWaiting());
 }
 
 }  // namespace qkv

@@ -4,6 +4,8 @@
 // what the sound thread's priority is. Off unless the environment variable QKV_TIMING_DEBUG is
 // set (to anything but "0"); then each line goes to the standard error.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qkv {
@@ -20,5 +22,13 @@ void markThreadWaiting();
 // ", of the N ms since the thread last went to wait: R ms running, Q ms ready and waiting for a
 // processor", or nothing where the kernel keeps no such account.
 std::string threadAccountSinceWaiting();
+
+// How many milliseconds before `nowMs` (the monotonic clock's) the window system stamped an input
+// event. X stamps events with the same clock in milliseconds, cut to 32 bits. None for an
+// unstamped event (0) or a stamp of another clock: one ahead of now or more than a minute back.
+std::optional<int64_t> inputEventAge(uint64_t stamp, int64_t nowMs);
+// An input event that reached the program's handler later than a key's answer may take, with
+// what the thread did meanwhile: the main loop's share of a late answer.
+void noteLateInput(const char* what, uint64_t stamp);
 
 }  // namespace qkv

@@ -17,6 +17,7 @@
 #include "runtime/controls.h"
 #include "runtime/form.h"
 #include "runtime/runtime.h"
+#include "runtime/timing_debug.h"
 #include "view/form_window.h"
 #include "view/key_translation.h"
 #include "view/menu_bar.h"
@@ -141,6 +142,10 @@ bool Input::eventFilter(QObject* watched, QEvent* event) {
   auto& receiver = static_cast<QWidget&>(*watched);
   const Target target = context_.bindings.targetOf(&receiver);
   if (!target) return false;
+
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+    noteLateInput(event->type() == QEvent::KeyPress ? "a key" : "a mouse press",
+                  static_cast<QInputEvent&>(*event).timestamp());
 
   switch (event->type()) {
     case QEvent::ShortcutOverride:
