@@ -24,16 +24,18 @@ constexpr auto kKeyLead = 5ms;
 // ahead of, sounds as soon as it can, and the rest of its rhythm keeps its distance to it (Mixer).
 constexpr auto kRhythmLead = kKeyLead;
 // Written ahead of what is heard: a stall of this thread or of the server shorter than this, less
-// a tick, goes unheard. It moves no sound (see MixerPacer), so it can be generous.
-constexpr auto kFill = 180ms;
-constexpr auto kMaxFill = 280ms;
+// a tick, goes unheard. It moves no sound (see MixerPacer), so it can be generous: beside a busy
+// build, a virtual machine's processor can stand still for more than 150 ms, and whatever waits
+// for it with it.
+constexpr auto kFill = 300ms;
+constexpr auto kMaxFill = 400ms;
 // What the server may have taken of what is written: the device's 2 ms (below) and a little.
 constexpr auto kTakenAhead = 3ms;
 // Morse signs and the words of a spoken text stay in one run; the stream rests after this.
 constexpr auto kLinger = 2s;
 // The buffer is topped up this often while a run lasts; new sound wakes the thread at once. Each
 // wake-up costs far more than the mixing it does, so the pace is slow; the fill (above) still
-// covers a stall of 130 ms beyond a tick.
+// covers a stall of 250 ms beyond a tick.
 constexpr pa_usec_t kTick = 50 * PA_USEC_PER_MSEC;
 // Without a server nobody listens: a coarse pace suffices to end cues and speech in time.
 constexpr pa_usec_t kSilentTick = 20 * PA_USEC_PER_MSEC;
