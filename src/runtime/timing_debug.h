@@ -1,7 +1,8 @@
 #pragma once
 // The program's debug output about timing: why a rhythm of sounds had to stretch an interval (a
-// wait that ended late, a cue that came late for its frame, a sound stream that ran dry) and
-// what the sound thread's priority is. Off unless the environment variable QKV_TIMING_DEBUG is
+// wait that ended late, a cue that came late for its frame, a sound stream that ran dry), why a
+// key's answer came late (an input event that reached its handler late) and what the sound
+// thread's priority is. Off unless the environment variable QKV_TIMING_DEBUG is
 // set (to anything but "0"); then each line goes to the standard error.
 
 #include <cstdint>
