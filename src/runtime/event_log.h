@@ -23,8 +23,14 @@ class EventLog {
   explicit EventLog(std::function<double()> clock) : clock_(std::move(clock)) {}
 
   void record(std::string channel, Text detail) {
+    recordAhead(0, std::move(channel), std::move(detail));
+  }
+  // What the program hands over ahead of its moment (a cue of a rhythm that runs ahead), stamped
+  // with that moment.
+  void recordAhead(double seconds, std::string channel, Text detail) {
     if (!keeping_) return;
-    entries_.push_back({clock_ ? clock_() : 0.0, std::move(channel), std::move(detail)});
+    entries_.push_back(
+        {(clock_ ? clock_() : 0.0) + seconds, std::move(channel), std::move(detail)});
   }
   // From now on nothing is kept; what was kept is dropped.
   void keepNothing() {

@@ -103,8 +103,13 @@ void EventLoop::cancel(TimerId id) {
 }
 
 Micros EventLoop::nextDue() const {
+  return nextDue(kHoldNothing);
+}
+
+Micros EventLoop::nextDue(Micros holdAfter) const {
   if (!queue_.empty()) return now();
-  if (!timed_.empty()) return timed_.begin()->first;
+  for (const auto& [when, timed] : timed_)
+    if (timed.due <= holdAfter) return when;
   return std::numeric_limits<Micros>::max();
 }
 
@@ -126,6 +131,10 @@ void EventLoop::runQueued() {
 }
 
 void EventLoop::pass() {
+  passHolding(kHoldNothing);
+}
+
+void EventLoop::passHolding(Micros holdAfter) {
   {
     DueScope outside(due_, std::nullopt);
     backend_.pollOutside();
@@ -138,7 +147,7 @@ void EventLoop::pass() {
   std::vector<TimerId> due;
   for (const auto& [when, timed] : timed_) {
     if (when > at) break;
-    due.push_back(timed.id);
+    if (timed.due <= holdAfter) due.push_back(timed.id);
   }
   for (TimerId id : due) {
     auto it = std::find_if(timed_.begin(), timed_.end(),
@@ -159,14 +168,18 @@ void EventLoop::pass() {
 }
 
 void EventLoop::runUntil(Micros deadline) {
+  runUntil(deadline, kHoldNothing);
+}
+
+void EventLoop::runUntil(Micros deadline, Micros holdAfter) {
   Nested wait(*this);
-  pass();
+  passHolding(holdAfter);
   while (now() < deadline) {
     {
       DueScope outside(due_, std::nullopt);  // input handled during the wait is due when it came
-      backend_.waitUntil(std::min(deadline, nextDue()));
+      backend_.waitUntil(std::min(deadline, nextDue(holdAfter)));
     }
-    pass();
+    passHolding(holdAfter);
   }
 }
 
@@ -186,7 +199,7 @@ void EventLoop::waitAhead(double seconds, Micros ahead) {
   const Micros until = dueNow() + std::max<Micros>(0, toMicros(seconds));
   const Micros wake = until - ahead;
   const Micros began = now();
-  runUntil(wake);
+  runUntil(wake, until);
   // A wait whose end had passed when it began (the loop was behind) is not late itself.
   if (due_) noteLateStart("a wait ended", now() - std::max(wake, began));
   // The work goes on from the wait's end, however late or early the wake-up came.

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -95,7 +96,10 @@ class EventLoop {
   // Schedules a task for the first pass at or after `when`; returns an id to cancel it.
   TimerId schedule(Micros when, Task task);
   // A timed task of a rhythm, due at `due`: it runs `rhythmRunAhead()` before, on `due`'s
-  // schedule, as the work after a rhythm's wait does (pauseInRhythm).
+  // schedule, as the work after a rhythm's wait does (pauseInRhythm). Inside a wait that ends
+  // before `due` it still waits for that wait to end: running ahead moves a rhythm's work earlier
+  // but never before work that is due first (the Morse chat runs two pauses side by side, and
+  // which of them ticks first decides the next sign).
   TimerId scheduleInRhythm(Micros due, Task task);
   void cancel(TimerId id);
 
@@ -150,10 +154,18 @@ class EventLoop {
   Micros dueNow() const;
   // A wait to `seconds` after the running work was due, which ends `ahead` before that.
   void waitAhead(double seconds, Micros ahead);
+  // Passes until `deadline`, holding back the timed tasks due after `holdAfter` (those of a
+  // rhythm that runs ahead, due after the end of the wait these passes serve).
+  void runUntil(Micros deadline, Micros holdAfter);
+  void passHolding(Micros holdAfter);
+  // The earliest timed task due at or before `holdAfter`, or now for a queued event.
+  Micros nextDue(Micros holdAfter) const;
   // A timed task that runs at `when` on the schedule of `due`.
   TimerId scheduleFor(Micros when, Micros due, Task task);
   void noteLateStart(const char* what, Micros late) const;
   void runQueued();
+
+  static constexpr Micros kHoldNothing = std::numeric_limits<Micros>::max();
 
   struct Timed {
     TimerId id;

@@ -46,21 +46,36 @@ TEST_P(PlayerTable, EachTokenSoundsAtItsMoment) {
   EXPECT_EQ(cuesSince(from), c.cues);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, PlayerTable,
-    ::testing::Values(
-        // The first tick selects the first sign again and plays nothing.
-        PlayCase{"OneDot", u".", {u"+++", u"p"}, {{"punkt-mm", 300}}, 0.8},
-        PlayCase{"TwoLetters",
-                 u".- .",
-                 {u"+++", u"p", u"s", u"x", u"p"},
-                 {{"punkt-mm", 300}, {"strich-mm", 2400}, {"punkt-mm", 5500}},
-                 5.4},
-        PlayCase{"Empty", u"", {u"+++", u""}, {}, 1.7},
-        PlayCase{"LineEnd", u".\r\n", {u"+++", u"p", u"\r\n"}, {{"punkt-mm", 300}}, 2.3},
-        // A letter stops the walk: the item plays nothing and starts no timer.
-        PlayCase{"Letter", u"a.", {u"+++", u"ap"}, {}, 1.7}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Where the pause timers run ahead of their schedule, as on the running program's clock, every
+// cue is still handed over for its own moment.
+class PlayerTableRunningAhead : public PlayerTable {
+ public:
+  PlayerTableRunningAhead() { backend.setWakesLate(true); }
+};
+
+TEST_P(PlayerTableRunningAhead, EachTokenSoundsAtItsMoment) {
+  const double from = play(GetParam().message);
+  rt.advance(GetParam().endsAt + 10);
+  EXPECT_EQ(cuesSince(from), GetParam().cues);
+}
+
+const PlayCase kPlayCases[] = {
+    // The first tick selects the first sign again and plays nothing.
+    PlayCase{"OneDot", u".", {u"+++", u"p"}, {{"punkt-mm", 300}}, 0.8},
+    PlayCase{"TwoLetters",
+             u".- .",
+             {u"+++", u"p", u"s", u"x", u"p"},
+             {{"punkt-mm", 300}, {"strich-mm", 2400}, {"punkt-mm", 5500}},
+             5.4},
+    PlayCase{"Empty", u"", {u"+++", u""}, {}, 1.7},
+    PlayCase{"LineEnd", u".\r\n", {u"+++", u"p", u"\r\n"}, {{"punkt-mm", 300}}, 2.3},
+    // A letter stops the walk: the item plays nothing and starts no timer.
+    PlayCase{"Letter", u"a.", {u"+++", u"ap"}, {}, 1.7}};
+
+INSTANTIATE_TEST_SUITE_P(Messages, PlayerTable, ::testing::ValuesIn(kPlayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, PlayerTableRunningAhead, ::testing::ValuesIn(kPlayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MorseChatPlayerTest, TheNickIsAnnouncedAfterItsSigns) {
   const double from = play(u"-- : .");
@@ -212,18 +227,24 @@ TEST_F(MorseChatPlayerTest, TheSecondSignComesAfterTheOtherPauseRestarted) {
   };
   Button* buttons[] = {&chat().Command20, &chat().Command17, &chat().Command18, &chat().Command19,
                        &chat().Command21};
-  for (const Case c : {Case{0, 800 + 100 + 2400}, Case{1, 500 + 100 + 1500},
-                       Case{2, 200 + 100 + 600}, Case{3, 100 + 100 + 300}, Case{4, 150 + 50}}) {
-    rt.run([&] {
-      buttons[c.level]->press();
-      chat().Text2.setText(u"");
-    });
-    rt.advance(8);
-    const double from = play(u"..");
-    rt.advance(12);
-    const Cues cues = cuesSince(from);
-    ASSERT_EQ(cues.size(), 2u) << "level " << c.level;
-    EXPECT_EQ(cues[1].ms - cues[0].ms, c.gap) << "level " << c.level;
+  // The same where the pause timers run ahead of their schedule, as on the running program's
+  // clock: the ticks keep the order of when they are due.
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "running ahead" : "on time");
+    backend.setWakesLate(ahead);
+    for (const Case c : {Case{0, 800 + 100 + 2400}, Case{1, 500 + 100 + 1500},
+                         Case{2, 200 + 100 + 600}, Case{3, 100 + 100 + 300}, Case{4, 150 + 50}}) {
+      rt.run([&] {
+        buttons[c.level]->press();
+        chat().Text2.setText(u"");
+      });
+      rt.advance(8);
+      const double from = play(u"..");
+      rt.advance(12);
+      const Cues cues = cuesSince(from);
+      ASSERT_EQ(cues.size(), 2u) << "level " << c.level;
+      EXPECT_EQ(cues[1].ms - cues[0].ms, c.gap) << "level " << c.level;
+    }
   }
 }
 

@@ -416,6 +416,74 @@ TEST(LateLoopTest, WorkRunningAheadStaysAheadThroughItsWaitsAndWhatItQueues) {
   EXPECT_EQ(ran, toMicros(0.5));
 }
 
+// A walk on one-shot timers (the Morse chat's player: each tick starts the next) is due on its
+// schedule while every wake-up comes as late as the run-ahead and the loop's reach together, when
+// its timer keeps a rhythm; on an ordinary timer each such wake-up moves the rest of the walk.
+TEST(LateLoopTest, ATimerInARhythmKeepsItsWalkThroughWakeUpsAsLateAsItRunsAhead) {
+  struct Case {
+    const char* name;
+    bool inRhythm;
+    std::vector<Micros> due;  // ms, when each tick was due
+  };
+  const Case cases[] = {
+      {"in a rhythm", true, {100, 200, 300, 400}},
+      {"ordinary", false, {255, 510, 765, 1020}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LateBackend clock(EventLoop::kRhythmRunAhead + EventLoop::kMostBehind, true);
+    Runtime runtime(clock);
+    auto& w = runtime.form<Clocked>();
+    std::vector<Micros> due;
+    EventLoop& loop = runtime.loop();
+    w.Timer1.Tick = [&] {
+      due.push_back((loop.now() - loop.behind()) / 1000);
+      w.Timer1.setEnabled(false);
+      if (due.size() < 4) w.Timer1.setEnabled(true);
+    };
+    if (c.inRhythm) w.Timer1.keepRhythm();
+    w.Timer1.setInterval(100);
+    runtime.run([&] { w.Timer1.setEnabled(true); });
+    runtime.advance(2.0);
+    EXPECT_EQ(due, c.due);
+  }
+}
+
+// Work that runs ahead keeps the order of when it is due: a rhythm's timed task due after the end
+// of a wait in progress runs once that wait is over, not inside it, though it could run ahead
+// long before; one due before the wait's end runs inside it, as on time.
+TEST(LateLoopTest, ARhythmsTaskRunsAheadButNotBeforeTheWaitThatEndsFirst) {
+  struct Case {
+    const char* name;
+    double tickDue;  // s after the wait began; the wait lasts 0.1 s
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {
+      {"due after the wait", 0.15, {"wait ended", "tick"}},
+      {"due within the wait", 0.05, {"tick", "wait ended"}},
+      // as on time, where the wait's last pass runs what is due at its end
+      {"due at the wait's end", 0.1, {"tick", "wait ended"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LateBackend clock(0, true);
+    EventLoop loop(clock);
+    std::vector<std::string> order;
+    Micros tickBehind = 0;
+    loop.post([&] {
+      loop.scheduleInRhythm(loop.now() + toMicros(c.tickDue), [&] {
+        order.push_back("tick");
+        tickBehind = loop.behind();
+      });
+      loop.pause(0.1);
+      order.push_back("wait ended");
+    });
+    loop.runUntil(toMicros(2.0));
+    EXPECT_EQ(order, c.order);
+    EXPECT_LT(tickBehind, 0) << "it still ran ahead of when it was due";
+  }
+}
+
 TEST(LateLoopTest, ATimedTaskWaitsFromItsTimeAndAWaitOutsideTheLoopsWorkFromNow) {
   LateBackend clock(3000);
   EventLoop loop(clock);

@@ -15,6 +15,9 @@ class FakeSoundService : public SoundService {
   // ".../Sounds/punkt.wav"), whether or not the file exists: the real service is silent then,
   // but the program's request is what the test checks.
   void playCue(const std::filesystem::path& wavFile) override;
+  // A cue handed over ahead of its moment is recorded at that moment; one that came late sounds
+  // now, as a key's does.
+  void playCueDueAgo(const std::filesystem::path& wavFile, std::chrono::microseconds ago) override;
   // Channel "volume", detail "<left> <right>" with three decimals, only when a value changes:
   // the program reapplies the same volumes many times a second.
   void setChannelVolumes(double left, double right) override;
