@@ -153,11 +153,12 @@ void EventLoop::passHolding(Micros holdAfter) {
     auto it = std::find_if(timed_.begin(), timed_.end(),
                            [id](const auto& entry) { return entry.second.id == id; });
     if (it == timed_.end()) continue;  // cancelled by an earlier task of this pass
-    const Micros when = it->first;
     const Micros taskDue = it->second.due;
     Task task = std::move(it->second.task);
     timed_.erase(it);
-    noteLateStart("a timed task began", now() - when);
+    // Measured from its schedule: a rhythm's task that ran ahead less far than it could (held
+    // behind a wait, or woken late) has not moved.
+    noteLateStart("a timed task began", now() - taskDue);
     {
       DueScope scope(due_, taskDue);
       task();
@@ -200,8 +201,9 @@ void EventLoop::waitAhead(double seconds, Micros ahead) {
   const Micros wake = until - ahead;
   const Micros began = now();
   runUntil(wake, until);
-  // A wait whose end had passed when it began (the loop was behind) is not late itself.
-  if (due_) noteLateStart("a wait ended", now() - std::max(wake, began));
+  // A wait whose end had passed when it began (the loop was behind) is not late itself; one that
+  // ran ahead is late only past its end on the schedule.
+  if (due_) noteLateStart("a wait ended", now() - std::max(until, began));
   // The work goes on from the wait's end, however late or early the wake-up came.
   if (due_) due_ = until;
 }
