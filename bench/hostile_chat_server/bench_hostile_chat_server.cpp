@@ -32,7 +32,7 @@
 #include "chat/speaking_chat.h"
 #include "frame/settings_window.h"
 #include "frame/start_window.h"
-#include "platform/linux/desktop/qt_http.h"
+#include "platform/linux/desktop/curl_http.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -212,8 +212,8 @@ int main(int argc, char** argv) {
   qkv::Runtime& rt = program.rt;
   rt.log().keepNothing();
   HeardSpeech speech;
-  qkv::QtHttp http([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); },
-                   kDeadline);
+  qkv::CurlHttp http([&rt](std::function<void()> task) { rt.loop().post(std::move(task)); },
+                     kDeadline);
   qkv::FakePlatform& f = program.fakes();
   qkv::Platform services{f.sound,      speech,      f.shell,   f.display,  f.desktop,
                          f.pointer,    f.clipboard, f.tray,    f.printer,  http,
