@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   libespeak-ng-dev espeak-ng-data libsndfile1-dev libpulse-dev
   libx11-dev libxrandr-dev
+  libcurl4-openssl-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core poppler-utils
   fonts-liberation fonts-wine qt6-translations-l10n

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "platform/linux/desktop/backdrop_desktop.h"
+#include "platform/linux/desktop/curl_http.h"
 #include "platform/linux/desktop/program_folders.h"
 #include "platform/linux/desktop/qt_clipboard.h"
-#include "platform/linux/desktop/qt_http.h"
 #include "platform/linux/desktop/qt_message_box.h"
 #include "platform/linux/desktop/qt_pictures.h"
 #include "platform/linux/desktop/qt_pointer.h"
@@ -50,7 +50,7 @@ class DesktopServices {
   QtClipboard clipboard_;
   QtTray tray_;
   QtPrinter printer_;
-  QtHttp http_;
+  CurlHttp http_;
   QtSaveDialog saveDialog_;
   QtPictures pictures_;
   UnknownMailComposer mail_;

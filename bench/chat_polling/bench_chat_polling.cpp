@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/linux/desktop/qt_http.h"
+#include "platform/linux/desktop/curl_http.h"
 #include "processor_time.h"
 #include "support/stand_in_chat_server.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   qkv::testing::StandInChatServer server;
   server.files["/kv/k1/c1.txt"] = "Nick :#voice=name:lgx.de.silke# : Hallo";
   server.files["/kv/k1/c2.txt"] = "Zwei :: eine zweite Zeile";
-  qkv::QtHttp http([](std::function<void()> task) { QTimer::singleShot(0, std::move(task)); });
+  qkv::CurlHttp http([](std::function<void()> task) { QTimer::singleShot(0, std::move(task)); });
 
   int answers = 0, failures = 0;
   qkv::HttpRequest requests[2];
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     int channel = 0;
     for (const char* file : {"/kv/k1/c1.txt", "/kv/k1/c2.txt"})
       requests[channel++] =
-          http.get(server.base() + file, "Quillet-KV", {50000, qkv::HttpSizeCap::AtCap::Cut},
+          http.get(server.base() + file, "Quillet-KV", qkv::HttpVia::Direct,
+                   {50000, qkv::HttpSizeCap::AtCap::Cut},
                    [&](const qkv::HttpAnswer& answer) { ++(answer.ok ? answers : failures); });
   });
   poll.start(2000);

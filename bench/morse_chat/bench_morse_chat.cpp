@@ -20,8 +20,8 @@
 #include "chat/morse_chat.h"
 #include "monitor_recorder.h"
 #include "platform/fakes/fake_platform.h"
+#include "platform/linux/desktop/curl_http.h"
 #include "platform/linux/desktop/drive_runtime.h"
-#include "platform/linux/desktop/qt_http.h"
 #include "platform/linux/desktop/qt_loop_backend.h"
 #include "platform/linux/linux_audio.h"
 #include "processor_time.h"
@@ -197,7 +197,7 @@ class Bench {
   qkv::Runtime rt_;
   qkv::FakePlatform fakes_;
   qkv::LinuxAudio audio_;
-  qkv::QtHttp http_;
+  qkv::CurlHttp http_;
   qkv::Platform services_;
   bench::MonitorRecorder recorder_;
   qkv::testing::StandInChatServer server_;

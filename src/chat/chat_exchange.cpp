@@ -21,7 +21,7 @@ bool ChatFetch::fetch(const Text& address, const char* userAgent, Received recei
   onTheWay_ = ticket;
   platform().pointer.holdBusy();
   request_ =
-      platform().http.get(toWindows1252(address), userAgent, kChannelFileCap,
+      platform().http.get(toWindows1252(address), userAgent, HttpVia::Direct, kChannelFileCap,
                           [this, ticket, received = std::move(received)](const HttpAnswer& answer) {
                             if (!*ticket) return;
                             onTheWay_.reset();

@@ -51,7 +51,7 @@ void ChatPage::load(const Text& address) {
   request(
       [address, agent = userAgent_](Received whenDone) {
         return platform().http.get(
-            toWindows1252(address), agent, kChatPageCap,
+            toWindows1252(address), agent, HttpVia::Browser, kChatPageCap,
             [whenDone](const HttpAnswer& answer) { whenDone(answer.ok, answer.body); });
       },
       {});
@@ -86,9 +86,10 @@ bool ChatPage::submit(Answered answered) {
       [target, fields, post, agent = userAgent_](Received whenDone) {
         auto done = [whenDone](const HttpAnswer& answer) { whenDone(answer.ok, answer.body); };
         if (post)
-          return platform().http.postForm(toWindows1252(target), agent, fields, kChatPageCap, done);
+          return platform().http.postForm(toWindows1252(target), agent, fields, HttpVia::Browser,
+                                          kChatPageCap, done);
         return platform().http.get(toWindows1252(target) + "?" + urlEncodedForm(fields), agent,
-                                   kChatPageCap, done);
+                                   HttpVia::Browser, kChatPageCap, done);
       },
       std::move(reloadIfNoPage));
   return true;

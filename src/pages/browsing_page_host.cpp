@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "pages/error_page.h"
+#include "pages/http_failure_text.h"
 #include "pages/page_address.h"
 #include "pages/page_text.h"
 #include "platform/platform.h"
@@ -140,16 +141,10 @@ std::unique_ptr<Document> BrowsingPageHost::openFile(const std::filesystem::path
 HttpRequest BrowsingPageHost::fetch(const Text& url, TextView address, Deliver deliver) {
   const Text shownAddress(address);
   return platform().http.get(
-      toUtf8(url), userAgent_, {kPageCap, HttpSizeCap::AtCap::Fail},
+      toUtf8(url), userAgent_, HttpVia::Browser, {kPageCap, HttpSizeCap::AtCap::Fail},
       [url, shownAddress, deliver = std::move(deliver)](const HttpAnswer& answer) {
         if (!answer.ok) {
-          const Text reason =
-              answer.status == 0 ? Text(u"Der Server hat nicht geantwortet.")
-              : answer.status >= 200 && answer.status < 300
-                  ? Text(u"Die Seite kam nicht vollständig an, oder sie ist größer als 4 MB.")
-                  : u"Der Server meldet den Fehler " + fromUtf8(std::to_string(answer.status)) +
-                        u".";
-          deliver(errorPage(shownAddress, reason));
+          deliver(errorPage(shownAddress, httpFailureText(answer)));
           return;
         }
         switch (shownAs(answer.contentType)) {

@@ -4,9 +4,10 @@
 // shows an error page, so every navigation completes.
 //
 // Addresses, taken as they are written:
-// - "http://" and "https://" (any case): fetched through the platform's Http with this host's
-//   user agent and a cap of 4 MiB (a larger page fails); decoded by its charset. A browser's
-//   newer navigation cancels its fetch still on the way.
+// - "http://" and "https://" (any case): fetched through the platform's Http as a browser
+//   fetches (the desktop's proxy, compression) with this host's user agent and a cap of 4 MiB (a
+//   larger page fails); decoded by its charset. A browser's newer navigation cancels its fetch
+//   still on the way. A page that does not come shows the error page with the reason.
 // - "file:" URLs, and paths beginning with "/" or "\": local files. A page of our own registered
 //   under the file's name in the program folder is that page; a .htm or .html file shows its
 //   HTML; any other file, a folder or a missing file gives the error page.

@@ -39,12 +39,29 @@ TEST_F(ChatFetchTest, TheBodyArrivesLaterDecodedFromWindows1252) {
             std::vector<std::string>{"GET http://127.0.0.1:8080/kv/k1/c1.txt Quillet-KV"});
 }
 
+// Whatever the reason, a failed fetch is no text, and a channel cut short is no channel.
 TEST_F(ChatFetchTest, AFailedFetchIsNoText) {
-  fakes.http.answers["http://127.0.0.1:8080/kv/k1/c1.txt"] = {false, 404, ""};
+  const HttpAnswer failures[] = {{false, 404, ""},
+                                 {.status = 200, .failure = HttpFailure::CutOff},
+                                 {.failure = HttpFailure::Timeout},
+                                 {.failure = HttpFailure::Certificate}};
+  for (const HttpAnswer& failure : failures) {
+    fakes.http.answers["http://127.0.0.1:8080/kv/k1/c1.txt"] = failure;
+    received.clear();
+    fetch();
+    rt.advance(0);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_FALSE(received[0]);
+  }
+}
+
+// A channel's poll goes straight to the server; its page goes as the desktop's browser goes.
+TEST_F(ChatFetchTest, TheChannelGoesStraightToTheServerAndItsPageAsABrowser) {
   fetch();
-  rt.advance(0);
-  ASSERT_EQ(received.size(), 1u);
-  EXPECT_FALSE(received[0]);
+  ChatPage page;
+  rt.run([&] { page.load(u"http://127.0.0.1:8080/kv/chat1.php"); });
+  EXPECT_EQ(fakes.http.via["http://127.0.0.1:8080/kv/k1/c1.txt"], HttpVia::Direct);
+  EXPECT_EQ(fakes.http.via["http://127.0.0.1:8080/kv/chat1.php"], HttpVia::Browser);
 }
 
 TEST_F(ChatFetchTest, NoSecondFetchWhileOneIsOnTheWay) {

@@ -29,16 +29,16 @@ class UnansweredSubmissions : public Http {
   // after the submission; without one the line is lost.
   std::optional<double> storesAfter;
 
-  HttpRequest get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
-                  Done done) override {
-    return fakes_.http.get(url, userAgent, cap, std::move(done));
+  HttpRequest get(const std::string& url, const std::string& userAgent, HttpVia via,
+                  HttpSizeCap cap, Done done) override {
+    return fakes_.http.get(url, userAgent, via, cap, std::move(done));
   }
   HttpRequest postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
-                       HttpSizeCap cap, Done done) override {
-    fakes_.http.postForm(url, userAgent, fields, cap, [](const HttpAnswer&) {}).cancel();
+                       HttpVia via, HttpSizeCap cap, Done done) override {
+    fakes_.http.postForm(url, userAgent, fields, via, cap, [](const HttpAnswer&) {}).cancel();
     auto cancelled = std::make_shared<bool>(false);
     loop_.schedule(loop_.now() + toMicros(kDeadline), [done, cancelled] {
-      if (!*cancelled) done(HttpAnswer{});
+      if (!*cancelled) done(HttpAnswer{.failure = HttpFailure::Timeout});
     });
     HttpRequest request([cancelled] { *cancelled = true; });
     if (!storesAfter) return request;

@@ -98,6 +98,30 @@ TEST_F(BrowsingPageHostTest, WebPagesComeThroughHttpDecodedByTheirCharset) {
   }
 }
 
+// A page that does not come says why in a few words, and a page is asked for as a browser asks.
+TEST_F(BrowsingPageHostTest, APageThatDoesNotComeSaysWhy) {
+  const std::pair<HttpAnswer, const char16_t*> cases[] = {
+      {{.failure = HttpFailure::Certificate},
+       u"Das Zertifikat des Servers wurde nicht angenommen."},
+      {{.failure = HttpFailure::HostNotFound}, u"Der Server wurde nicht gefunden."},
+      {{.failure = HttpFailure::Refused}, u"Der Server hat die Verbindung abgelehnt."},
+      {{.failure = HttpFailure::Timeout}, u"Der Server hat nicht rechtzeitig geantwortet."},
+      {{.status = 200, .failure = HttpFailure::TooLarge}, u"Die Seite ist zu groß."},
+      {{.status = 302, .failure = HttpFailure::TooManyRedirects},
+       u"Die Seite leitet zu oft weiter."},
+      {{.status = 200, .failure = HttpFailure::CutOff}, u"Die Antwort des Servers brach ab."},
+      {{.failure = HttpFailure::Malformed}, u"Die Antwort des Servers ist fehlerhaft."},
+      {{.status = 503}, u"Der Server meldet den Fehler 503."},
+  };
+  for (const auto& [answer, reason] : cases) {
+    fakes.http.answers["http://a.example/"] = answer;
+    Document* page = shown(u"http://a.example/");
+    ASSERT_TRUE(isErrorPage(page)) << toUtf8(reason);
+    EXPECT_NE(page->htmlSource().find(reason), Text::npos) << toUtf8(reason);
+  }
+  EXPECT_EQ(fakes.http.via["http://a.example/"], HttpVia::Browser);
+}
+
 // A page still on its way is cancelled by the browser's next navigation, whatever it leads to,
 // so a server that never answers holds no connection once the user has moved on.
 TEST_F(BrowsingPageHostTest, ANewerNavigationCancelsThePageOnItsWay) {

@@ -1,11 +1,23 @@
 #include "stand_in_chat_server.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
 
 namespace qkv::testing {
 
@@ -61,6 +73,73 @@ void closeAfterWriting(QTcpSocket* socket, const std::string& bytes) {
   socket->disconnectFromHost();
 }
 
+std::string gzipped(const std::string& bytes) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&stream, bytes.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+// Writes what keeps coming as fast as the client reads it, for as long as the connection lasts.
+void sendWithoutEnd(QTcpSocket* socket, const std::string& start, const std::string& piece) {
+  constexpr qint64 kChunk = 64 * 1024;
+  auto chunk = std::make_shared<std::string>();
+  while (static_cast<qint64>(chunk->size()) < kChunk) *chunk += piece;
+  socket->write(start.data(), static_cast<qint64>(start.size()));
+  auto refill = [socket, chunk] {
+    if (socket->bytesToWrite() < kChunk)
+      socket->write(chunk->data(), static_cast<qint64>(chunk->size()));
+  };
+  QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+  refill();
+}
+
+// As fast as the client reads them: `bytes` chunks of one byte each, the last chunk, the end.
+void sendTinyChunks(QTcpSocket* socket, std::size_t bytes) {
+  constexpr qint64 kAhead = 64 * 1024;
+  static const std::string batch = [] {
+    std::string chunks;
+    for (int i = 0; i < 1000; ++i) chunks += "1\r\nx\r\n";
+    return chunks;
+  }();
+  socket->write(
+      "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n");
+  auto left = std::make_shared<std::size_t>(bytes);
+  auto refill = [socket, left] {
+    while (*left > 0 && socket->bytesToWrite() < kAhead) {
+      const std::size_t chunks = std::min<std::size_t>(*left, 1000);
+      socket->write(batch.data(), static_cast<qint64>(chunks * 6));
+      *left -= chunks;
+      if (*left == 0) {
+        socket->write("0\r\n\r\n");
+        socket->disconnectFromHost();
+      }
+    }
+  };
+  QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+  refill();
+}
+
+QSslConfiguration tlsConfiguration() {
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+  QFile certificate(QString::fromStdString(qkv::testing::StandInChatServer::certificateFile()));
+  QFile key(QString::fromStdString(qkv::testing::StandInChatServer::certificateFile())
+                .replace("certificate", "key"));
+  certificate.open(QIODevice::ReadOnly);
+  key.open(QIODevice::ReadOnly);
+  configuration.setLocalCertificate(QSslCertificate(&certificate, QSsl::Pem));
+  configuration.setPrivateKey(QSslKey(&key, QSsl::Rsa, QSsl::Pem));
+  configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+  return configuration;
+}
+
 }  // namespace
 
 std::map<std::string, std::string> decodeForm(const std::string& body) {
@@ -79,12 +158,51 @@ std::map<std::string, std::string> decodeForm(const std::string& body) {
   return fields;
 }
 
-StandInChatServer::StandInChatServer(quint16 port) {
-  server_.listen(QHostAddress::LocalHost, port);
-  port_ = server_.serverPort();
-  QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) serve(socket);
+StandInChatServer::StandInChatServer(quint16 port, Security security) : security_(security) {
+  if (security == Security::Tls) {
+    auto tls = std::make_unique<QSslServer>();
+    tls->setSslConfiguration(tlsConfiguration());
+    server_ = std::move(tls);
+  } else {
+    server_ = std::make_unique<QTcpServer>();
+  }
+  server_->listen(QHostAddress::LocalHost, port);
+  port_ = server_->serverPort();
+  // A TLS connection is pending once its handshake is done.
+  QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) serve(socket);
   });
+}
+
+StandInChatServer::~StandInChatServer() {
+  for (const int descriptor : swallowing_) ::close(descriptor);
+}
+
+std::string StandInChatServer::certificateFile() {
+  return QKV_TEST_SUPPORT_DIR "/tls/stand_in_certificate.pem";
+}
+
+// A listener whose queue of connections is full and never taken drops each new attempt unanswered.
+bool StandInChatServer::swallowIpv6() {
+  const int listener = ::socket(AF_INET6, SOCK_STREAM, 0);
+  if (listener < 0) return false;
+  swallowing_.push_back(listener);
+  const int one = 1;
+  ::setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+  sockaddr_in6 address{};
+  address.sin6_family = AF_INET6;
+  address.sin6_addr = in6addr_loopback;
+  address.sin6_port = htons(port_);
+  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener, 0) != 0)
+    return false;
+  for (int i = 0; i < 2; ++i) {
+    const int filler = ::socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (filler < 0) return false;
+    swallowing_.push_back(filler);
+    ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  return true;
 }
 
 std::size_t StandInChatServer::openConnections(const std::string& path) const {
@@ -94,26 +212,38 @@ std::size_t StandInChatServer::openConnections(const std::string& path) const {
 }
 
 std::optional<StandInChatServer::Manner> StandInChatServer::mannerNamed(const std::string& name) {
-  static const std::map<std::string, Manner> kNames = {
-      {"normal", Manner::Normal},       {"silent", Manner::Silent},
-      {"delayed", Manner::Delayed},     {"drip", Manner::Drip},
-      {"endless", Manner::Endless},     {"huge", Manner::Huge},
-      {"truncated", Manner::Truncated}, {"garbage", Manner::Garbage},
-      {"error", Manner::ServerError}};
+  static const std::map<std::string, Manner> kNames = {{"normal", Manner::Normal},
+                                                       {"silent", Manner::Silent},
+                                                       {"delayed", Manner::Delayed},
+                                                       {"drip", Manner::Drip},
+                                                       {"endless", Manner::Endless},
+                                                       {"huge", Manner::Huge},
+                                                       {"truncated", Manner::Truncated},
+                                                       {"garbage", Manner::Garbage},
+                                                       {"error", Manner::ServerError},
+                                                       {"reset", Manner::Reset},
+                                                       {"gzip", Manner::Gzip},
+                                                       {"barelf", Manner::BareLf},
+                                                       {"twolengths", Manner::TwoLengths},
+                                                       {"endlesshead", Manner::EndlessHead},
+                                                       {"continues", Manner::Continues},
+                                                       {"unnotified", Manner::Unnotified},
+                                                       {"tinychunks", Manner::TinyChunks}};
   const auto found = kNames.find(name);
   if (found == kNames.end()) return std::nullopt;
   return found->second;
 }
 
 std::string StandInChatServer::base() const {
-  return "http://127.0.0.1:" + std::to_string(port_);
+  return (security_ == Security::Tls ? "https://127.0.0.1:" : "http://127.0.0.1:") +
+         std::to_string(port_);
 }
 
 void StandInChatServer::refuse() {
-  server_.close();
+  server_->close();
 }
 bool StandInChatServer::listenAgain() {
-  return server_.listen(QHostAddress::LocalHost, port_);
+  return server_->listen(QHostAddress::LocalHost, port_);
 }
 
 std::string StandInChatServer::channelFileOf(const std::string& pagePath) {
@@ -173,7 +303,8 @@ void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request)
                                          " Weiter\r\nLocation: " + redirect->second.location +
                                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   const auto chosen = manners.find(request.path);
-  switch (chosen == manners.end() ? manner : chosen->second) {
+  const Manner chosenManner = chosen == manners.end() ? manner : chosen->second;
+  switch (chosenManner) {
     case Manner::Normal:
       return answerNormally(socket, request);
     case Manner::Silent:
@@ -191,7 +322,14 @@ void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request)
       return;
     }
     case Manner::Endless:
-      return sendWithoutEnd(socket);
+      return sendWithoutEnd(socket, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n",
+                            "ohne Ende ");
+    case Manner::EndlessHead:
+      return sendWithoutEnd(socket, "HTTP/1.1 200 OK\r\n", "X-Immer-Mehr: ohne Ende\r\n");
+    case Manner::Continues:
+      return sendWithoutEnd(socket, "", "HTTP/1.1 100 Continue\r\n\r\n");
+    case Manner::TinyChunks:
+      return sendTinyChunks(socket, hugeBytes);
     case Manner::Huge:
       return closeAfterWriting(socket,
                                response(200, "OK", "text/plain", std::string(hugeBytes, 'x')));
@@ -205,25 +343,54 @@ void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request)
       return closeAfterWriting(socket,
                                response(500, "Internal Server Error", "text/html",
                                         "<html><body>500 Internal Server Error</body></html>"));
+    case Manner::Reset:
+    case Manner::Unnotified:
+    case Manner::Gzip:
+    case Manner::BareLf:
+    case Manner::TwoLengths:
+      return answerOddly(socket, request, chosenManner);
   }
 }
 
-// Without a length the body lasts as long as the connection, which the server never ends. It
-// writes only as fast as the client reads, so the client alone decides what the flood costs.
-void StandInChatServer::sendWithoutEnd(QTcpSocket* socket) {
-  constexpr qint64 kChunk = 64 * 1024;
-  static const std::string chunk = [] {
-    std::string text;
-    while (text.size() < kChunk) text += "ohne Ende ";
-    return text;
-  }();
-  socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n");
-  auto refill = [socket] {
-    if (socket->bytesToWrite() < kChunk)
-      socket->write(chunk.data(), static_cast<qint64>(chunk.size()));
-  };
-  QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
-  refill();
+void StandInChatServer::answerOddly(QTcpSocket* socket, const ServedRequest& request,
+                                    Manner chosen) {
+  const std::string file = stored(request.path).value_or("");
+  switch (chosen) {
+    case Manner::Reset: {
+      socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nnur die H\xE4lfte");
+      socket->flush();
+      // Without lingering, closing sends a reset in place of the orderly end.
+      const linger abrupt{1, 0};
+      ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt,
+                   sizeof abrupt);
+      QTimer::singleShot(100, socket, [socket] { socket->abort(); });
+      return;
+    }
+    case Manner::Unnotified:
+      socket->write(("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n" + file).c_str());
+      socket->flush();
+      QTimer::singleShot(100, socket, [socket] { socket->abort(); });
+      return;
+    case Manner::Gzip: {
+      const std::string body = gzipped(file);
+      return closeAfterWriting(socket,
+                               "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+                               "Content-Encoding: gzip\r\nContent-Length: " +
+                                   std::to_string(body.size()) + "\r\n\r\n" + body);
+    }
+    case Manner::BareLf:
+      return closeAfterWriting(socket,
+                               "HTTP/1.1 200 OK\nContent-Type: text/plain\n"
+                               "X-Gefaltet: eins\n zwei\nContent-Length: " +
+                                   std::to_string(file.size()) + "\n\n" + file);
+    case Manner::TwoLengths:
+      return closeAfterWriting(socket,
+                               "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+                               "Content-Length: 4\r\nContent-Length: 7\r\n\r\n" +
+                                   file);
+    default:
+      return;
+  }
 }
 
 void StandInChatServer::answerNormally(QTcpSocket* socket, const ServedRequest& request) {

@@ -1,9 +1,13 @@
 #pragma once
 // A chat server of our own on 127.0.0.1 for tests and trials: the three chat pages with their
 // form, the channel files they write, 404 with an HTML page for anything else. It can misbehave
-// on request (refuse, delay, drip, send too much or without end, break off, send garbage or an
-// error status), for every path or for chosen ones, keeps a log of every request it read and
-// counts the connections that its clients hold open.
+// on request (refuse, delay, drip, send too much or without end, break off, reset, send garbage,
+// an endless head or an error status), answer as odd but sound servers do (compressed unasked,
+// bare LF line ends), for every path or for chosen ones; it can speak TLS with a certificate that
+// nobody trusts unless told to, and leave an IPv6 address of its port that swallows every
+// connection attempt. It keeps a log of every request it read and counts the connections that
+// its clients hold open. Asked for a full address, as a proxy is, it serves the file stored under
+// that address.
 
 #include <QByteArray>
 #include <QObject>
@@ -11,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,13 +44,29 @@ class StandInChatServer : public QObject {
     Truncated,    // announces more body than it sends, then closes
     Garbage,      // bytes that are no HTTP answer, then closes
     ServerError,  // 500 with an HTML page
+    Reset,        // a 200 without a length, part of its body, then a reset of the connection
+    Unnotified,   // a 200 without a length, its body, then the end without TLS's close notice
+    Gzip,         // answers normally, its body compressed with gzip, asked for or not
+    BareLf,       // answers normally with bare LF line ends and a folded header line
+    TwoLengths,   // a 200 with two different Content-Length headers
+    EndlessHead,  // a 200 whose head never ends
+    Continues,    // "100 Continue" without end
+    TinyChunks,   // a 200 of `hugeBytes` bytes ('x'), chunked, each byte a chunk of its own
   };
+  enum class Security { Plain, Tls };
 
-  // Listens on 127.0.0.1 at `port` (0: any free port).
-  explicit StandInChatServer(quint16 port = 0);
+  // Listens on 127.0.0.1 at `port` (0: any free port), with TLS on a self-signed certificate
+  // for "localhost" and 127.0.0.1 (`certificateFile()`) if asked.
+  explicit StandInChatServer(quint16 port = 0, Security security = Security::Plain);
+  ~StandInChatServer() override;
   quint16 port() const { return port_; }
-  std::string base() const;  // "http://127.0.0.1:<port>"
-  bool listening() const { return server_.isListening(); }
+  std::string base() const;  // "http://127.0.0.1:<port>", "https://" with TLS
+  bool listening() const { return server_->isListening(); }
+  static std::string certificateFile();
+
+  // From now on [::1] at this port takes no connection and refuses none either: a connection
+  // attempt there is never answered, as on a network whose IPv6 is broken. False if it cannot.
+  bool swallowIpv6();
 
   // Connections are refused until `listenAgain`.
   void refuse();
@@ -82,15 +103,18 @@ class StandInChatServer : public QObject {
  private:
   void serve(QTcpSocket* socket);
   void answer(QTcpSocket* socket, const ServedRequest& request);
-  void sendWithoutEnd(QTcpSocket* socket);
   void answerNormally(QTcpSocket* socket, const ServedRequest& request);
   void store(const std::string& path, const std::string& bytes);
   std::optional<std::string> stored(const std::string& path) const;
 
+  void answerOddly(QTcpSocket* socket, const ServedRequest& request, Manner manner);
+
   // Before the listener: its sockets still report their end while it goes.
   std::map<const QTcpSocket*, std::string> open_;  // each open connection's path, "" until read
-  QTcpServer server_;
+  std::unique_ptr<QTcpServer> server_;
+  Security security_;
   quint16 port_ = 0;
+  std::vector<int> swallowing_;  // the IPv6 listener and the connections that fill its queue
 };
 
 // Decodes an application/x-www-form-urlencoded body into its fields, bytes as they were sent.

@@ -2,10 +2,12 @@
 // channel files on 127.0.0.1, port 8080 unless another is given, the files kept in a folder
 // (the current one unless another is given). It can play a hostile server, on every path or on
 // chosen ones, and tells each request it reads and each change of the connections its clients
-// hold open.
-//   qkv_chat_server [folder] [port] [manner[=path] ...] [delay=milliseconds]
-// manner: normal, silent, delayed, drip, endless, huge, truncated, garbage, error. A drip sends
-// one byte each delay (1000 ms unless given), a delayed answer comes after it.
+// hold open. With "tls" it speaks https, on a certificate that nobody trusts.
+//   qkv_chat_server [folder] [port] [tls] [manner[=path] ...] [delay=milliseconds]
+// manner: normal, silent, delayed, drip, endless, huge, truncated, garbage, error, reset,
+// unnotified, gzip, barelf, twolengths, endlesshead, continues, tinychunks. A drip sends one byte
+// each delay (1000 ms unless given), a delayed answer comes after it; huge and tinychunks send
+// bytes=N bytes. swallow6 makes [::1] at the port swallow every connection attempt.
 //   qkv_chat_server srv 45001 drip=/kv/k1/c1.txt endless=/kv/k1/c2.txt
 #include <QCoreApplication>
 #include <cstdlib>
@@ -20,16 +22,24 @@ using qkv::testing::StandInChatServer;
 
 int usage(const char* program) {
   std::cerr << "usage: " << program
-            << " [folder] [port] [manner[=path] ...] [delay=milliseconds]\n"
-               "  manner: normal silent delayed drip endless huge truncated garbage error\n";
+            << " [folder] [port] [tls] [manner[=path] ...] [delay=milliseconds] [bytes=N]"
+               " [swallow6]\n"
+               "  manner: normal silent delayed drip endless huge truncated garbage error reset\n"
+               "          unnotified gzip barelf twolengths endlesshead continues tinychunks\n";
   return 2;
 }
 
-// Applies one "manner", "manner=path" or "delay=ms"; false when it is none of them.
+// Applies one "manner", "manner=path", "delay=ms", "bytes=N" or "swallow6"; false when it is none
+// of them.
 bool apply(const std::string& word, StandInChatServer& server) {
   const std::size_t equals = word.find('=');
   const std::string name = word.substr(0, equals);
   const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
+  if (name == "bytes") {
+    server.hugeBytes = std::strtoull(value.c_str(), nullptr, 10);
+    return true;
+  }
+  if (name == "swallow6") return server.swallowIpv6();
   if (name == "delay") {
     const int milliseconds = std::atoi(value.c_str());
     if (milliseconds <= 0) return false;
@@ -65,14 +75,16 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
   const int port = argc > 2 ? std::atoi(argv[2]) : 8080;
   if (port <= 0 || port > 65535) return usage(argv[0]);
-  StandInChatServer server(static_cast<quint16>(port));
+  const bool tls = argc > 3 && std::string(argv[3]) == "tls";
+  StandInChatServer server(static_cast<quint16>(port), tls ? StandInChatServer::Security::Tls
+                                                           : StandInChatServer::Security::Plain);
   if (!server.listening()) {
     std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";
     return 1;
   }
   server.folder = folder;
   server.delayMs = 1000;
-  for (int i = 3; i < argc; ++i)
+  for (int i = tls ? 4 : 3; i < argc; ++i)
     if (!apply(argv[i], server)) return usage(argv[0]);
   std::size_t requestsTold = 0;
   server.connectionsChanged = [&server, &requestsTold] { tellConnections(server, requestsTold); };

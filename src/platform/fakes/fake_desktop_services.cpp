@@ -128,13 +128,15 @@ bool FakePrinter::print(TextView text, double) {
   return present;
 }
 
-HttpRequest FakeHttp::get(const std::string& url, const std::string& userAgent, HttpSizeCap,
-                          Done done) {
+HttpRequest FakeHttp::get(const std::string& url, const std::string& userAgent, HttpVia how,
+                          HttpSizeCap, Done done) {
   log_.record("http", fromUtf8("GET " + url + " " + userAgent));
+  via[url] = how;
   return answer(url, std::move(done));
 }
 HttpRequest FakeHttp::postForm(const std::string& url, const std::string& userAgent,
-                               const Fields& fields, HttpSizeCap, Done done) {
+                               const Fields& fields, HttpVia how, HttpSizeCap, Done done) {
+  via[url] = how;
   std::string body;
   for (const auto& [key, value] : fields) body += (body.empty() ? "" : "&") + key + "=" + value;
   log_.record("http", fromUtf8("POST " + url + " " + userAgent + " " + body));
@@ -145,7 +147,8 @@ HttpRequest FakeHttp::answer(const std::string& url, Done done) {
   open_[number] = url;
   if (!silent.contains(url)) {
     auto it = answers.find(url);
-    HttpAnswer result = it == answers.end() ? HttpAnswer{} : it->second;
+    HttpAnswer result =
+        it == answers.end() ? HttpAnswer{.failure = HttpFailure::HostNotFound} : it->second;
     post_([this, alive = alive_, number, done = std::move(done), result] {
       if (*alive && open_.erase(number)) done(result);
     });

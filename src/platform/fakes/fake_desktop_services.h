@@ -145,19 +145,21 @@ class FakePrinter : public Printer {
 
 // "http": "GET <url> <agent>", "POST <url> <agent> k=v&..."; answers come from `answers` by URL
 // (a missing one is a failed request), delivered at the next pass of the loop; a URL in `silent`
-// never answers. `open()` lists the requests neither answered nor cancelled yet.
+// never answers. `open()` lists the requests neither answered nor cancelled yet; `via` tells how
+// each URL was asked for last.
 class FakeHttp : public Http {
  public:
   FakeHttp(EventLog& log, std::function<void(std::function<void()>)> post)
       : log_(log), post_(std::move(post)) {}
   ~FakeHttp() override;
-  HttpRequest get(const std::string& url, const std::string& userAgent, HttpSizeCap cap,
-                  Done done) override;
+  HttpRequest get(const std::string& url, const std::string& userAgent, HttpVia via,
+                  HttpSizeCap cap, Done done) override;
   HttpRequest postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
-                       HttpSizeCap cap, Done done) override;
+                       HttpVia via, HttpSizeCap cap, Done done) override;
   std::vector<std::string> open() const;
   std::map<std::string, HttpAnswer> answers;
   std::set<std::string> silent;
+  std::map<std::string, HttpVia> via;
 
  private:
   HttpRequest answer(const std::string& url, Done done);
