@@ -1,10 +1,12 @@
-// The Morse window's playback as a user hears it: the window itself with its Qt view, the
+// The Morse window's playback as a user hears and sees it: the window itself with its Qt view, the
 // runtime's loop on the real clock, the mixer, the libpulse output and a PulseAudio null sink whose
 // monitor is recorded. "PARIS PARIS" goes into the playback box and F5 reaches the box's widget as
 // a key; every style plays it (the two slow ones also mono, the drum also "T" with its drum tone),
-// then 50 left presses on "3-Maus", 30 keys typed with their echo, then the processor time idle and
-// playing. Each figure is printed against its target. Run by hand with run.sh next to this file,
-// which starts a private sound server with that sink.
+// each sign's light as the view paints it held against the sign's sound; then F3 in the middle of
+// a walk, F5 again over a running walk, keys typed fast with their echo, 50 left presses on
+// "3-Maus", 30 keys typed with their echo, then the processor time idle and playing. Each figure
+// is printed against its target. Run by hand with run.sh next to this file, which starts a private
+// sound server with that sink.
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -23,6 +25,7 @@
 #include "figures.h"
 #include "frame/program_pages.h"
 #include "frame/start_window.h"
+#include "light_watch.h"
 #include "monitor_recorder.h"
 #include "morse/morse_window.h"
 #include "morse/sound_styles.h"
@@ -152,9 +155,13 @@ class Bench {
     rt_.run([&] {
       rt_.form<qkv::Form1>();
       window().show();
-      window().Check6.setValue(0);  // no dictation: the text plays on F5 only
+      window().Check6.setValue(0);         // no dictation: the text plays on F5 only
+      window().Picture1.setVisible(true);  // the indicator panel, as the playback layouts show it
     });
     rt_.loop().pause(1.0);
+    lights_ = std::make_unique<bench::LightWatch>(std::array<QWidget*, 4>{
+        view_.widgetOf(window().Label12), view_.widgetOf(window().Label16),
+        view_.widgetOf(window().Label17), view_.widgetOf(window().Label18)});
   }
   ~Bench() {
     rt_.setViewHooks(nullptr);
@@ -162,7 +169,8 @@ class Bench {
   }
 
   void run(const std::vector<std::string>& parts) {
-    // The parts: styles, presses, echoes, processor, cw, or a case's name ("150."); none runs all.
+    // The parts: styles, stop, restart, typing, presses, echoes, processor, cw, or a case's name
+    // ("150."); none runs all.
     const auto wanted = [&](const char* part) {
       return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
     };
@@ -171,6 +179,12 @@ class Bench {
       for (const Case& c : kCases) play(c);
     for (const Case& c : kCases)  // one style by its name
       if (!parts.empty() && wanted(c.name)) play(c);
+    if (wanted("stop")) stops();
+    if (wanted("restart")) restart();
+    if (wanted("typing")) {
+      typedFast(u"paris", 0.03);
+      typedFast(u"hallo", 0.06);
+    }
     if (wanted("presses")) presses();
     if (wanted("echoes")) echoes();
     if (wanted("processor")) processor();
@@ -194,10 +208,11 @@ class Bench {
     QCoreApplication::postEvent(widget, event);
   }
 
-  void pressF5() {
-    post(window().Text14, new QKeyEvent(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier));
-    post(window().Text14, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier));
+  void pressKey(int key) {
+    post(window().Text14, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    post(window().Text14, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
   }
+  void pressF5() { pressKey(Qt::Key_F5); }
 
   // The style as a user picks it (another one first, so that its click runs), the text typed.
   void prepare(const Case& c) {
@@ -244,6 +259,7 @@ class Bench {
     prepare(c);
     const int64_t from = recorder_.frames();
     const auto started = Clock::now();
+    lights_->markClear();
     pressF5();
     rt_.loop().pause(0.1);
     std::vector<qkv::Text> tokens;
@@ -281,7 +297,7 @@ class Bench {
       // The style's own waits before its first sign count in: compare with earlier runs.
       std::printf("  first sign %.1f ms after F5\n", first);
     }
-    report(cues, sounds, heard, recorded);
+    report(cues, sounds, heard, recorded, from);
   }
 
   // Each sound is told by the length of its first piece: the nearest of the case's files.
@@ -305,7 +321,8 @@ class Bench {
   }
 
   void report(const std::vector<Cue>& cues, const std::map<std::u16string, Sound>& sounds,
-              const std::vector<Heard>& heardCues, const std::vector<float>& recorded) {
+              const std::vector<Heard>& heardCues, const std::vector<float>& recorded,
+              int64_t from) {
     std::vector<Tone> tones;
     std::string expected, heard;
     for (const Cue& cue : cues) expected += cue.sign;
@@ -365,6 +382,7 @@ class Bench {
     std::printf(
         "  tones against their files: worst %.2f ms off, %d holes (target ±2 ms, none)   %s\n",
         worstTone, holes, verdict(worstTone <= 2 && holes == 0));
+    reportLights(cues, starts, from);
 
     if (cues.front().loudChannel >= 0) {
       double worstSide = -INFINITY;
@@ -379,6 +397,189 @@ class Bench {
                   verdict(worstSide < -40));
     }
     std::printf("\n");
+  }
+
+  // Each sign's light, as the view painted it, against the sign's first frame heard: when it came
+  // on, and which lights were on 20 ms into the sign.
+  void reportLights(const std::vector<Cue>& cues, const std::vector<int64_t>& starts,
+                    int64_t from) {
+    std::vector<double> offsets;
+    double worst = 0;
+    int missing = 0, wrong = 0, continuing = 0;
+    std::string wrongSeen;
+    for (size_t i = 0; i < cues.size(); ++i) {
+      const char light = cues[i].sign == 'o' ? ',' : cues[i].sign;
+      const Clock::time_point heard = recorder_.timeOf(from + starts[i]);
+      Clock::time_point lit;
+      // The light's first painting on after the sign before it began; a light that stays on from
+      // a sign of its own kind right before (two dots in a row) has no onset of its own.
+      const Clock::time_point after =
+          i == 0 ? heard - std::chrono::milliseconds(300) : recorder_.timeOf(from + starts[i - 1]);
+      const bool stays = i > 0 &&
+                         lights_->onAt(heard - std::chrono::milliseconds(3),
+                                       lights_->paintedAtClear()) == std::string(1, light) &&
+                         (cues[i - 1].sign == 'o' ? ',' : cues[i - 1].sign) == light;
+      if (stays) {
+        ++continuing;
+      } else if (lights_->onsetAfter(light, after + std::chrono::milliseconds(1), lit)) {
+        const double offset = bench::milliseconds(lit - heard);
+        offsets.push_back(offset);
+        worst = std::max(worst, std::fabs(offset));
+      } else {
+        ++missing;
+      }
+      const std::string on =
+          lights_->onAt(heard + std::chrono::milliseconds(20), lights_->paintedAtClear());
+      if (on != std::string(1, light)) {
+        ++wrong;
+        wrongSeen += " " + std::string(1, cues[i].sign) + ":" + (on.empty() ? "none" : on);
+      }
+    }
+    std::printf(
+        "  lights: onset minus sound onset median %+.1f ms, worst %.1f ms over %zu onsets (%d "
+        "more stayed on from the same sign before), %d never lit (target within 15 ms, none)"
+        "   %s\n",
+        offsets.empty() ? 0.0 : bench::median(offsets), worst, offsets.size(), continuing, missing,
+        verdict(missing == 0 && worst <= 15 && !offsets.empty()));
+    std::printf("  wrong light 20 ms into a sign: %d of %zu%s (target 0)   %s\n", wrong,
+                cues.size(), wrongSeen.c_str(), verdict(wrong == 0));
+  }
+
+  // "eeeeeeeeeeeeeeeeeeee" in "Normal.", F5, then F3 at 1.3 to 1.6 s: the sign or gap that
+  // sounds finishes and nothing follows. A sign that begins within 5 ms of F3 began as soon as a
+  // key's answer would have; any later one sounds after Stop.
+  void stops() {
+    std::printf("Stop (F3) in the middle of a walk, \"Normal.\":\n");
+    int after = 0, litAfter = 0;
+    std::string late;
+    for (const double stopAt : {1.3, 1.375, 1.45, 1.525, 1.6}) {
+      prepare({"Normal.", 7, true, u"eeeeeeeeeeeeeeeeeeee"});
+      const int64_t from = recorder_.frames();
+      lights_->markClear();
+      // The walk runs inside this process's own wait, so F3 comes from a timer of Qt's, as the
+      // window system brings a key while the program waits.
+      Clock::time_point stopped;
+      QTimer::singleShot(static_cast<int>(stopAt * 1000), Qt::PreciseTimer, [&] {
+        stopped = Clock::now();
+        pressKey(Qt::Key_F3);
+      });
+      const auto started = Clock::now();
+      pressF5();
+      rt_.loop().pause(stopAt + 1.5);
+      const auto recorded = recorder_.samples(from, recorder_.frames());
+      float loudest = 0;
+      for (float s : recorded) loudest = std::max(loudest, std::fabs(s));
+      int heard = 0;
+      for (const Tone& t : bench::findTones(recorded, loudest * 0.1f)) {
+        ++heard;
+        const double ms = bench::milliseconds(recorder_.timeOf(from + t.onset) - stopped);
+        if (ms > 5) {
+          ++after;
+          late += " " + std::to_string(static_cast<int>(ms)) + " ms";
+        }
+      }
+      for (const auto& change : lights_->changes())
+        if (change.on && bench::milliseconds(change.at - stopped) > 20) ++litAfter;
+      std::printf("  F3 at %.3f s: %d signs heard, the walk played %.3f s\n", stopAt, heard,
+                  bench::milliseconds(stopped - started) / 1000);
+    }
+    std::printf("  signs beginning after F3: %d%s (target 0)   %s\n", after, late.c_str(),
+                verdict(after == 0));
+    std::printf("  lights coming on after F3: %d (target 0)   %s\n\n", litAfter,
+                verdict(litAfter == 0));
+  }
+
+  // "eeeeeeeeee" in "Normal.", F5, and F5 again at 1.4 s: the new walk's first intervals are its
+  // own (a dot and a letter gap, 160 ms), and nothing of the old walk sounds after it began.
+  void restart() {
+    std::printf("F5 again over a running walk, \"Normal.\", 1.4 s into \"eeeeeeeeee\":\n");
+    const double wanted =
+        (qkv::SoundStyleTable[7].dotWait + qkv::gapSeconds(u"0.01").value_or(0)) * 1000;
+    double worst = 0;
+    for (int run = 0; run < 3; ++run) {
+      prepare({"Normal.", 7, true, u"eeeeeeeeee"});
+      // The caret behind the text, as the user leaves it typing: Start's blanks go there.
+      rt_.run([&] { window().Text14.setSelStart(10); });
+      const int64_t from = recorder_.frames();
+      Clock::time_point again;
+      QTimer::singleShot(1400, Qt::PreciseTimer, [&] {
+        again = Clock::now();
+        pressF5();
+      });
+      pressF5();
+      rt_.loop().pause(4.0);
+      const auto recorded = recorder_.samples(from, recorder_.frames());
+      float loudest = 0;
+      for (float s : recorded) loudest = std::max(loudest, std::fabs(s));
+      std::vector<Clock::time_point> onsets;
+      for (const Tone& t : bench::findTones(recorded, loudest * 0.1f)) {
+        const auto at = recorder_.timeOf(from + t.onset);
+        if (bench::milliseconds(at - again) > 5) onsets.push_back(at);
+      }
+      std::printf("  run %d: the new walk's first sign %.1f ms after F5, intervals (ms):", run + 1,
+                  onsets.empty() ? -1.0 : bench::milliseconds(onsets.front() - again));
+      for (size_t i = 0; i + 1 < onsets.size() && i < 3; ++i) {
+        const double interval = bench::milliseconds(onsets[i + 1] - onsets[i]);
+        std::printf(" %.1f", interval);
+        worst = std::max(worst, std::fabs(interval - wanted));
+      }
+      std::printf("\n");
+      if (onsets.size() < 4) worst = INFINITY;
+    }
+    std::printf(
+        "  first three intervals against %.0f ms: worst %.1f ms off (target within 3 ms)"
+        "   %s\n\n",
+        wanted, worst, verdict(worst <= 3));
+  }
+
+  // Keys typed into the playback box faster than an echo's first wait, with the echo sounding and
+  // no walk: each key's echo nests in the one before, so the last key sounds first, and every
+  // sign is whole (as long as its file, not cut by the next).
+  void typedFast(const std::u16string& word, double apart) {
+    rt_.run([&] {
+      window().Check5.setValue(1);
+      window().Text14.setText(u"");
+      window().Text14.setFocus();
+    });
+    rt_.loop().pause(2.6);
+    const int64_t from = recorder_.frames();
+    for (char16_t c : word) {
+      const auto keyCode = static_cast<int>(Qt::Key_A + (c - u'a'));
+      const QString text(QChar(static_cast<ushort>(c)));
+      post(window().Text14, new QKeyEvent(QEvent::KeyPress, keyCode, Qt::NoModifier, text));
+      post(window().Text14, new QKeyEvent(QEvent::KeyRelease, keyCode, Qt::NoModifier, text));
+      rt_.loop().pause(apart);
+    }
+    rt_.loop().pause(0.5 * static_cast<double>(word.size()) + 3.0);
+    const auto recorded = recorder_.samples(from, recorder_.frames());
+    std::string expected;
+    for (auto it = word.rbegin(); it != word.rend(); ++it)
+      if (const auto entry = qkv::KeyMorseTable(Qt::Key_A + (*it - u'a'), 0))
+        expected += qkv::toUtf8(entry->signs);
+    float threshold = 0;
+    const std::vector<Cue> files{{u"punkt", '.', 0}, {u"strich", '-', 0}};
+    const auto sounds = soundsOf(files, threshold);
+    float loudest = 0, loudestFile = 0;
+    for (float s : recorded) loudest = std::max(loudest, std::fabs(s));
+    for (const auto& [file, sound] : sounds) loudestFile = std::max(loudestFile, sound.peak);
+    const auto heard = group(bench::findTones(recorded, threshold * loudest / loudestFile), sounds);
+    std::string signs;
+    int whole = 0;
+    for (const Heard& h : heard) {
+      signs += h.sound->sign;
+      whole += std::fabs(framesMs(h.tone.end - h.tone.onset) - h.sound->lengthMs()) <= 2 &&
+               h.tone.holes <= h.sound->tone.holes;
+    }
+    std::printf("key echo, \"%s\" typed %.0f ms a key, no walk:\n", qkv::toUtf8(word).c_str(),
+                apart * 1000);
+    std::printf("  signs heard %s, expected %s (the last key first)   %s\n", signs.c_str(),
+                expected.c_str(), verdict(signs == expected));
+    std::printf("  signs whole: %d of %zu expected (target all)   %s\n\n", whole, expected.size(),
+                verdict(whole == static_cast<int>(expected.size()) && signs == expected));
+    rt_.run([&] {
+      window().Check5.setValue(0);
+      window().Text14.setText(u"");
+    });
   }
 
   // 50 left presses on "3-Maus" as the window system brings them, every fifth after the output
@@ -554,6 +755,7 @@ class Bench {
   qkv::ScriptedMessageBoxes boxes_;
   qkv::ProgramPageHost pages_;
   std::unique_ptr<qkv::Platform> services_;
+  std::unique_ptr<bench::LightWatch> lights_;
   std::map<std::u16string, std::vector<float>> clips_;
 };
 

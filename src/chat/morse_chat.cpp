@@ -462,9 +462,6 @@ chatkv::chatkv()
   List1.Click = [this] { List1_Click(); };
   Text4.Change = [this] { Text4_Change(); };
   Label6.Change = [this] { Label6_Change(); };
-  // The pause timers walk a rhythm of sounds; the cells' timer, started with the blank's, ticks
-  // in the same rhythm, so it still empties the cells before the next sign fills one.
-  for (Timer* timer : {&Timer2, &Timer3, &Timer4, &Timer7}) timer->keepRhythm();
   for (Timer* step : {&Timer2, &Timer3, &Timer4})
     step->Tick = [this, step] {
       step->setEnabled(false);

@@ -12,6 +12,7 @@
 
 #include "chat/chat_exchange.h"
 #include "chat/chat_page.h"
+#include "frame/sound_rhythm.h"
 #include "runtime/control_array.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
@@ -260,6 +261,8 @@ class chatkv : public Form {
   bool following_ = false;       // the follow step is walking the store
   bool followAgain_ = false;     // a selection during the walk asks for one more step
   bool tooManyOpen_ = false;     // the "Zu viele Zeichen!" box is open
+  // The player's sounds, and the sign word, flash and cells that show with them.
+  SoundRhythm player_{*this};
 };
 
 // The interval a timing box gives, read as the German number format does, whatever the desktop's

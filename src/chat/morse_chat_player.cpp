@@ -120,14 +120,18 @@ void chatkv::List1_Click() {
   Check3.setValue(0);
 }
 
+// The cell fills when the sign is heard.
 void chatkv::playSign(const char16_t* word, const char16_t* sound, PictureBox& picture,
                       Timer& timer) {
   Label6.setCaption(word);
-  PlayWave(sound);
+  player_.play(sound);
   pause(0);
   const long long cell = numberIn(Label20.caption()).value_or(0) + 1;
   Label20.setCaption(textOf(cell));
-  if (cell >= 1 && cell <= 8) Picture5[static_cast<int>(cell)].setPicture(picture.picture());
+  if (cell >= 1 && cell <= 8)
+    player_.show([this, cell, filled = picture.picture()] {
+      Picture5[static_cast<int>(cell)].setPicture(filled);
+    });
   timer.setEnabled(true);
 }
 
@@ -154,15 +158,18 @@ void chatkv::Text4_Change() {
   }
 }
 
-// The flash of a played dot or dash comes before its sound.
+// The flash of a played dot or dash comes before its sound, and ends as the sound begins: both
+// show on the sounds' own moments.
 void chatkv::Label6_Change() {
-  Text17.setText(Label6.caption());
-  Picture2.setVisible(false);
   const Text word = Label6.caption();
+  player_.show([this, word] {
+    Text17.setText(word);
+    Picture2.setVisible(false);
+  });
   if (word != u"Punkt" && word != u"Strich") return;
-  Picture2.setVisible(true);
+  player_.show([this] { Picture2.setVisible(true); });
   pause(0.1);
-  Picture2.setVisible(false);
+  player_.show([this] { Picture2.setVisible(false); });
 }
 
 void chatkv::Command9_Click() {
@@ -213,8 +220,9 @@ void chatkv::emptyCells() {
   });
 }
 
+// The cells empty when the blank that ends their letter is heard.
 void chatkv::Command47_Click() {
-  emptyCells();
+  player_.show([this] { emptyCells(); });
   Label20.setCaption(u"0");
 }
 

@@ -26,16 +26,35 @@ bool equalIgnoringCase(TextView a, TextView b) {
 
 }  // namespace
 
+namespace {
+
+std::filesystem::path soundFile(TextView name) {
+  return platform().folders.programFolder() / "Sounds" / (toUtf8(name) + ".wav");
+}
+
+}  // namespace
+
+// A cue of the loop's own schedule (a timer's) goes where it was due, not where the loop woke up;
+// the answer to a key or click sounds as soon as it can.
 void PlayWave(TextView name) {
-  const std::filesystem::path file =
-      platform().folders.programFolder() / "Sounds" / (toUtf8(name) + ".wav");
-  // A cue of a rhythm (the Morse playback walks on the loop's own schedule) goes where it was
-  // due, not where the loop woke up; the answer to a key or click sounds as soon as it can.
   const EventLoop& loop = Runtime::current().loop();
   if (loop.onSchedule())
-    platform().sound.playCueDueAgo(file, std::chrono::microseconds(loop.behind()));
+    platform().sound.playCueDueAgo(soundFile(name), std::chrono::microseconds(loop.behind()));
   else
-    platform().sound.playCue(file);
+    platform().sound.playCue(soundFile(name));
+}
+
+void PlayRhythmWave(TextView name, CueGroup group) {
+  const EventLoop& loop = Runtime::current().loop();
+  platform().sound.playCueDueAgo(soundFile(name), std::chrono::microseconds(loop.behind()), group);
+}
+
+void SetChannelVolumes(double left, double right) {
+  const EventLoop& loop = Runtime::current().loop();
+  if (loop.onSchedule())
+    platform().sound.setChannelVolumesDueAgo(left, right, std::chrono::microseconds(loop.behind()));
+  else
+    platform().sound.setChannelVolumes(left, right);
 }
 
 void SetTopMost(Form& form, int mode) {

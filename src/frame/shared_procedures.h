@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/sound.h"
 #include "platform/window_system.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
@@ -16,6 +17,13 @@ namespace qkv {
 // Plays Sounds/<name>.wav of the program folder and returns at once; a cue still playing ends.
 // A missing file plays nothing and reports nothing.
 void PlayWave(TextView name);
+// The same for a cue of a rhythm that may be withdrawn with its group (SoundRhythm): heard the
+// sound output's schedule lead after it was due, the first one too, which the user's input may
+// start, so that the rhythm keeps its shape from its first sign on.
+void PlayRhythmWave(TextView name, CueGroup group);
+// The channel volumes of every sound, in step with the cues: set by the loop's own work, they take
+// effect where a cue played now would be heard.
+void SetChannelVolumes(double left, double right);
 
 // -1 keeps the window on top of all others, 0 makes it ordinary, any other value brings it to the
 // top without keeping it there.

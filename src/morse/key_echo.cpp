@@ -55,7 +55,7 @@ void morse::wakeEchoesAt(Micros when) {
   EventLoop& loop = runtime().loop();
   loop.cancel(echoWake_);
   std::weak_ptr<char> alive = alive_;
-  echoWake_ = loop.scheduleInRhythm(when, [this, alive] {
+  echoWake_ = loop.schedule(when, [this, alive] {
     if (alive.expired() || closed()) return;
     echoWake_ = 0;
     runtime().fire(std::function<void()>([this] { goOnWithEchoes(); }));
@@ -63,19 +63,16 @@ void morse::wakeEchoesAt(Micros when) {
 }
 
 // The newest echo goes on when its wait is over; one that is done gives way to the echo it ran
-// inside. That one's wait may have ended long before: it goes on from the present then, as the
-// loop's work does after a stall, and from its wait's end when it comes only a little late.
-// The echoes are a rhythm: they go on ahead of the clock, on their schedule, so that each sign is
-// handed over before it is due and sounds on time however late the loop wakes.
+// inside. That one's wait may have ended long before: it goes on from the moment the echo it
+// ran inside ended, as a wait does whose end passed while the waits nested in it ran. Each goes
+// on from the moment the loop's work is due, so its sound and display come on that schedule.
 void morse::goOnWithEchoes() {
   EventLoop& loop = runtime().loop();
   while (!echoes_.empty() && !closed()) {
-    const Micros scheduleAt = loop.now() - loop.behind();
-    const Micros waitEnds = echoes_.back().waitEnds;
-    if (waitEnds > scheduleAt) return wakeEchoesAt(waitEnds);
-    const Micros from = loop.now() - waitEnds <= EventLoop::kMostBehind ? waitEnds : loop.now();
+    const Micros due = loop.now() - loop.behind();
+    if (echoes_.back().waitEnds > due) return wakeEchoesAt(echoes_.back().waitEnds);
     if (!echoes_.back().beats) {
-      auto beats = planEcho(echoes_.back().keyCode, echoes_.back().shift, from);
+      auto beats = planEcho(echoes_.back().keyCode, echoes_.back().shift);
       if (closed()) return;
       echoes_.back().beats = std::move(beats);
     }
@@ -85,16 +82,16 @@ void morse::goOnWithEchoes() {
       continue;
     }
     const EchoBeat beat = (*echo.beats)[echo.next++];
-    if (beat.sound) PlayWave(beat.sound);
-    echo.waitEnds = from + toMicros(beat.wait);
+    if (beat.sound) echo_.play(beat.sound);
+    echo.waitEnds = due + toMicros(beat.wait);
   }
 }
 
 // Shows the key; its signs sound, each followed by its wait, while the echo's box is ticked. The
 // waits before and after the signs run for every key, also for one without an entry.
-std::vector<morse::EchoBeat> morse::planEcho(int keyCode, int shift, Micros at) {
+std::vector<morse::EchoBeat> morse::planEcho(int keyCode, int shift) {
   std::vector<EchoBeat> beats;
-  const std::optional<KeyMorse> entry = showEcho(keyCode, shift, at);
+  const std::optional<KeyMorse> entry = showEcho(keyCode, shift);
   if (entry && Check5.value() == 1) {
     if (entry->pause > 0) beats.push_back({nullptr, entry->pause});
     bool firstDash = true;
@@ -111,19 +108,10 @@ std::vector<morse::EchoBeat> morse::planEcho(int keyCode, int shift, Micros at) 
   return beats;
 }
 
-// Shown at the echo's moment `at`, which its rhythm may have reached ahead of the clock.
-std::optional<KeyMorse> morse::showEcho(int keyCode, int shift, Micros at) {
+// Shown as the echo's first sign is heard.
+std::optional<KeyMorse> morse::showEcho(int keyCode, int shift) {
   const std::optional<KeyMorse> entry = KeyMorseTable(keyCode, shift);
-  if (!entry || !entry->shown) return entry;
-  EventLoop& loop = runtime().loop();
-  if (at <= loop.now()) {
-    Text13.setText(entry->shown);
-    return entry;
-  }
-  std::weak_ptr<char> alive = alive_;
-  loop.schedule(at, [this, alive, shown = entry->shown] {
-    if (!alive.expired() && !closed()) Text13.setText(shown);
-  });
+  if (entry && entry->shown) echo_.show([this, shown = entry->shown] { Text13.setText(shown); });
   return entry;
 }
 

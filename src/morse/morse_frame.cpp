@@ -86,6 +86,7 @@ void morse::Form_Load() {
 // Every way of closing comes here, and none is refused.
 void morse::Form_QueryUnload() {
   Command18.press();
+  echo_.withdraw();
   form<hilfe1>().Check2.setValue(0);
   form<Form2>().Check2.setValue(0);
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "frame/sound_rhythm.h"
 #include "morse/key_morse_table.h"
 #include "morsetools/command_field.h"
 #include "runtime/browser.h"
@@ -448,6 +449,9 @@ class morse : public Form {
   void useOneSide(ScrollBar& open, ScrollBar& silent);
   void advanceIfCurrent(unsigned step);
   void blackenIndicators();
+  // A light of the panel goes on and off when the sound of its step is heard.
+  void lightUp(Label& light);
+  void putOut(Label& light);
   void Option7_Click(int index);
   void Option7_MouseMove(int index);
   void Command11_Click();
@@ -478,8 +482,8 @@ class morse : public Form {
   void echoKey(int keyCode, int shift);
   void goOnWithEchoes();
   void wakeEchoesAt(Micros when);
-  std::vector<EchoBeat> planEcho(int keyCode, int shift, Micros at);
-  std::optional<KeyMorse> showEcho(int keyCode, int shift, Micros at);
+  std::vector<EchoBeat> planEcho(int keyCode, int shift);
+  std::optional<KeyMorse> showEcho(int keyCode, int shift);
   void Check5_Click();
 
   // ---- Other keying inputs: the three-button mouse, the keypad, the one key ----
@@ -531,6 +535,9 @@ class morse : public Form {
   EventLoop::TimerId echoWake_ = 0;
   // Lives as long as the window object: queued calls check it before they touch the window.
   std::shared_ptr<char> alive_ = std::make_shared<char>();
+  // The playback's sounds and lights, and the key echo's sounds and display.
+  SoundRhythm walk_{*this};
+  SoundRhythm echo_{*this};
 };
 
 }  // namespace qkv

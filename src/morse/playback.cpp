@@ -145,10 +145,13 @@ void morse::Text14_DblClick() {
 }
 
 // Builds the token list from the Morse text in Text6 and starts the walk at its first token. A
-// step of an earlier walk that still waits finishes its sound but no longer advances.
+// step of an earlier walk that still waits finishes its wait but no longer advances, and what it
+// handed over to be heard later is taken back: the new walk's rhythm is its own from its first
+// sign.
 void morse::Command13_Click() {
   List6.clear();
   ++stepSerial_;
+  walk_.withdraw();
   for (const auto& [pattern, replacement] : kTokenPasses)
     Text6.setText(ZeichenErsetzen(Text6.text(), pattern, replacement));
   Text10.setText(Text6.text());
@@ -218,10 +221,12 @@ void morse::queueCall(std::function<void()> call) {
 
 // ---- Stop and end ----
 
-// The step still waiting finishes its sign; it finds its walk gone and does not advance.
+// The sign or gap that sounds finishes; the step still waiting finds its walk gone and does not
+// advance, and nothing handed over to be heard later is heard.
 void morse::Command18_Click() {
   List6.clear();
   ++stepSerial_;
+  walk_.withdraw();
   Timer8.setEnabled(false);
 }
 
@@ -257,8 +262,8 @@ void morse::Timer9_Timer() {
   const int rightBar = VScroll2.value();
   pause(0);
   if (closed()) return;
-  platform().sound.setChannelVolumes((kFullAttenuation - leftBar) / kMaxVolumeWord,
-                                     (kFullAttenuation - rightBar) / kMaxVolumeWord);
+  SetChannelVolumes((kFullAttenuation - leftBar) / kMaxVolumeWord,
+                    (kFullAttenuation - rightBar) / kMaxVolumeWord);
   if (VScroll1.value() == leftBar && VScroll2.value() == rightBar) Timer9.setEnabled(false);
 }
 

@@ -159,45 +159,51 @@ void morse::styleStep(int style) {
 }
 
 // "Extra L+R.": one channel sounds, the other is silent; the volume timer applies it during the
-// wait. The volumes act on what sounds at once, so they wait for the step's own moment, when
-// the sign before has sounded out on its side.
+// wait, in step with the sounds.
 void morse::useOneSide(ScrollBar& open, ScrollBar& silent) {
-  pauseUntilDue();
-  if (closed()) return;
   open.setValue(kStyleVolume);
   silent.setValue(kSilent);
-  pauseInRhythm(0.2);
+  pause(0.2);
 }
 
 // The sound is started, not waited for: the wait after it is the whole time to the next token.
+// The light shows while its sign is heard.
 void morse::playSign(Label& light, TextView sound, double wait, unsigned step) {
-  light.setBackColor(kLightOn);
-  PlayWave(sound);
-  pauseInRhythm(wait);
+  lightUp(light);
+  walk_.play(sound);
+  pause(wait);
   if (closed()) return;
-  light.setBackColor(kLightOff);
+  putOut(light);
   advanceIfCurrent(step);
 }
 
 // A gap caption is read at every gap, so a change takes effect at the next one.
 void morse::waitGap(Label& light, Label& gap, unsigned step, bool drumTone) {
-  light.setBackColor(kLightOn);
+  lightUp(light);
   if (drumTone) {
     if (Check11.value() == 1) {
       Check11.setCaption(u"Leer-Ton");
-      PlayWave(u"pipOk");
-      pauseInRhythm(0.158);
+      walk_.play(u"pipOk");
+      pause(0.158);
       if (closed()) return;
     } else {
       Check11.setCaption(u"Leer-Ton Aus");
     }
   }
   if (auto wait = gapSeconds(gap.caption()); wait && *wait > 0) {
-    pauseInRhythm(*wait);
+    pause(*wait);
     if (closed()) return;
   }
-  light.setBackColor(kLightOff);
+  putOut(light);
   advanceIfCurrent(step);
+}
+
+void morse::lightUp(Label& light) {
+  walk_.show([&light] { light.setBackColor(kLightOn); });
+}
+
+void morse::putOut(Label& light) {
+  walk_.showEnd([&light] { light.setBackColor(kLightOff); });
 }
 
 // A step whose walk was replaced, stopped or moved on by a click plays out but does not advance.
@@ -206,7 +212,7 @@ void morse::advanceIfCurrent(unsigned step) {
 }
 
 void morse::blackenIndicators() {
-  for (Label* light : {&Label12, &Label16, &Label17, &Label18}) light->setBackColor(kLightOff);
+  for (Label* light : {&Label12, &Label16, &Label17, &Label18}) putOut(*light);
 }
 
 void morse::indicator_Click(Label& light) {

@@ -597,8 +597,7 @@ void Timer::countFrom(Micros due) {
   // that fell due while the loop was busy come as one, so the countdown skips them.
   due_ = due + period;
   if (due_ <= loop.now()) due_ += ((loop.now() - due_) / period + 1) * period;
-  scheduled_ = inRhythm_ ? loop.scheduleInRhythm(due_, [this] { tick(); })
-                         : loop.schedule(due_, [this] { tick(); });
+  scheduled_ = loop.schedule(due_, [this] { tick(); });
 }
 void Timer::stop() {
   if (scheduled_) runtime().loop().cancel(*scheduled_);

@@ -236,10 +236,6 @@ class Timer : public Control {
   void setEnabled(bool enabled) override;
   // Switches the timer on with a fresh countdown of this interval, whether it ran or not.
   void restart(int milliseconds);
-  // A timer that walks a rhythm of sounds (the Morse chat's player): its ticks run ahead of their
-  // schedule, as the work after EventLoop::pauseInRhythm does, so that the sound a tick starts
-  // keeps its beat through a late wake-up.
-  void keepRhythm() { inRhythm_ = true; }
   bool canTakeFocus() const override { return false; }
 
   Handler Tick;  // the timer's event
@@ -251,7 +247,6 @@ class Timer : public Control {
   void stop();
   void tick();
   int interval_;
-  bool inRhythm_ = false;
   Micros due_ = 0;
   std::optional<EventLoop::TimerId> scheduled_;
 };

@@ -5,6 +5,7 @@
 // program that runs for days would otherwise hold every quiet failure it ever had.
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,18 +26,28 @@ class EventLog {
   void record(std::string channel, Text detail) {
     recordAhead(0, std::move(channel), std::move(detail));
   }
-  // What the program hands over ahead of its moment (a cue of a rhythm that runs ahead), stamped
-  // with that moment.
+  // What the program hands over ahead of its moment (a cue heard a little after it was asked
+  // for), stamped with that moment.
   void recordAhead(double seconds, std::string channel, Text detail) {
     if (!keeping_) return;
-    entries_.push_back(
-        {(clock_ ? clock_() : 0.0) + seconds, std::move(channel), std::move(detail)});
+    entries_.push_back({now() + seconds, std::move(channel), std::move(detail)});
   }
   // From now on nothing is kept; what was kept is dropped.
   void keepNothing() {
     keeping_ = false;
     entries_ = {};
   }
+  // Takes back the last entry of `channel` with this time and detail, as if it had never been
+  // recorded (a cue withdrawn before it was heard).
+  void takeBack(const std::string& channel, double time, const Text& detail) {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+      if (it->channel == channel && it->time == time && it->detail == detail) {
+        entries_.erase(std::next(it).base());
+        return;
+      }
+    }
+  }
+  double now() const { return clock_ ? clock_() : 0.0; }
   const std::vector<LogEntry>& entries() const { return entries_; }
   // The entries of one channel, in order.
   std::vector<LogEntry> of(const std::string& channel) const {

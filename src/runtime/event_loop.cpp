@@ -70,7 +70,7 @@ void EventLoop::noteLateStart(const char* what, Micros late) const {
 Micros EventLoop::dueNow() const {
   const Micros at = now();
   if (!due_) return at;
-  return std::max(*due_, at - kMostBehind);
+  return std::max(std::min(*due_, at), at - kMostBehind);
 }
 
 void EventLoop::post(Task task) {
@@ -79,16 +79,8 @@ void EventLoop::post(Task task) {
 }
 
 EventLoop::TimerId EventLoop::schedule(Micros when, Task task) {
-  return scheduleFor(when, when, std::move(task));
-}
-
-EventLoop::TimerId EventLoop::scheduleInRhythm(Micros due, Task task) {
-  return scheduleFor(due - rhythmRunAhead(), due, std::move(task));
-}
-
-EventLoop::TimerId EventLoop::scheduleFor(Micros when, Micros due, Task task) {
   const TimerId id = nextId_++;
-  timed_.emplace(when, Timed{id, std::move(task), due});
+  timed_.emplace(when, Timed{id, std::move(task)});
   backend_.passWanted(when);
   return id;
 }
@@ -103,13 +95,8 @@ void EventLoop::cancel(TimerId id) {
 }
 
 Micros EventLoop::nextDue() const {
-  return nextDue(kHoldNothing);
-}
-
-Micros EventLoop::nextDue(Micros holdAfter) const {
   if (!queue_.empty()) return now();
-  for (const auto& [when, timed] : timed_)
-    if (timed.due <= holdAfter) return when;
+  if (!timed_.empty()) return timed_.begin()->first;
   return std::numeric_limits<Micros>::max();
 }
 
@@ -131,10 +118,6 @@ void EventLoop::runQueued() {
 }
 
 void EventLoop::pass() {
-  passHolding(kHoldNothing);
-}
-
-void EventLoop::passHolding(Micros holdAfter) {
   {
     DueScope outside(due_, std::nullopt);
     backend_.pollOutside();
@@ -147,20 +130,18 @@ void EventLoop::passHolding(Micros holdAfter) {
   std::vector<TimerId> due;
   for (const auto& [when, timed] : timed_) {
     if (when > at) break;
-    if (timed.due <= holdAfter) due.push_back(timed.id);
+    due.push_back(timed.id);
   }
   for (TimerId id : due) {
     auto it = std::find_if(timed_.begin(), timed_.end(),
                            [id](const auto& entry) { return entry.second.id == id; });
     if (it == timed_.end()) continue;  // cancelled by an earlier task of this pass
-    const Micros taskDue = it->second.due;
+    const Micros when = it->first;
     Task task = std::move(it->second.task);
     timed_.erase(it);
-    // Measured from its schedule: a rhythm's task that ran ahead less far than it could (held
-    // behind a wait, or woken late) has not moved.
-    noteLateStart("a timed task began", now() - taskDue);
+    noteLateStart("a timed task began", now() - when);
     {
-      DueScope scope(due_, taskDue);
+      DueScope scope(due_, when);
       task();
     }
     runQueued();
@@ -169,42 +150,24 @@ void EventLoop::passHolding(Micros holdAfter) {
 }
 
 void EventLoop::runUntil(Micros deadline) {
-  runUntil(deadline, kHoldNothing);
-}
-
-void EventLoop::runUntil(Micros deadline, Micros holdAfter) {
   Nested wait(*this);
-  passHolding(holdAfter);
+  pass();
   while (now() < deadline) {
     {
       DueScope outside(due_, std::nullopt);  // input handled during the wait is due when it came
-      backend_.waitUntil(std::min(deadline, nextDue(holdAfter)));
+      backend_.waitUntil(std::min(deadline, nextDue()));
     }
-    passHolding(holdAfter);
+    pass();
   }
 }
 
 void EventLoop::pause(double seconds) {
-  waitAhead(seconds, std::max<Micros>(0, -behind()));
-}
-
-void EventLoop::pauseInRhythm(double seconds) {
-  waitAhead(seconds, rhythmRunAhead());
-}
-
-void EventLoop::pauseUntilDue() {
-  waitAhead(0, 0);
-}
-
-void EventLoop::waitAhead(double seconds, Micros ahead) {
   const Micros until = dueNow() + std::max<Micros>(0, toMicros(seconds));
-  const Micros wake = until - ahead;
   const Micros began = now();
-  runUntil(wake, until);
-  // A wait whose end had passed when it began (the loop was behind) is not late itself; one that
-  // ran ahead is late only past its end on the schedule.
+  runUntil(until);
+  // A wait whose end had passed when it began (the loop was behind) is not late itself.
   if (due_) noteLateStart("a wait ended", now() - std::max(until, began));
-  // The work goes on from the wait's end, however late or early the wake-up came.
+  // The work goes on from the wait's end, however late the wake-up came.
   if (due_) due_ = until;
 }
 

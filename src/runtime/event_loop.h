@@ -34,7 +34,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <limits>
 #include <map>
 #include <optional>
 
@@ -75,9 +74,6 @@ class LoopBackend {
   // once it is let in again, before anything that comes later. A backend with no outside input
   // has nothing to hold.
   virtual void holdOutside(bool /*held*/) {}
-  // Whether its wake-ups may come late, so that the work after a rhythm's wait runs ahead of its
-  // schedule (EventLoop::pauseInRhythm). A clock on which nothing wakes late needs no run-ahead.
-  virtual bool wakesLate() const { return false; }
 };
 
 class EventLoop {
@@ -95,12 +91,6 @@ class EventLoop {
   void post(Task task);
   // Schedules a task for the first pass at or after `when`; returns an id to cancel it.
   TimerId schedule(Micros when, Task task);
-  // A timed task of a rhythm, due at `due`: it runs `rhythmRunAhead()` before, on `due`'s
-  // schedule, as the work after a rhythm's wait does (pauseInRhythm). Inside a wait that ends
-  // before `due` it still waits for that wait to end: running ahead moves a rhythm's work earlier
-  // but never before work that is due first (the Morse chat runs two pauses side by side, and
-  // which of them ticks first decides the next sign).
-  TimerId scheduleInRhythm(Micros due, Task task);
   void cancel(TimerId id);
 
   // One pass: outside input, the queued events, then the due timed tasks, each followed by the
@@ -108,37 +98,21 @@ class EventLoop {
   // nothing of its last instant undelivered.
   void pass();
   // Runs at least one pass, then passes until `seconds` have passed on the monotonic clock since
-  // the running work was due. Work that runs ahead of its schedule stays as far ahead.
+  // the running work was due.
   void pause(double seconds);
-  // A wait of a rhythm of sounds (the Morse playback's signs and gaps): the work after it goes on
-  // `kRhythmRunAhead` before the wait's end, while its schedule says the wait's end, so that the
-  // sound it starts is handed over early and still sounds where it is due. A wake-up that comes
-  // late by less than the run-ahead and the sound output's rhythm lead together thus keeps the
-  // beat, where the lead alone would have to cover it and delay the rhythm's first sign as much.
-  // Only on a clock that wakes late (LoopBackend::wakesLate); elsewhere it is `pause`.
-  void pauseInRhythm(double seconds);
-  static constexpr Micros kRhythmRunAhead = 155000;
-  // How far a rhythm runs ahead on this loop's clock: kRhythmRunAhead, or 0 on a clock that
-  // never wakes late.
-  Micros rhythmRunAhead() const { return backend_.wakesLate() ? kRhythmRunAhead : 0; }
-  // Waits until the moment the running work was due where it runs ahead of its schedule; at once
-  // (one pass) otherwise. For work that changes at once what is heard (the channel volumes):
-  // only a cue is placed where it is due, so a volume set ahead would reach the sound before.
-  void pauseUntilDue();
   void runUntil(Micros deadline);
 
   // When the next pass has work: now for queued events, else the earliest timed task.
   bool hasWork() const { return !queue_.empty() || !timed_.empty(); }
   Micros nextDue() const;
 
-  // How far the work that runs now is behind the moment it was due (up to kMostBehind); below 0
-  // while it runs ahead of its schedule (pauseInRhythm).
+  // How far the work that runs now is behind the moment it was due (0 to kMostBehind).
   Micros behind() const { return now() - dueNow(); }
   // The work that runs now was due at a moment of the loop's own schedule (a timed task, the end
   // of a wait, or queued by work): not input from outside, nor a call from outside the loop.
   bool onSchedule() const { return due_.has_value(); }
-  // A busy machine wakes the loop this late now and then; a rhythm of waits and sounds keeps its
-  // beat through it (the sound output's rhythm lead and `kRhythmRunAhead` cover it).
+  // A busy machine wakes the loop this late now and then; the sound output's rhythm lead covers
+  // it, so that a rhythm of waits and sounds keeps its beat through it.
   static constexpr Micros kMostBehind = 60000;
 
   // How many waits (`pause`, `runUntil`) run inside one another now.
@@ -152,25 +126,12 @@ class EventLoop {
   class DueScope;
   class Nested;
   Micros dueNow() const;
-  // A wait to `seconds` after the running work was due, which ends `ahead` before that.
-  void waitAhead(double seconds, Micros ahead);
-  // Passes until `deadline`, holding back the timed tasks due after `holdAfter` (those of a
-  // rhythm that runs ahead, due after the end of the wait these passes serve).
-  void runUntil(Micros deadline, Micros holdAfter);
-  void passHolding(Micros holdAfter);
-  // The earliest timed task due at or before `holdAfter`, or now for a queued event.
-  Micros nextDue(Micros holdAfter) const;
-  // A timed task that runs at `when` on the schedule of `due`.
-  TimerId scheduleFor(Micros when, Micros due, Task task);
   void noteLateStart(const char* what, Micros late) const;
   void runQueued();
-
-  static constexpr Micros kHoldNothing = std::numeric_limits<Micros>::max();
 
   struct Timed {
     TimerId id;
     Task task;
-    Micros due;  // the moment of the schedule it runs on: its time, or later for a rhythm's
   };
   struct Queued {
     Micros due;

@@ -471,14 +471,6 @@ void pause(double seconds) {
   Runtime::current().loop().pause(seconds);
 }
 
-void pauseInRhythm(double seconds) {
-  Runtime::current().loop().pauseInRhythm(seconds);
-}
-
-void pauseUntilDue() {
-  Runtime::current().loop().pauseUntilDue();
-}
-
 int MsgBox(TextView text, int flags, TextView title) {
   return Runtime::current().messageBox(text, flags, title);
 }

@@ -219,10 +219,6 @@ bool isOpen() {
 // Waits the given seconds while the loop keeps delivering events: handlers, clicks, keys and
 // timer ticks run nested inside the wait. Measured on the monotonic clock; never spins.
 void pause(double seconds);
-// The same for a wait between the sounds of a rhythm (EventLoop::pauseInRhythm).
-void pauseInRhythm(double seconds);
-// Waits until the running work is no longer ahead of its schedule (EventLoop::pauseUntilDue).
-void pauseUntilDue();
 int MsgBox(TextView text, int flags = 0, TextView title = {});
 void SendKeys(TextView sequence);
 [[noreturn]] void endProgram();

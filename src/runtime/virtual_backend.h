@@ -19,10 +19,6 @@ class VirtualBackend : public LoopBackend {
   void waitUntil(Micros until) override;
   void passWanted(Micros) override {}
   void holdOutside(bool held) override { held_ = held; }
-  // Says what the real clock says, that it may wake late, so that a test sees rhythms run ahead
-  // of their schedule as the running program does; the clock itself still never wakes late.
-  bool wakesLate() const override { return wakesLate_; }
-  void setWakesLate(bool wakesLate) { wakesLate_ = wakesLate; }
 
   // Outside input that arrives at `when`; inputs of the same moment come in the order given.
   void arrive(Micros when, Task input);
@@ -40,7 +36,6 @@ class VirtualBackend : public LoopBackend {
 
   std::multimap<Micros, Task> arriving_;
   bool held_ = false;
-  bool wakesLate_ = false;
   Micros now_ = 0;
   Micros wallOffset_ = toMicros(12 * 3600.0);  // noon, far from midnight unless a test asks
   long long firstDay_ = 0;                     // days since 1 January 2000 of the first day

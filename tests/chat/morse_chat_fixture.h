@@ -2,6 +2,7 @@
 // The Morse chat of a started program on the virtual clock, shown, with its boxes at the design
 // values, a scripted chat server and a log that starts empty.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ struct MorseChatFixture : LaunchFixture {
     for (const auto& entry : rt.log().of("sound"))
       if (entry.time >= from - 1e-9)
         cues.push_back({toUtf8(entry.detail), std::lround((entry.time - from) * 1000)});
+    // In the order they are heard: a cue of the program's schedule is heard a little after the
+    // work that asked for it, a key's answer at once.
+    std::stable_sort(cues.begin(), cues.end(),
+                     [](const Cue& a, const Cue& b) { return a.ms < b.ms; });
     return cues;
   }
   std::vector<std::string> cueNames() {

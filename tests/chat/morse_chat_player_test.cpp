@@ -17,6 +17,12 @@ struct MorseChatPlayerTest : testing::MorseChatFixture {
     rt.run([&] { chat().Check2.setValue(0); });
     rt.log().clear();
   }
+  // How many cues were heard from `from` until now.
+  size_t heardSince(double from) {
+    size_t heard = 0;
+    for (const testing::Cue& cue : cuesSince(from)) heard += from + cue.ms / 1000.0 <= now() + 1e-9;
+    return heard;
+  }
   double play(const Text& message) {
     const double from = now();
     rt.run([&] { chat().Text2.setText(message); });
@@ -32,6 +38,10 @@ struct PlayCase {
   double endsAt;  // when the walk selects its last item
 };
 
+void PrintTo(const PlayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class PlayerTable : public MorseChatPlayerTest, public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(PlayerTable, EachTokenSoundsAtItsMoment) {
@@ -46,17 +56,20 @@ TEST_P(PlayerTable, EachTokenSoundsAtItsMoment) {
   EXPECT_EQ(cuesSince(from), c.cues);
 }
 
-// Where the pause timers run ahead of their schedule, as on the running program's clock, every
-// cue is still handed over for its own moment.
-class PlayerTableRunningAhead : public PlayerTable {
+// Where the sound output hears the program's schedule a little later, as the running program's
+// does, every cue keeps its place in the rhythm, all of them that much later.
+class PlayerTableHeardLater : public PlayerTable {
  public:
-  PlayerTableRunningAhead() { backend.setWakesLate(true); }
+  static constexpr long kLeadMs = 75;
+  PlayerTableHeardLater() { fakes.sound.setScheduleLead(std::chrono::milliseconds(kLeadMs)); }
 };
 
-TEST_P(PlayerTableRunningAhead, EachTokenSoundsAtItsMoment) {
+TEST_P(PlayerTableHeardLater, EachTokenSoundsAtItsMoment) {
   const double from = play(GetParam().message);
   rt.advance(GetParam().endsAt + 10);
-  EXPECT_EQ(cuesSince(from), GetParam().cues);
+  Cues later = GetParam().cues;
+  for (auto& cue : later) cue.ms += kLeadMs;
+  EXPECT_EQ(cuesSince(from), later);
 }
 
 const PlayCase kPlayCases[] = {
@@ -74,7 +87,7 @@ const PlayCase kPlayCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Messages, PlayerTable, ::testing::ValuesIn(kPlayCases),
                          [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(Messages, PlayerTableRunningAhead, ::testing::ValuesIn(kPlayCases),
+INSTANTIATE_TEST_SUITE_P(Messages, PlayerTableHeardLater, ::testing::ValuesIn(kPlayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MorseChatPlayerTest, TheNickIsAnnouncedAfterItsSigns) {
@@ -128,6 +141,44 @@ TEST_F(MorseChatPlayerTest, ThePlayedSignFlashesBeforeItsSound) {
   EXPECT_EQ(chat().Text17.text(), u"Punkt");
   EXPECT_FALSE(chat().Picture2.visible());
   EXPECT_EQ(cuesSince(from), (Cues{{"punkt-mm", 300}}));
+}
+
+// What shows of a sign comes on the moments of its sound: where the output hears the schedule
+// 75 ms later, as the running program's does, the sign word and the flash appear 0.1 s before the
+// tone, the flash ends as the tone begins, and the cell fills with it.
+TEST_F(MorseChatPlayerTest, WhatShowsOfASignComesWithItsSound) {
+  fakes.sound.setScheduleLead(std::chrono::milliseconds(75));
+  struct Seen {
+    long ms;
+    Text word;
+    bool flashing;
+    bool filled;
+    size_t cues;
+    bool operator==(const Seen&) const = default;
+  };
+  // The flash begins at 275 ms (the 0.2 s start, then the lead), the tone at 375 ms.
+  const std::vector<Seen> expected = {{274, u"", false, false, 0},
+                                      {276, u"Punkt", true, false, 0},
+                                      {374, u"Punkt", true, false, 0},
+                                      {376, u"Punkt", false, true, 1}};
+  const double from = now();
+  std::vector<Seen> seen;
+  for (const Seen& sample : expected)
+    at(from + sample.ms / 1000.0, [&, ms = sample.ms] {
+      seen.push_back({ms, chat().Text17.text(), chat().Picture2.visible(),
+                      chat().Picture5[1].picture() == chat().Picture4.picture(), heardSince(from)});
+    });
+  play(u".");
+  rt.advance(1.0);
+  ASSERT_EQ(seen.size(), expected.size());
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(expected[i].ms);
+    EXPECT_EQ(seen[i].word, expected[i].word);
+    EXPECT_EQ(seen[i].flashing, expected[i].flashing);
+    EXPECT_EQ(seen[i].filled, expected[i].filled);
+    EXPECT_EQ(seen[i].cues, expected[i].cues);
+  }
+  EXPECT_EQ(cuesSince(from), (Cues{{"punkt-mm", 375}}));
 }
 
 TEST_F(MorseChatPlayerTest, ASignBeyondTheLimitIsRefusedWithOneBox) {
@@ -227,24 +278,18 @@ TEST_F(MorseChatPlayerTest, TheSecondSignComesAfterTheOtherPauseRestarted) {
   };
   Button* buttons[] = {&chat().Command20, &chat().Command17, &chat().Command18, &chat().Command19,
                        &chat().Command21};
-  // The same where the pause timers run ahead of their schedule, as on the running program's
-  // clock: the ticks keep the order of when they are due.
-  for (const bool ahead : {false, true}) {
-    SCOPED_TRACE(ahead ? "running ahead" : "on time");
-    backend.setWakesLate(ahead);
-    for (const Case c : {Case{0, 800 + 100 + 2400}, Case{1, 500 + 100 + 1500},
-                         Case{2, 200 + 100 + 600}, Case{3, 100 + 100 + 300}, Case{4, 150 + 50}}) {
-      rt.run([&] {
-        buttons[c.level]->press();
-        chat().Text2.setText(u"");
-      });
-      rt.advance(8);
-      const double from = play(u"..");
-      rt.advance(12);
-      const Cues cues = cuesSince(from);
-      ASSERT_EQ(cues.size(), 2u) << "level " << c.level;
-      EXPECT_EQ(cues[1].ms - cues[0].ms, c.gap) << "level " << c.level;
-    }
+  for (const Case c : {Case{0, 800 + 100 + 2400}, Case{1, 500 + 100 + 1500},
+                       Case{2, 200 + 100 + 600}, Case{3, 100 + 100 + 300}, Case{4, 150 + 50}}) {
+    rt.run([&] {
+      buttons[c.level]->press();
+      chat().Text2.setText(u"");
+    });
+    rt.advance(8);
+    const double from = play(u"..");
+    rt.advance(12);
+    const Cues cues = cuesSince(from);
+    ASSERT_EQ(cues.size(), 2u) << "level " << c.level;
+    EXPECT_EQ(cues[1].ms - cues[0].ms, c.gap) << "level " << c.level;
   }
 }
 

@@ -158,6 +158,50 @@ TEST_F(KeyEchoTest, KeysAtMachineSpeedLandAtOnceAndEachSoundsItsEcho) {
   EXPECT_EQ(shown(), u" E .");
 }
 
+// Typed faster than an echo's first wait, each key is echoed inside the one before, however much
+// later the output hears the echoes' schedule: "ha" at 30 ms a key sounds A's ".-" and then H's
+// "....", each sign whole; the display shows each key as its first sign is heard.
+TEST_F(KeyEchoTest, KeysTypedFastNestTheirEchoesAsWaitsNest) {
+  soundEcho();
+  hearScheduleLater();
+  const double t0 = now();
+  userInputAt(t0, [this] { userTypes(u'h'); });
+  userInputAt(t0 + 0.03, [this] { userTypes(u'a'); });
+  // A: its wait ends at 180 ms, ".-" and its waits to 1020 ms; then H from there.
+  const std::vector<std::pair<long, std::string>> display = {
+      {254, "abc .- -... -.-. "}, {256, " A .-"}, {1094, " A .-"}, {1096, " H ...."}};
+  std::vector<long> moments;
+  for (const auto& [ms, text] : display) moments.push_back(ms);
+  EXPECT_EQ(sample(t0, moments, [this] { return toUtf8(shown()); }), display);
+  rt.advance(3.0);
+  EXPECT_EQ(cuesSince(t0), (Cues{{"punkt", 255},
+                                 {"strich", 405},
+                                 {"punkt", 1095},
+                                 {"punkt", 1245},
+                                 {"punkt", 1395},
+                                 {"punkt", 1545}}));
+}
+
+TEST_F(KeyEchoTest, FiveKeysTypedFastEchoLastKeyFirst) {
+  soundEcho();
+  hearScheduleLater();
+  const double t0 = now();
+  const Text word = u"paris";
+  for (size_t i = 0; i < word.size(); ++i)
+    userInputAt(t0 + 0.03 * static_cast<double>(i), [this, c = word[i]] { userTypes(c); });
+  rt.advance(8.0);
+  std::string signs;
+  const Cues cues = cuesSince(t0);
+  for (size_t i = 0; i < cues.size(); ++i) {
+    signs += cues[i].name == "punkt" ? "." : "-";
+    if (i + 1 < cues.size())
+      EXPECT_GE(cues[i + 1].ms - cues[i].ms, cues[i].name == "punkt" ? 150 : 300)
+          << "sign " << i << " is cut";
+  }
+  // Each key nests in the wait of the one before: the last typed sounds first.
+  EXPECT_EQ(signs, std::string("...") + ".." + ".-." + ".-" + ".--.");
+}
+
 TEST_F(KeyEchoTest, ClosingTheWindowDuringAnEchoLeavesItClosed) {
   soundEcho();
   type(u"b");

@@ -2,6 +2,7 @@
 // The Morse window of a whole program on the virtual clock, with its Morse page loaded, shown and
 // active, and a log that starts empty.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -53,9 +54,37 @@ struct PlaybackFixture : ProgramWorld {
     for (const auto& entry : rt.log().of("sound"))
       if (entry.time >= from)
         cues.push_back({toUtf8(entry.detail), std::lround((entry.time - from) * 1000)});
+    // In the order they are heard: a cue of the program's schedule is heard a little after the
+    // work that asked for it, a key's answer at once.
+    std::stable_sort(cues.begin(), cues.end(),
+                     [](const Cue& a, const Cue& b) { return a.ms < b.ms; });
     return cues;
   }
   std::vector<Text> tokens() { return player().List6.items(); }
+  // The lights of the indicator panel that are on: "." dot, "-" dash, "," letter gap, "w" word
+  // gap.
+  std::string lights() {
+    std::string on;
+    for (auto [name, light] : {std::pair{'.', &player().Label12},
+                               {'-', &player().Label16},
+                               {',', &player().Label17},
+                               {'w', &player().Label18}})
+      if (light->backColor() == kWhite) on += name;
+    return on;
+  }
+  // As the running program's sound output does, cues of the program's schedule are heard 75 ms
+  // after they were due.
+  static constexpr long kLeadMs = 75;
+  void hearScheduleLater() { fakes.sound.setScheduleLead(std::chrono::milliseconds(kLeadMs)); }
+  // Looks at `look` at each of these moments, in ms after `from`.
+  std::vector<std::pair<long, std::string>> sample(double from, const std::vector<long>& moments,
+                                                   std::function<std::string()> look) {
+    auto seen = std::make_shared<std::vector<std::pair<long, std::string>>>();
+    for (const long ms : moments)
+      at(from + ms / 1000.0, [seen, ms, look] { seen->push_back({ms, look()}); });
+    rt.advance(moments.empty() ? 0 : moments.back() / 1000.0 + 0.01);
+    return *seen;
+  }
 };
 
 class PlaybackTest : public ::testing::Test, public PlaybackFixture {};

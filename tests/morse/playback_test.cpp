@@ -122,6 +122,63 @@ TEST_F(PlaybackTest, StopLetsTheCurrentSignEndAndTheEndHandlingFollow) {
   EXPECT_EQ(player().Check12.value(), 1);
 }
 
+// Where the output hears the walk 75 ms after it was due, as the running program's does, a step
+// can have handed its sign over and not be heard yet when Stop comes. "EEEE": dots heard at 75,
+// 235, 395 and 555 ms, each with its letter gap 150 ms after it; the walk's logic is 75 ms ahead.
+TEST_F(PlaybackTest, StopLetsTheHeardSignOrGapFinishAndNothingFollows) {
+  hearScheduleLater();
+  struct Case {
+    const char* name;
+    long stopAt;  // ms after Start
+    Cues heard;
+    std::vector<std::pair<long, std::string>> lights;
+  };
+  const Case cases[] = {
+      {"in the first dot, heard",
+       100,
+       {{"punkt", 75}},
+       {{80, "."}, {224, "."}, {226, ""}, {240, ""}, {400, ""}}},
+      // The letter gap and the second dot were handed over at 150 and 160 ms, to be heard at 225
+      // and 235 ms: the dot heard finishes, and neither of them nor their lights come.
+      {"in the first dot, heard, the gap and the next dot handed over",
+       170,
+       {{"punkt", 75}},
+       {{200, "."}, {230, ""}, {240, ""}, {300, ""}, {400, ""}}},
+      {"in the letter gap, heard, the next dot handed over",
+       230,
+       {{"punkt", 75}},
+       {{200, "."}, {232, ","}, {236, ""}, {300, ""}, {400, ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt.advance(5.0);
+    rt.log().clear();
+    typeText(u"EEEE");
+    const double t0 = start();
+    at(t0 + c.stopAt / 1000.0, [&] { player().Command18.press(); });
+    std::vector<long> moments;
+    for (const auto& [ms, on] : c.lights) moments.push_back(ms);
+    EXPECT_EQ(sample(t0, moments, [this] { return lights(); }), c.lights);
+    rt.advance(3.0);
+    EXPECT_EQ(cuesSince(t0), c.heard);
+  }
+}
+
+// A new walk over a running one takes back what the old one handed over and is not heard yet;
+// the new walk's rhythm is its own from its first sign.
+TEST_F(PlaybackTest, StartOverARunningWalkTakesBackWhatIsNotHeardYet) {
+  hearScheduleLater();
+  typeText(u"EEEE");
+  const double t0 = start();
+  at(t0 + 0.17, [&] { player().Command19.press(); });  // the second dot, heard at 235, handed over
+  rt.advance(3.0);
+  EXPECT_EQ(cuesSince(t0), (Cues{{"punkt", 75},
+                                 {"punkt", 170 + 75},
+                                 {"punkt", 170 + 235},
+                                 {"punkt", 170 + 395},
+                                 {"punkt", 170 + 555}}));
+}
+
 TEST_F(PlaybackTest, ClosingMidWalkLeavesNoWindowBehind) {
   typeText(u"SOS");
   const double t0 = start();

@@ -32,6 +32,10 @@ struct SosCase {
   long lastStepEnds;  // ms: the word gap's end
 };
 
+void PrintTo(const SosCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 Cues sos(const char* dot, const char* dash, std::vector<long> ms) {
   Cues cues;
   for (size_t i = 0; i < ms.size(); ++i) cues.push_back({i / 3 == 1 ? dash : dot, ms[i]});
@@ -88,25 +92,41 @@ TEST_P(SosInEveryStyle, PlaysOnTheStylesScheduleAndEndsThreeSecondsLater) {
 INSTANTIATE_TEST_SUITE_P(Styles, SosInEveryStyle, ::testing::ValuesIn(kSosCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// Where the output hears the schedule 75 ms after it was due, as the running program's does,
+// every light shows with its sign: 20 ms into each sign heard, its own light alone is on.
+TEST_P(SosInEveryStyle, EachLightShowsWithItsSignHeard) {
+  const SosCase& c = GetParam();
+  choose(c.style);
+  hearScheduleLater();
+  rt.log().clear();
+  std::vector<long> moments;
+  std::vector<std::pair<long, std::string>> expected;
+  for (const Cue& cue : c.cues) {
+    moments.push_back(cue.ms + kLeadMs + 20);
+    const char light = cue.name == "pipOk"                          ? ','
+                       : cue.name.find("unkt") != std::string::npos ? '.'
+                                                                    : '-';
+    expected.push_back({moments.back(), std::string(1, light)});
+  }
+  const double t0 = now();
+  typeText(u"SOS");
+  rt.run([&] { player().Command19.press(); });
+  EXPECT_EQ(sample(t0, moments, [this] { return lights(); }), expected);
+  Cues heard = c.cues;
+  for (Cue& cue : heard) cue.ms += kLeadMs;
+  EXPECT_EQ(cuesSince(t0), heard);
+}
+
 TEST_F(SoundStylesTest, EachLightShowsWhileItsTokenPlays) {
   choose(7);
   const double t0 = playSos();
-  auto lights = [&] {
-    std::string on;
-    for (auto [name, light] : {std::pair{'.', &player().Label12},
-                               {'-', &player().Label16},
-                               {',', &player().Label17},
-                               {'w', &player().Label18}})
-      if (light->backColor() == kWhite) on += name;
-    return on;
-  };
   // (time in ms after Start, the lights on then), looked at while the steps wait
   const std::pair<long, std::string> samples[] = {{75, "."},   {455, ","},  {600, "-"},
                                                   {1665, ","}, {2150, "w"}, {2300, ""}};
   std::vector<std::pair<long, std::string>> seen;
   for (const auto& sample : samples) {
     const long ms = sample.first;
-    at(t0 + ms / 1000.0, [&, ms] { seen.push_back({ms, lights()}); });
+    at(t0 + ms / 1000.0, [&, ms] { seen.push_back({ms, this->lights()}); });
   }
   rt.advance(3.0);
   EXPECT_EQ(seen,

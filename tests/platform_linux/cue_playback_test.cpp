@@ -108,19 +108,17 @@ TEST_F(CuePlayback, FileThatChangesOnDiskIsReadAgain) {
 }
 
 // The cue lands on the frame of the moment it was asked for, whenever the output pulls; a cue
-// that fell due a little earlier (the loop woke up late) lands on the frame of that moment, and
-// one handed over before it is due (its rhythm runs ahead) on the frame of its moment to come.
+// that fell due a little earlier (the loop woke up late) lands on the frame of that moment.
 TEST_F(CuePlayback, CueIsPlacedAtTheMomentItWasDue) {
   writeWav(folder_ / "cue.wav", kMixRate, 1, steady(100, 0.5f));
-  for (const auto ago : {std::chrono::microseconds(0), std::chrono::microseconds(4000),
-                         std::chrono::microseconds(-30000)}) {
+  for (const auto ago : {std::chrono::microseconds(0), std::chrono::microseconds(4000)}) {
     SCOPED_TRACE(ago.count());
     auto mixer = std::make_shared<Mixer>();
     MixerSoundService sound(mixer);
     const auto clock = AudioClock::now() - std::chrono::milliseconds(50);  // frame 2205 is now
     mixer->startClock(clock);
     const auto before = AudioClock::now();
-    sound.playCueDueAgo(folder_ / "cue.wav", ago);
+    sound.playCueDueAgo(folder_ / "cue.wav", ago, 0);
     const auto after = AudioClock::now();
     const auto frameAt = [&](AudioClock::time_point t) {
       return static_cast<size_t>(std::chrono::duration<double>(t - clock).count() * kMixRate);

@@ -170,10 +170,10 @@ TEST_F(MixerPacerTest, ALateFirstStepMovesItsRhythmAndANewRhythmStartsAfresh) {
   EXPECT_EQ(soundAt(), 88420u) << "at 2005 ms, 55 ms after it was due";
 }
 
-// A walk begins with the answer to a key, and its work runs ahead, so its next step is handed
-// over at once. When the output takes both up only after the step was due, the answer sounds as
-// soon as it can and the step keeps the distance of their requests and leads to it; how late the
-// step came does not stretch that distance a second time.
+// A key's answer and, soon after, a step of the program's schedule. When the output takes both up
+// only after the step was due, the answer sounds as soon as it can and the step keeps the distance
+// of their requests and leads to it; how late the step came does not stretch that distance a
+// second time.
 TEST_F(MixerPacerTest, AStepKeepsItsDistanceToTheKeyThatBeganItsRhythmWhenBothComeLate) {
   const auto soundAt = [&] {  // the frame, counted from kT0, where the pulled frames sound
     return mixer_.framesAhead(kT0) - frames_.size() / 2 + firstSound(frames_);

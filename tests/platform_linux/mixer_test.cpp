@@ -278,6 +278,70 @@ TEST(MixerClock, LateCueNeverGoesInFrontOfOneThatBeganAfterIt) {
   expectFrames(out, 50, 100, 0, 0);
 }
 
+// A cue taken back before it is heard is never heard: the frames written with it are written
+// again without it, and the cue that played before it plays on. One heard already, or of another
+// group, stays.
+TEST(MixerClock, AWithdrawnCueIsWrittenOutAndTheOneBeforePlaysOn) {
+  struct Case {
+    const char* name;
+    CueGroup withdrawn;
+    std::chrono::milliseconds from;  // heard up to here
+    size_t back;                     // frames written again
+    float second;                    // what sounds from the second cue's frame on
+  };
+  const Case cases[] = {
+      {"not heard yet", 1, 5ms, 441, 0.5f},
+      {"of another group", 2, 5ms, 0, 0.25f},
+      {"heard already", 1, 11ms, 0, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mixer mixer;
+    mixer.startClock(kT0);
+    mixer.playCue(steadyClip(2000, 0.5f, 0.5f), kT0, true, 1);           // frame 0
+    mixer.playCue(steadyClip(2000, 0.25f, 0.25f), kT0 + 10ms, true, 1);  // frame 441
+    expectFrames(mixer.render(882), 441, 882, 0.25f, 0.25f);
+    mixer.withdraw(c.withdrawn, kT0 + c.from);
+    std::vector<float> out;
+    ASSERT_EQ(mixer.renderOver(out, 100, 882), c.back);
+    expectFrames(out, c.back, c.back + 100, c.second, c.second);
+    if (c.back > 0) expectFrames(out, 0, c.back, 0.5f, 0.5f);
+  }
+}
+
+// A cue withdrawn while it still waits for its frame is not heard, and the group's rhythm ends with
+// it: its next step is a new rhythm that keeps none of the old one's move.
+TEST(MixerClock, AWithdrawnRhythmEndsAndItsNextStepLandsOnItsOwnFrame) {
+  Mixer mixer;
+  mixer.startClock(kT0);
+  mixer.render(2000);
+  mixer.playCue(steadyClip(100, 0.5f, 0.5f), kT0 + 10ms, true, 1);  // frame 441: late, moves
+  mixer.playCue(steadyClip(100, 0.25f, 0.25f), kT0 + 60ms, true, 1);
+  expectFrames(mixer.render(100), 0, 100, 0.5f, 0.5f);  // the late step, at once
+  mixer.withdraw(1, kT0 + 50ms);  // the step that waits (moved to frame 4205) is taken back
+  mixer.playCue(steadyClip(100, 0.75f, 0.75f), kT0 + 150ms, true, 1);  // frame 6615
+  const auto out = mixer.render(6000);
+  EXPECT_EQ(onsets(out), std::vector<size_t>{6615 - 2100});
+  expectFrames(out, 6615 - 2100, 6615 - 2000, 0.75f, 0.75f);
+}
+
+// The gains change where a cue asked for at their moment would begin: frames written already from
+// there are written again with them; what was heard keeps the gains it had.
+TEST(MixerClock, GainsChangeOnTheFrameTheirMomentCallsFor) {
+  Mixer mixer;
+  mixer.setLeads(0ms, 75ms);
+  mixer.startClock(kT0);
+  mixer.playCue(steadyClip(20000, 0.5f, 0.5f), kT0 - 75ms, true);  // frame 0
+  mixer.render(4410);
+  mixer.setGains(0.0, 1.0, kT0 + 10ms, true);  // heard at 85 ms: frame 3748
+  std::vector<float> out;
+  ASSERT_EQ(mixer.renderOver(out, 100, 4410), 4410u - 3748);
+  expectFrames(out, 0, 4410 - 3748 + 100, 0.0f, 0.5f);
+  mixer.setGains(1.0, 0.0, kT0, true);  // frame 3307, heard already: from the first unheard
+  ASSERT_EQ(mixer.renderOver(out, 100, 100), 100u);
+  expectFrames(out, 0, 200, 0.5f, 0.0f);
+}
+
 TEST(MixerClock, ACueAskedForInSilenceIsPlacedOnTheClockThatStartsAfterIt) {
   Mixer mixer;
   mixer.playCue(steadyClip(10, 0.5f, 0.5f), kT0 + 2ms);

@@ -278,8 +278,7 @@ TEST_F(LoopTest, TheRunningProgramKeepsNoLogOfQuietFailures) {
 // A clock on which every wake-up comes `late` after its time, as on a busy machine.
 class LateBackend : public LoopBackend {
  public:
-  explicit LateBackend(Micros late, bool wakesLate = false) : late_(late), wakesLate_(wakesLate) {}
-  bool wakesLate() const override { return wakesLate_; }
+  explicit LateBackend(Micros late) : late_(late) {}
   Micros now() const override { return now_; }
   double secondsSinceMidnight() const override { return 0; }
   WallTime wallTime() const override { return {}; }
@@ -292,7 +291,6 @@ class LateBackend : public LoopBackend {
  private:
   Micros now_ = 0;
   Micros late_;
-  bool wakesLate_;
 };
 
 // A walk of steps, each waiting 100 ms and queueing the next, keeps its rhythm however late each
@@ -321,166 +319,6 @@ TEST(LateLoopTest, AWalkOfWaitsCountsFromWhenEachWaitWasDue) {
     loop.post(step);
     loop.runUntil(toMicros(1.0));
     EXPECT_EQ(starts, c.starts) << "late " << c.late;
-  }
-}
-
-// A rhythm's steps (each starts a sound, waits in the rhythm and queues the next, with a pause(0)
-// on the way as the Morse walk has) are due exactly on their schedule while the wake-ups come
-// later than the loop catches up, up to the run-ahead and the loop's reach together: the work
-// after each wait runs ahead, so the sound it starts is handed over before it is due.
-TEST(LateLoopTest, ARhythmKeepsItsScheduleThroughWakeUpsAsLateAsItRunsAhead) {
-  constexpr Micros ahead = EventLoop::kRhythmRunAhead;
-  struct Case {
-    const char* name;
-    bool wakesLate;
-    Micros late;
-    std::vector<Micros> due;  // ms, when each step's sound was due
-  };
-  const Case cases[] = {
-      {"punctual clock", false, 0, {0, 300, 600, 900}},
-      {"late by 3 ms", true, 3000, {0, 300, 600, 900}},
-      {"late by the run-ahead", true, ahead, {0, 300, 600, 900}},
-      {"late by the run-ahead and the loop's reach",
-       true,
-       ahead + EventLoop::kMostBehind,
-       {0, 300, 600, 900}},
-      // 20 ms more than both: each step moves by that much
-      {"later still", true, ahead + EventLoop::kMostBehind + 20000, {0, 320, 640, 960}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    LateBackend clock(c.late, c.wakesLate);
-    EventLoop loop(clock);
-    std::vector<Micros> due;
-    std::function<void()> step = [&] {
-      loop.pause(0);
-      due.push_back((loop.now() - loop.behind()) / 1000);
-      EXPECT_LE(loop.behind(), EventLoop::kMostBehind);
-      loop.pauseInRhythm(0.3);
-      if (due.size() < 4) loop.post(step);
-    };
-    loop.post(step);
-    loop.runUntil(toMicros(2.0));
-    EXPECT_EQ(due, c.due);
-  }
-}
-
-// Work that runs ahead stays as far ahead through its ordinary waits, and what it queues is due
-// when it was, until it waits for its moment; a rhythm's timed task runs as far ahead. On a
-// punctual clock both are the ordinary wait and timed task.
-TEST(LateLoopTest, WorkRunningAheadStaysAheadThroughItsWaitsAndWhatItQueues) {
-  LateBackend clock(0, true);
-  EventLoop loop(clock);
-  Micros queuedBehind = 1, afterPause = 0, behindAfterPause = 0;
-  loop.post([&] {
-    loop.pauseInRhythm(0.2);  // ends at 70 ms, due at 200 ms
-    loop.post([&] { queuedBehind = loop.behind(); });
-    loop.pause(0.05);
-    afterPause = loop.now();
-    behindAfterPause = loop.behind();
-  });
-  loop.runUntil(toMicros(1.0));
-  EXPECT_EQ(queuedBehind, -EventLoop::kRhythmRunAhead);
-  EXPECT_EQ(afterPause, toMicros(0.25) - EventLoop::kRhythmRunAhead);
-  EXPECT_EQ(behindAfterPause, -EventLoop::kRhythmRunAhead);
-  loop.post([&] {
-    loop.pauseInRhythm(0.2);
-    loop.pauseUntilDue();
-    afterPause = loop.now();
-    behindAfterPause = loop.behind();
-  });
-  const Micros from = loop.now();
-  loop.runUntil(from + toMicros(1.0));
-  EXPECT_EQ(afterPause, from + toMicros(0.2)) << "waits away the run-ahead";
-  EXPECT_EQ(behindAfterPause, 0);
-
-  Micros ran = 0, ranBehind = 1;
-  loop.scheduleInRhythm(loop.now() + toMicros(0.2), [&] {
-    ran = loop.now();
-    ranBehind = loop.behind();
-  });
-  const Micros scheduledAt = loop.now();
-  loop.runUntil(scheduledAt + toMicros(1.0));
-  EXPECT_EQ(ran, scheduledAt + toMicros(0.2) - EventLoop::kRhythmRunAhead);
-  EXPECT_EQ(ranBehind, -EventLoop::kRhythmRunAhead) << "a rhythm's timed task runs ahead too";
-
-  LateBackend punctual(0, false);
-  EventLoop plain(punctual);
-  plain.post([&] {
-    plain.pauseInRhythm(0.2);
-    afterPause = plain.now();
-  });
-  plain.scheduleInRhythm(toMicros(0.5), [&] { ran = plain.now(); });
-  plain.runUntil(toMicros(1.0));
-  EXPECT_EQ(afterPause, toMicros(0.2));
-  EXPECT_EQ(ran, toMicros(0.5));
-}
-
-// A walk on one-shot timers (the Morse chat's player: each tick starts the next) is due on its
-// schedule while every wake-up comes as late as the run-ahead and the loop's reach together, when
-// its timer keeps a rhythm; on an ordinary timer each such wake-up moves the rest of the walk.
-TEST(LateLoopTest, ATimerInARhythmKeepsItsWalkThroughWakeUpsAsLateAsItRunsAhead) {
-  struct Case {
-    const char* name;
-    bool inRhythm;
-    std::vector<Micros> due;  // ms, when each tick was due
-  };
-  const Case cases[] = {
-      {"in a rhythm", true, {100, 200, 300, 400}},
-      {"ordinary", false, {255, 510, 765, 1020}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    LateBackend clock(EventLoop::kRhythmRunAhead + EventLoop::kMostBehind, true);
-    Runtime runtime(clock);
-    auto& w = runtime.form<Clocked>();
-    std::vector<Micros> due;
-    EventLoop& loop = runtime.loop();
-    w.Timer1.Tick = [&] {
-      due.push_back((loop.now() - loop.behind()) / 1000);
-      w.Timer1.setEnabled(false);
-      if (due.size() < 4) w.Timer1.setEnabled(true);
-    };
-    if (c.inRhythm) w.Timer1.keepRhythm();
-    w.Timer1.setInterval(100);
-    runtime.run([&] { w.Timer1.setEnabled(true); });
-    runtime.advance(2.0);
-    EXPECT_EQ(due, c.due);
-  }
-}
-
-// Work that runs ahead keeps the order of when it is due: a rhythm's timed task due after the end
-// of a wait in progress runs once that wait is over, not inside it, though it could run ahead
-// long before; one due before the wait's end runs inside it, as on time.
-TEST(LateLoopTest, ARhythmsTaskRunsAheadButNotBeforeTheWaitThatEndsFirst) {
-  struct Case {
-    const char* name;
-    double tickDue;  // s after the wait began; the wait lasts 0.1 s
-    std::vector<std::string> order;
-  };
-  const Case cases[] = {
-      {"due after the wait", 0.15, {"wait ended", "tick"}},
-      {"due within the wait", 0.05, {"tick", "wait ended"}},
-      // as on time, where the wait's last pass runs what is due at its end
-      {"due at the wait's end", 0.1, {"tick", "wait ended"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    LateBackend clock(0, true);
-    EventLoop loop(clock);
-    std::vector<std::string> order;
-    Micros tickBehind = 0;
-    loop.post([&] {
-      loop.scheduleInRhythm(loop.now() + toMicros(c.tickDue), [&] {
-        order.push_back("tick");
-        tickBehind = loop.behind();
-      });
-      loop.pause(0.1);
-      order.push_back("wait ended");
-    });
-    loop.runUntil(toMicros(2.0));
-    EXPECT_EQ(order, c.order);
-    EXPECT_LT(tickBehind, 0) << "it still ran ahead of when it was due";
   }
 }
 

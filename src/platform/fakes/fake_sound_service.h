@@ -2,6 +2,8 @@
 // Records each cue by its sound name and each change of the channel volumes, so a test can assert
 // which cue came when, without a sound device.
 
+#include <vector>
+
 #include "platform/sound.h"
 #include "runtime/event_log.h"
 
@@ -15,18 +17,35 @@ class FakeSoundService : public SoundService {
   // ".../Sounds/punkt.wav"), whether or not the file exists: the real service is silent then,
   // but the program's request is what the test checks.
   void playCue(const std::filesystem::path& wavFile) override;
-  // A cue handed over ahead of its moment is recorded at that moment; one that came late sounds
-  // now, as a key's does.
-  void playCueDueAgo(const std::filesystem::path& wavFile, std::chrono::microseconds ago) override;
+  // Recorded at the moment it is heard: `scheduleLead` after it was due, or now when it came later.
+  void playCueDueAgo(const std::filesystem::path& wavFile, std::chrono::microseconds ago,
+                     CueGroup group) override;
+  std::chrono::microseconds scheduleLead() const override { return lead_; }
+  // A cue of the group recorded for a moment still to come is taken back out of the log.
+  void withdrawCues(CueGroup group) override;
   // Channel "volume", detail "<left> <right>" with three decimals, only when a value changes:
   // the program reapplies the same volumes many times a second.
   void setChannelVolumes(double left, double right) override;
+  void setChannelVolumesDueAgo(double left, double right, std::chrono::microseconds ago) override;
+
+  // As the real output hears the program's own schedule a little late; 0 unless a test sets it.
+  void setScheduleLead(std::chrono::microseconds lead) { lead_ = lead; }
 
   double left() const { return left_; }
   double right() const { return right_; }
 
  private:
+  struct Heard {
+    double at;
+    CueGroup group;
+    Text name;
+  };
+  double heardAhead(std::chrono::microseconds ago) const;
+  void recordVolumes(double left, double right, double ahead);
+
   EventLog& log_;
+  std::chrono::microseconds lead_{};
+  std::vector<Heard> cues_;  // the cues of a group, for withdrawal
   double left_ = 1.0;
   double right_ = 1.0;
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/event_loop.h"
 #include "runtime/timing_debug.h"
 
 namespace qkv {
@@ -18,11 +19,12 @@ using namespace std::chrono_literals;
 // A key's beep is heard this long after the key: written over the buffer at once, it only has to
 // come before the server takes its frame (kTakenAhead) and this thread has woken for it.
 constexpr auto kKeyLead = 5ms;
-// A step of a rhythm (the Morse playback, the key echo) is heard as soon after it was due as a
-// key's beep after the key. Its work hands it over up to EventLoop::kRhythmRunAhead before that,
-// which covers a loop that wakes late by 155 ms; the first step of a rhythm, which nothing runs
-// ahead of, sounds as soon as it can, and the rest of its rhythm keeps its distance to it (Mixer).
-constexpr auto kRhythmLead = kKeyLead;
+// A cue of the program's own schedule (a step of the Morse playback, of the key echo, of the Morse
+// chat) is heard this long after it was due: the loop reaches back to when its work was due by up
+// to EventLoop::kMostBehind, so a wake-up that late still hands the cue over in time for its
+// frame, and the rhythm keeps its beat. The logic keeps its schedule; only the sound is handed
+// over ahead of when it is heard, and what the user sees of it follows the sound (SoundRhythm).
+constexpr auto kRhythmLead = std::chrono::microseconds(EventLoop::kMostBehind) + 15ms;
 // Written ahead of what is heard: a stall of this thread or of the server shorter than this, less
 // a tick, goes unheard. It moves no sound (see MixerPacer), so it can be generous: beside a busy
 // build, a virtual machine's processor can stand still for more than 150 ms, and whatever waits

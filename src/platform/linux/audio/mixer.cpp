@@ -21,30 +21,61 @@ constexpr int64_t kKeyAnswerNoted = kMixRate / 200;
 }  // namespace
 
 void Mixer::playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested,
-                    bool rhythm) {
-  enqueueCue(std::move(clip), requested, rhythm);
+                    bool rhythm, CueGroup group) {
+  enqueueCue(std::move(clip), requested, rhythm, group);
 }
 
 void Mixer::playCue(std::shared_ptr<const AudioClip> clip) {
-  enqueueCue(std::move(clip), std::nullopt, false);
+  enqueueCue(std::move(clip), std::nullopt, false, 0);
 }
 
 void Mixer::enqueueCue(std::shared_ptr<const AudioClip> clip,
-                       std::optional<AudioClock::time_point> requested, bool rhythm) {
+                       std::optional<AudioClock::time_point> requested, bool rhythm,
+                       CueGroup group) {
   std::shared_ptr<const std::function<void()>> wake;
   {
     std::lock_guard lock(mutex_);
     // Silence asked for while nothing sounds changes nothing, and must not start the output.
-    if (!clip && !cue_ && waiting_.empty()) return;
-    waiting_.push_back({std::move(clip), requested, rhythm, std::nullopt, 0, std::nullopt});
+    if (!clip && !cueSounding() && waiting_.empty()) return;
+    waiting_.push_back({std::move(clip), requested, rhythm, group, std::nullopt, 0, std::nullopt});
     wake = wake_;
   }
   if (wake) (*wake)();
 }
 
+void Mixer::withdraw(CueGroup group, AudioClock::time_point from) {
+  if (group == 0) return;
+  std::shared_ptr<const std::function<void()>> wake;
+  {
+    std::lock_guard lock(mutex_);
+    const int64_t cut = clockTime_ ? frameFor(from) : rendered_;
+    const auto unheard = [&](int64_t start) { return start >= cut; };
+    const size_t waited = waiting_.size();
+    std::erase_if(waiting_, [&](const WaitingCue& cue) {
+      return cue.group == group && (!cue.start || unheard(*cue.start));
+    });
+    std::optional<int64_t> first;
+    std::erase_if(timeline_, [&](const PlacedCue& cue) {
+      if (cue.group != group || !unheard(cue.start)) return false;
+      if (!first) first = cue.start;
+      return true;
+    });
+    if (first) rewriteFrom(*first);
+    lastRhythmStep_.reset();
+    if (first || waiting_.size() != waited) wake = wake_;
+  }
+  if (wake) (*wake)();
+}
+
+bool Mixer::cueSounding() const {
+  if (timeline_.empty() || !timeline_.back().clip) return false;
+  const PlacedCue& voice = timeline_.back();
+  return voice.start + static_cast<int64_t>(voice.clip->frames()) > rendered_;
+}
+
 bool Mixer::cuePlaying() const {
   std::lock_guard lock(mutex_);
-  return (cue_ && cuePosition_ < cue_->frames()) ||
+  return cueSounding() ||
          std::any_of(waiting_.begin(), waiting_.end(), [](const auto& c) { return c.clip; });
 }
 
@@ -82,10 +113,31 @@ size_t Mixer::speechFramesQueued() const {
   return speechQueued_;
 }
 
+// Changes from `frame` on replace whatever was to change there or later: the newest request wins.
+void Mixer::changeGainsFrom(int64_t frame, double left, double right) {
+  std::erase_if(gains_, [&](const GainChange& c) { return c.frame >= frame; });
+  gains_.push_back({frame, static_cast<float>(std::clamp(left, 0.0, 1.0)),
+                    static_cast<float>(std::clamp(right, 0.0, 1.0))});
+}
+
 void Mixer::setGains(double left, double right) {
   std::lock_guard lock(mutex_);
-  leftGain_ = static_cast<float>(std::clamp(left, 0.0, 1.0));
-  rightGain_ = static_cast<float>(std::clamp(right, 0.0, 1.0));
+  changeGainsFrom(rendered_, left, right);
+}
+
+void Mixer::setGains(double left, double right, AudioClock::time_point requested, bool rhythm) {
+  std::shared_ptr<const std::function<void()>> wake;
+  {
+    std::lock_guard lock(mutex_);
+    const int64_t frame =
+        clockTime_ ? frameFor(requested + (rhythm ? rhythmLead_ : keyLead_)) : rendered_;
+    changeGainsFrom(frame, left, right);
+    if (frame < rendered_) {
+      rewriteFrom(frame);
+      wake = wake_;
+    }
+  }
+  if (wake) (*wake)();
 }
 
 void Mixer::startClock(AudioClock::time_point heard) {
@@ -93,6 +145,7 @@ void Mixer::startClock(AudioClock::time_point heard) {
   clockTime_ = heard;
   clockFrame_ = rendered_;
   lastRhythmStep_.reset();
+  rewriteFrom_.reset();
   unplaceWaitingCues();
 }
 
@@ -100,6 +153,16 @@ void Mixer::setLeads(AudioClock::duration key, AudioClock::duration rhythm) {
   std::lock_guard lock(mutex_);
   keyLead_ = key;
   rhythmLead_ = rhythm;
+}
+
+AudioClock::duration Mixer::keyLead() const {
+  std::lock_guard lock(mutex_);
+  return keyLead_;
+}
+
+AudioClock::duration Mixer::rhythmLead() const {
+  std::lock_guard lock(mutex_);
+  return rhythmLead_;
 }
 
 void Mixer::unplaceWaitingCues() {
@@ -123,8 +186,7 @@ size_t Mixer::framesAhead(AudioClock::time_point t) const {
 
 bool Mixer::sounding() const {
   std::lock_guard lock(mutex_);
-  return (cue_ && cuePosition_ < cue_->frames()) || !waiting_.empty() ||
-         (!speechPaused_ && speechQueued_ > 0);
+  return cueSounding() || !waiting_.empty() || (!speechPaused_ && speechQueued_ > 0);
 }
 
 void Mixer::setWakeHandler(std::function<void()> wake) {
@@ -149,11 +211,13 @@ int64_t Mixer::frameFor(AudioClock::time_point t) const {
 // at the distance of their requests, so it never takes the earlier one's place before that was
 // heard.
 void Mixer::placeWaitingCues(int64_t earliest) {
+  const int64_t lastStart =
+      timeline_.empty() ? std::numeric_limits<int64_t>::min() : timeline_.back().start;
   const WaitingCue* previous = nullptr;
   for (auto& cue : waiting_) {
     if (!cue.start) {
       cue.target = targetOf(cue, earliest);
-      const int64_t first = *cue.target < cueStart_ ? rendered_ : std::max(earliest, cueStart_);
+      const int64_t first = *cue.target < lastStart ? rendered_ : std::max(earliest, lastStart);
       int64_t start = std::max(*cue.target, std::min(first, rendered_));
       // The distance of the requests themselves: a late first step of a rhythm moves the steps
       // after it, and a cue before it that did not move (the key that began the rhythm) already
@@ -197,27 +261,38 @@ void Mixer::noteLateCue(const WaitingCue& cue, int64_t earliest) const {
                         " ms for the cue before it to begin");
 }
 
-void Mixer::renderCue(std::span<float> out) {
-  const auto frames = static_cast<int64_t>(out.size() / kMixChannels);
-  int64_t frame = 0;
-  for (;;) {
-    int64_t until = frames;
-    const bool next = !waiting_.empty() && *waiting_.front().start - rendered_ < frames;
-    if (next) until = std::max(frame, *waiting_.front().start - rendered_);
-    if (cue_) {
-      const auto count =
-          std::min<int64_t>(until - frame, static_cast<int64_t>(cue_->frames() - cuePosition_));
-      std::copy_n(cue_->samples.begin() + static_cast<std::ptrdiff_t>(cuePosition_ * kMixChannels),
-                  count * kMixChannels, out.begin() + frame * kMixChannels);
-      cuePosition_ += static_cast<size_t>(count);
-      if (cuePosition_ >= cue_->frames()) cue_.reset();
+void Mixer::rewriteFrom(int64_t frame) {
+  if (frame >= rendered_) return;
+  rewriteFrom_ = rewriteFrom_ ? std::min(*rewriteFrom_, frame) : frame;
+}
+
+void Mixer::renderCues(std::span<float> out, int64_t from, int64_t end) {
+  // The placed cues that begin before `end` join the timeline; placing keeps their order.
+  while (!waiting_.empty() && waiting_.front().start && *waiting_.front().start < end) {
+    WaitingCue& cue = waiting_.front();
+    timeline_.push_back({*cue.start, std::move(cue.clip), cue.group});
+    waiting_.pop_front();
+  }
+  // The cue that plays at `from`: the last that began at or before it.
+  auto voice = std::upper_bound(timeline_.begin(), timeline_.end(), from,
+                                [](int64_t frame, const PlacedCue& c) { return frame < c.start; });
+  int64_t frame = from;
+  while (frame < end) {
+    const auto next = voice;
+    const int64_t until = next == timeline_.end() ? end : std::min(end, next->start);
+    if (voice != timeline_.begin()) {
+      const PlacedCue& cue = *std::prev(voice);
+      if (cue.clip) {
+        const int64_t position = frame - cue.start;
+        const int64_t count =
+            std::min(until - frame, static_cast<int64_t>(cue.clip->frames()) - position);
+        if (count > 0)
+          std::copy_n(cue.clip->samples.begin() + position * kMixChannels, count * kMixChannels,
+                      out.begin() + (frame - from) * kMixChannels);
+      }
     }
     frame = until;
-    if (!next) return;
-    cue_ = std::move(waiting_.front().clip);
-    cuePosition_ = 0;
-    cueStart_ = rendered_ + frame;
-    waiting_.pop_front();
+    if (next != timeline_.end()) voice = std::next(next);
   }
 }
 
@@ -249,56 +324,76 @@ void Mixer::renderSpeech(std::span<float> out) {
   for (; frame < frames; ++frame) keep(frame, 0.0f);
 }
 
-void Mixer::replaySpeech(std::span<float> out) {
+void Mixer::replaySpeech(std::span<float> out, int64_t from) {
   const size_t frames = out.size() / kMixChannels;
   for (size_t frame = 0; frame < frames; ++frame) {
     const float sample =
-        recentSpeech_[static_cast<size_t>(rendered_ + static_cast<int64_t>(frame)) % kMostUnheard];
+        recentSpeech_[static_cast<size_t>(from + static_cast<int64_t>(frame)) % kMostUnheard];
     out[frame * 2] += sample;
     out[frame * 2 + 1] += sample;
   }
 }
 
-void Mixer::applyGains(std::span<float> out) const {
-  for (size_t i = 0; i + 1 < out.size(); i += 2) {
-    out[i] = std::clamp(out[i] * leftGain_, -1.0f, 1.0f);
-    out[i + 1] = std::clamp(out[i + 1] * rightGain_, -1.0f, 1.0f);
+void Mixer::applyGains(std::span<float> out, int64_t from) const {
+  auto change =
+      std::upper_bound(gains_.begin(), gains_.end(), from,
+                       [](int64_t frame, const GainChange& c) { return frame < c.frame; });
+  --change;  // the first change holds from the start, so one always does
+  const size_t frames = out.size() / kMixChannels;
+  for (size_t i = 0; i < frames; ++i) {
+    const int64_t frame = from + static_cast<int64_t>(i);
+    while (std::next(change) != gains_.end() && std::next(change)->frame <= frame) ++change;
+    out[i * 2] = std::clamp(out[i * 2] * change->left, -1.0f, 1.0f);
+    out[i * 2 + 1] = std::clamp(out[i * 2 + 1] * change->right, -1.0f, 1.0f);
   }
+}
+
+void Mixer::renderSpan(std::span<float> out, int64_t from, size_t frames) {
+  const int64_t end = rendered_ + static_cast<int64_t>(frames);
+  const auto back = static_cast<size_t>(rendered_ - from);
+  std::fill(out.begin(), out.end(), 0.0f);
+  renderCues(out, from, end);
+  replaySpeech(out.first(back * kMixChannels), from);
+  renderSpeech(out.subspan(back * kMixChannels));
+  applyGains(out, from);
+  rendered_ = end;
+  forgetHeard();
+}
+
+// A frame further back than kMostUnheard is never written again: the cue that played there and
+// the gains in force there are all that is kept of it.
+void Mixer::forgetHeard() {
+  const int64_t oldest = rendered_ - static_cast<int64_t>(kMostUnheard);
+  while (timeline_.size() > 1 && timeline_[1].start <= oldest) timeline_.pop_front();
+  if (timeline_.size() == 1 && !cueSounding() && timeline_.front().start <= oldest) {
+    const PlacedCue& last = timeline_.front();
+    if (!last.clip || last.start + static_cast<int64_t>(last.clip->frames()) <= oldest)
+      timeline_.pop_front();
+  }
+  while (gains_.size() > 1 && gains_[1].frame <= oldest) gains_.pop_front();
 }
 
 void Mixer::render(std::span<float> out) {
-  std::fill(out.begin(), out.end(), 0.0f);
   std::lock_guard lock(mutex_);
   placeWaitingCues(rendered_);
-  renderCue(out);
-  renderSpeech(out);
-  applyGains(out);
-  rendered_ += static_cast<int64_t>(out.size() / kMixChannels);
+  // An output that never writes a frame twice cannot write one again either.
+  rewriteFrom_.reset();
+  renderSpan(out, rendered_, out.size() / kMixChannels);
 }
 
-// The frames mixed again hold the late cue from its frame on, in place of the cue that played
-// there, over the speech they held before.
 size_t Mixer::renderOver(std::vector<float>& out, size_t frames, size_t unheard) {
   std::lock_guard lock(mutex_);
   const int64_t reach = static_cast<int64_t>(std::min(unheard, kMostUnheard));
-  placeWaitingCues(std::max(rendered_ - reach, clockFrame_));
-  const auto back = static_cast<size_t>(
-      waiting_.empty() ? 0 : std::max<int64_t>(0, rendered_ - *waiting_.front().start));
+  const int64_t earliest = std::max(rendered_ - reach, clockFrame_);
+  placeWaitingCues(earliest);
+  for (const auto& cue : waiting_)
+    if (cue.start) rewriteFrom(*cue.start);
+  int64_t from = rendered_;
+  if (rewriteFrom_) from = std::min(rendered_, std::max(*rewriteFrom_, earliest));
+  rewriteFrom_.reset();
+  const auto back = static_cast<size_t>(rendered_ - from);
   out.assign((back + frames) * kMixChannels, 0.0f);
-  if (back > 0) {
-    const std::span<float> again(out.data(), back * kMixChannels);
-    rendered_ -= static_cast<int64_t>(back);
-    cue_.reset();
-    renderCue(again);
-    replaySpeech(again);
-    applyGains(again);
-    rendered_ += static_cast<int64_t>(back);
-  }
-  const std::span<float> fresh(out.data() + back * kMixChannels, frames * kMixChannels);
-  renderCue(fresh);
-  renderSpeech(fresh);
-  applyGains(fresh);
-  rendered_ += static_cast<int64_t>(frames);
+  renderSpan(out, from, frames);
   return back;
 }
 

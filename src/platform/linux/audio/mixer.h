@@ -6,10 +6,13 @@
 //
 // Timing: the frames render() writes are numbered from 0, and the stream clock (set by the output
 // with startClock) says at which moment each frame is heard. A cue asked for at moment t starts at
-// the frame the clock gives for t plus its lead (setLeads: a key's answer, or a step of a
-// rhythm), so a rhythm of requests comes out with the same rhythm, however the output cuts the
-// stream into blocks. The output writes ahead of what is heard, and writes a cue that comes for a
-// frame already written over it while that frame is not heard yet.
+// the frame the clock gives for t plus its lead (setLeads: a key's answer, or a step of the
+// program's own schedule), so a rhythm of requests comes out with the same rhythm, however the
+// output cuts the stream into blocks; a change of the gains takes effect the same way. The output
+// writes ahead of what is heard, and writes again what changed in frames that are written but not
+// heard yet: a cue that comes for such a frame, a change of the gains for one, and cues taken back
+// (withdraw) before they were heard. The cue voice is a timeline: each cue plays from its frame
+// until its end or the next cue's frame.
 
 #include <chrono>
 #include <cstddef>
@@ -30,18 +33,25 @@ namespace qkv {
 
 using AudioClock = std::chrono::steady_clock;
 
+// Cues that can be taken back together before they are heard (one Morse walk); 0 is none.
+using CueGroup = std::uint64_t;
+
 class Mixer {
  public:
   // Starts `clip` at the frame the stream clock gives for `requested` and its lead, or with the
   // next frame rendered when that frame is already out; null is a cue of silence. The new cue ends
   // the cue playing then, but never one that has not started: a cue still waiting for its frame
-  // keeps its place, and the new one follows it at their requests' distance. A cue of a rhythm
-  // (`rhythm`) only needs its distance to the others kept, not to sound at once: it takes the
-  // rhythm's lead, a key's answer the key's.
+  // keeps its place, and the new one follows it at their requests' distance. A cue of the
+  // program's schedule (`rhythm`) only needs its distance to the others kept, not to sound at
+  // once: it takes the rhythm's lead, a key's answer the key's. `group` lets it be withdrawn.
   void playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested,
-               bool rhythm = false);
+               bool rhythm = false, CueGroup group = 0);
   // The same for the very next frame rendered, whatever the clock.
   void playCue(std::shared_ptr<const AudioClip> clip);
+  // Takes back every cue of `group` that begins at or after the moment `from` (not yet heard
+  // then): those frames are written again without it, and the cue that played before it plays on
+  // as if it had never come. Its rhythm ends: the group's next step begins a new one.
+  void withdraw(CueGroup group, AudioClock::time_point from);
   bool cuePlaying() const;
 
   // Appends mono speech samples at the mixer's rate; they play after what is already queued.
@@ -53,8 +63,12 @@ class Mixer {
   // Speech frames queued and not yet played, paused or not.
   size_t speechFramesQueued() const;
 
-  // Clamped to 0..1; they scale the left and the right channel of everything.
+  // Clamped to 0..1; they scale the left and the right channel of everything from the next frame
+  // rendered on.
   void setGains(double left, double right);
+  // The same from the frame where a cue asked for at `requested` (of the program's schedule:
+  // `rhythm`) would start: frames written already from there are written again.
+  void setGains(double left, double right, AudioClock::time_point requested, bool rhythm);
 
   // The next frame rendered is heard at `heard`, and each later one 1/kMixRate after it. Cues
   // that wait for their frame are placed again on the new clock.
@@ -64,6 +78,8 @@ class Mixer {
   // it can, and the rhythm's later steps keep their distance to it: they all move by as much. A
   // step that comes `kRhythmBreak` or more after the one before begins a new rhythm.
   void setLeads(AudioClock::duration key, AudioClock::duration rhythm);
+  AudioClock::duration keyLead() const;
+  AudioClock::duration rhythmLead() const;
   static constexpr AudioClock::duration kRhythmBreak = std::chrono::seconds(2);
   // How many frames the clock has reached by `t` that render() has not written yet.
   size_t framesDue(AudioClock::time_point t) const;
@@ -80,10 +96,10 @@ class Mixer {
   void render(std::span<float> out);
   std::vector<float> render(size_t frames);
   // Renders `frames` new frames into `out` for an output that has written the last `unheard`
-  // frames before them but not played them yet (at most kMostUnheard count). A cue that came too
-  // late for its frame still starts on it when that frame is among them: `out` then begins there,
-  // with those frames mixed again, and the result says how many frames before the new ones it
-  // begins (0 when it holds just the new ones).
+  // frames before them but not played them yet (at most kMostUnheard count). Where some of those
+  // frames changed (a cue that came too late for its frame, a change of the gains, a cue taken
+  // back), `out` begins at the first of them, those frames mixed again, and the result says how
+  // many frames before the new ones it begins (0 when it holds just the new ones).
   size_t renderOver(std::vector<float>& out, size_t frames, size_t unheard);
   static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) * 3 / 10;
 
@@ -92,13 +108,25 @@ class Mixer {
     std::shared_ptr<const AudioClip> clip;
     std::optional<AudioClock::time_point> requested;  // none: the next frame rendered
     bool rhythm = false;
+    CueGroup group = 0;
     std::optional<int64_t> target;  // the frame its request calls for, moved with its rhythm
     int64_t moved = 0;              // how far its rhythm moved it
     std::optional<int64_t> start;   // where it starts, once placed
   };
+  // A cue on the voice's timeline: it plays from `start` until its end or the next one's start.
+  struct PlacedCue {
+    int64_t start;
+    std::shared_ptr<const AudioClip> clip;  // null: silence
+    CueGroup group;
+  };
+  struct GainChange {
+    int64_t frame;
+    float left;
+    float right;
+  };
 
   void enqueueCue(std::shared_ptr<const AudioClip> clip,
-                  std::optional<AudioClock::time_point> requested, bool rhythm);
+                  std::optional<AudioClock::time_point> requested, bool rhythm, CueGroup group);
   // Called with mutex_ held.
   int64_t frameFor(AudioClock::time_point t) const;
   // The frame a waiting cue's request calls for; a rhythm's step moves as its rhythm does.
@@ -106,18 +134,29 @@ class Mixer {
   void placeWaitingCues(int64_t earliest);
   void noteLateCue(const WaitingCue& cue, int64_t earliest) const;
   void unplaceWaitingCues();
-  void renderCue(std::span<float> out);
+  // Frames from `frame` on, written already, are to be written again.
+  void rewriteFrom(int64_t frame);
+  void changeGainsFrom(int64_t frame, double left, double right);
+  // Renders frames from `from` to rendered_ + `frames` into `out`: those before rendered_ mixed
+  // again, the rest new; rendered_ then counts the new ones.
+  void renderSpan(std::span<float> out, int64_t from, size_t frames);
+  // The cue voice from frame `from`: the timeline gains every placed cue that starts before
+  // `end` first.
+  void renderCues(std::span<float> out, int64_t from, int64_t end);
   void renderSpeech(std::span<float> out);
-  void replaySpeech(std::span<float> out);
-  void applyGains(std::span<float> out) const;
+  void replaySpeech(std::span<float> out, int64_t from);
+  void applyGains(std::span<float> out, int64_t from) const;
+  // Drops what no frame that can still be written again needs.
+  void forgetHeard();
+  bool cueSounding() const;
   void wake();
 
   mutable InheritingMutex mutex_;
-  std::shared_ptr<const AudioClip> cue_;
-  size_t cuePosition_ = 0;
-  // The frame the cue voice last started a cue on.
-  int64_t cueStart_ = std::numeric_limits<int64_t>::min();
+  // The timeline of cues that have begun, in the order of their frames, back to the one that
+  // played kMostUnheard frames before the last frame written.
+  std::deque<PlacedCue> timeline_;
   std::deque<WaitingCue> waiting_;
+  std::optional<int64_t> rewriteFrom_;
   int64_t rendered_ = 0;  // frames written by render() so far
   std::optional<AudioClock::time_point> clockTime_;
   AudioClock::duration keyLead_{};
@@ -133,8 +172,8 @@ class Mixer {
   // frames that are mixed again.
   std::vector<float> recentSpeech_ = std::vector<float>(kMostUnheard, 0.0f);
   bool speechPaused_ = false;
-  float leftGain_ = 1.0f;
-  float rightGain_ = 1.0f;
+  // The gains from each frame on, in the order of their frames; the first holds from the start.
+  std::deque<GainChange> gains_ = {{std::numeric_limits<int64_t>::min(), 1.0f, 1.0f}};
   std::shared_ptr<const std::function<void()>> wake_;
 };
 

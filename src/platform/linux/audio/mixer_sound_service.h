@@ -18,8 +18,12 @@ class MixerSoundService : public SoundService {
   // Every request ends the cue that plays, also one for a file that cannot be played: the
   // program's rhythm asks for silence then, not for the old cue to ring on.
   void playCue(const std::filesystem::path& wavFile) override;
-  void playCueDueAgo(const std::filesystem::path& wavFile, std::chrono::microseconds ago) override;
+  void playCueDueAgo(const std::filesystem::path& wavFile, std::chrono::microseconds ago,
+                     CueGroup group) override;
+  std::chrono::microseconds scheduleLead() const override;
+  void withdrawCues(CueGroup group) override;
   void setChannelVolumes(double left, double right) override;
+  void setChannelVolumesDueAgo(double left, double right, std::chrono::microseconds ago) override;
 
  private:
   std::shared_ptr<Mixer> mixer_;

@@ -38,9 +38,6 @@ class QtLoopBackend : public LoopBackend {
   void waitUntil(Micros until) override;
   void passWanted(Micros when) override;
   void holdOutside(bool held) override;
-  // A busy machine wakes any thread late now and then, by 100 ms and more where its processors
-  // are all taken.
-  bool wakesLate() const override { return true; }
 
   // Lets Qt's loops drive `loop`: `pass` runs one pass of it (the program wraps the pass so that
   // the end of the program is caught). Needs the QCoreApplication to exist.
