@@ -9,7 +9,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data libsndfile1-dev libpulse-dev
   libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool fonts-dejavu-core poppler-utils
+  xvfb xauth xdotool openbox fonts-dejavu-core poppler-utils
   fonts-liberation fonts-wine qt6-translations-l10n
   at-spi2-core dbus-x11 python3-pyatspi
 )
