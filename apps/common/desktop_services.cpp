@@ -27,6 +27,7 @@ DesktopServices::DesktopServices(Runtime& rt, const std::string& trayIcon,
   // Asked once per border style, before the first window: a window manager answers at once.
   view_.learnFrames(
       [](QWindow& window) { return requestFrameExtents(window, std::chrono::milliseconds(250)); });
+  view_.askPlacesWith(outerPlaceOnX);
 }
 
 // The view goes first, so that nothing drawn outlives the services it draws from.

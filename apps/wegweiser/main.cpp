@@ -51,9 +51,10 @@ int main(int argc, char** argv) {
   qkv::wegweiser::installPages(rt, pages);
 
   // Logout and shutdown say goodbye like Alt+F4, and never hold the session up.
+  auto sayGoodbye = [&rt] { qkv::runFromQtLoop(rt, [&rt] { qkv::wegweiser::sessionEnds(rt); }); };
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                   [&rt](QSessionManager&) { qkv::wegweiser::sessionEnds(rt); });
-  qkv::watchEndSignals([&rt] { qkv::wegweiser::sessionEnds(rt); });
+                   [sayGoodbye](QSessionManager&) { sayGoodbye(); });
+  qkv::watchEndSignals(sayGoodbye);
   qkv::wegweiser::startWegweiser(rt, [] { QCoreApplication::exit(0); });
   const int code = QApplication::exec();
   waitForFarewell(desktop.audio());

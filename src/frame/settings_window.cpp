@@ -6,6 +6,7 @@
 #include "frame/settings_store.h"
 #include "frame/start_window.h"
 #include "morse/morse_window.h"
+#include "platform/file_error_text.h"
 #include "platform/platform.h"
 #include "runtime/runtime.h"
 
@@ -185,12 +186,11 @@ bool Form2::saveAllGroups() {
   saveSettingsGroup(SettingsGroupMainSaveOrder(), Text1.text(), *saving_);
   if (Check2.value() == 1) Command14.press();
   if (Check3.value() == 1) Command28.press();
-  const bool written = saving_->saveAtomically(path_);
+  const std::error_code error = saving_->saveAtomically(path_);
   saving_.reset();
-  if (!written) {
-    MsgBox(
-        u"Die Einstellungen konnten nicht gespeichert werden. Bitte prüfen Sie, ob der "
-        u"Ordner \"einstellung\" im Programmordner vorhanden und beschreibbar ist.");
+  if (error) {
+    MsgBox(u"Die Einstellungen konnten nicht gespeichert werden. " +
+           fileWriteErrorText(error, path_));
     show();  // the window stays open (or opens again after a load), so the user can try again
     return true;
   }

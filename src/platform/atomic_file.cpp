@@ -67,6 +67,18 @@ std::error_code writeAll(int fd, std::string_view bytes, const WriteSome& write)
   return {};
 }
 
+// The rename is an entry of the folder: until the folder is synced, a power cut may leave the old
+// entry. A folder that cannot be opened for it (no right to read it) is left as it is.
+std::error_code syncFolder(const fs::path& folder, const SyncToDisk& sync) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::error_code error;
+  // A file system that cannot sync a folder says so with EINVAL; it has nothing to keep.
+  if (sync(fd) != 0 && errno != EINVAL) error = systemError(errno);
+  ::close(fd);
+  return error;
+}
+
 }  // namespace
 
 std::error_code replaceFileAtomically(const fs::path& target, std::string_view bytes) {
@@ -75,7 +87,7 @@ std::error_code replaceFileAtomically(const fs::path& target, std::string_view b
 }
 
 std::error_code replaceFileAtomically(const fs::path& target, std::string_view bytes,
-                                      const WriteSome& write) {
+                                      const WriteSome& write, const SyncToDisk& sync) {
   if (target.filename().empty()) return systemError(EISDIR);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
   std::error_code error;
@@ -100,11 +112,14 @@ std::error_code replaceFileAtomically(const fs::path& target, std::string_view b
   if (!error && ::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
     error = systemError(errno);
   // On disk before the rename, so a crash cannot leave an empty file in place of the old one.
-  if (!error && ::fsync(fd) != 0) error = systemError(errno);
+  if (!error && sync(fd) != 0) error = systemError(errno);
   if (::close(fd) != 0 && !error) error = systemError(errno);
   if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = systemError(errno);
-  if (error) ::unlink(temporary.c_str());
-  return error;
+  if (error) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  return syncFolder(folder, sync);
 }
 
 }  // namespace qkv

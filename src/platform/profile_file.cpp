@@ -235,8 +235,8 @@ bool ProfileFile::write(TextView section, TextView key, TextView value) {
   return true;
 }
 
-bool ProfileFile::saveAtomically(const std::filesystem::path& path) const {
-  return !replaceFileAtomically(path, bytes_);
+std::error_code ProfileFile::saveAtomically(const std::filesystem::path& path) const {
+  return replaceFileAtomically(path, bytes_);
 }
 
 }  // namespace qkv

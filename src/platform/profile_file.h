@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "runtime/text.h"
 
@@ -43,9 +44,10 @@ class ProfileFile {
   const std::string& bytes() const { return bytes_; }
 
   // Replaces the file with these bytes in one step (see atomic_file.h): a reader sees either the
-  // old or the new file, never a part. Returns false, leaving any old file untouched, when the
-  // folder is missing or not writable or the disk is full; the folder is never created.
-  bool saveAtomically(const std::filesystem::path& path) const;
+  // old or the new file, never a part. Returns the system's error, leaving any old file untouched,
+  // when the folder is missing or not writable or the disk is full (fileWriteErrorText says it to
+  // the user); the folder is never created.
+  std::error_code saveAtomically(const std::filesystem::path& path) const;
 
  private:
   explicit ProfileFile(std::string bytes, bool existed)

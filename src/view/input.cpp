@@ -25,6 +25,7 @@
 #include "view/qt_text.h"
 #include "view/qt_window_system.h"
 #include "view/view_context.h"
+#include "view/window_place.h"
 
 namespace qkv::view {
 
@@ -325,13 +326,19 @@ void Input::windowMoved(FormWindow& window) {
   // The window system frames a window when it shows it: the frame's real extents arrive with the
   // move that places the client area within it.
   learnFrameMetrics(context_.rt, *target.form, window, context_.units);
-  if (context_.writingWidgets()) return;
+  // A hidden window stands nowhere on the screen: its place is the one the program gave it, also
+  // while Qt makes a new native window for it.
+  if (context_.writingWidgets() || !window.isVisible()) return;
   Form& form = *target.form;
   const Units& units = context_.units;
-  const QPoint frame = window.frameGeometry().topLeft();
+  const QPoint frame =
+      outerPlaceOf(window, framePixelsOf(context_.rt.frameMetrics(form.borderStyle()), units),
+                   context_.placeQuery);
   // Compared in pixels, so that the rounding of the runtime's twips is no move.
   if (units.pixels(form.left()) == frame.x() && units.pixels(form.top()) == frame.y()) return;
+  context_.takingPlaceFrom = &form;
   run([&] { form.move(units.twipsOf(frame.x()), units.twipsOf(frame.y())); });
+  context_.takingPlaceFrom = nullptr;
 }
 
 void Input::windowResized(FormWindow& window) {

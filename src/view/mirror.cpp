@@ -16,6 +16,7 @@
 #include "runtime/browser.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
+#include "runtime/runtime.h"
 #include "view/accessibility.h"
 #include "view/form_window.h"
 #include "view/look.h"
@@ -26,6 +27,7 @@
 #include "view/qt_text.h"
 #include "view/qt_window_system.h"
 #include "view/view_context.h"
+#include "view/window_place.h"
 
 namespace qkv::view {
 
@@ -356,7 +358,10 @@ void Mirror::allOf(Form& form) {
 
 void Mirror::formGeometry(Form& form, FormWindow& window) {
   const Units& units = context_.units;
-  window.move(units.pixels(form.left()), units.pixels(form.top()));
+  const QPoint outer(units.pixels(form.left()), units.pixels(form.top()));
+  if (context_.takingPlaceFrom != &form)
+    window.move(movePointFor(window, outer,
+                             framePixelsOf(context_.rt.frameMetrics(form.borderStyle()), units)));
   const QSize client(units.pixels(form.clientWidth()),
                      units.pixels(form.clientHeight()) + window.clientTop());
   if (form.borderStyle() == BorderStyle::Sizable) {

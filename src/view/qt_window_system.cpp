@@ -19,13 +19,16 @@ namespace qkv {
 namespace {
 
 // Re-setting a window's flags hides it and makes a new native window; done from inside a paint,
-// it waits for the event loop.
-void setStaysOnTop(QWidget& window, bool onTop) {
+// it waits for the event loop. Qt keeps the position it read from the old native window, which
+// counts the client area as the frame while the window manager has not framed the window yet (a
+// window kept on top as it first shows): the new one is placed where the program has the window.
+void setStaysOnTop(View& view, QWidget& window, bool onTop) {
   QPointer<QWidget> guarded(&window);
-  QTimer::singleShot(0, &window, [guarded, onTop] {
+  QTimer::singleShot(0, &window, [&view, guarded, onTop] {
     if (!guarded || guarded->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
     const bool wasVisible = guarded->isVisible();
     guarded->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    view.placeAgain(*guarded);
     if (wasVisible) guarded->show();
   });
 }
@@ -88,7 +91,7 @@ void QtWindowSystem::setTopMost(Form& form, TopMost mode) {
   }
   const bool onTop = mode == TopMost::Always;
   if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
-    setStaysOnTop(*window, onTop);
+    setStaysOnTop(view_, *window, onTop);
 }
 
 void QtWindowSystem::setShape(Form& form, const Region* region) {

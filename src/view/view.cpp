@@ -7,9 +7,9 @@
 #include "view/accessibility.h"
 #include "view/focus_mark.h"
 #include "view/form_window.h"
-#include "view/title_bar.h"
 #include "view/menu_bar.h"
 #include "view/qt_window_system.h"
+#include "view/title_bar.h"
 #include "view/widget_factory.h"
 
 namespace qkv {
@@ -62,6 +62,13 @@ QWidget* View::windowOf(const Form& form) const {
 
 QWidget* View::widgetOf(const Control& control) const {
   return context_.bindings.widget(control);
+}
+
+void View::placeAgain(QWidget& window) {
+  const view::Target target = context_.bindings.targetOf(&window);
+  if (!target.form || target.control) return;
+  view::WritingWidgets writing(context_);
+  mirror_.form(*target.form, Property::Geometry);
 }
 
 void View::formCreated(Form& form) {

@@ -46,6 +46,12 @@ class View : public ViewHooks {
   // every window's first showing on. Styles the query cannot tell keep the runtime's metrics until
   // a window of theirs shows.
   void learnFrames(const FrameQuery& query);
+  // From then on a window's Left and Top follow the window system's present answer to the query,
+  // whatever order Qt's reports of its moves come in.
+  void askPlacesWith(view::PlaceQuery query) { context_.placeQuery = std::move(query); }
+
+  // Puts the window where its form stands again, after Qt made a new native window for it.
+  void placeAgain(QWidget& window);
 
   void formCreated(Form& form) override;
   void formDiscarded(Form& form) override;

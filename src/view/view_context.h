@@ -6,6 +6,7 @@
 
 #include "view/bindings.h"
 #include "view/units.h"
+#include "view/window_place.h"
 
 namespace qkv {
 class Runtime;
@@ -18,6 +19,8 @@ struct ViewContext {
   std::filesystem::path programFolder;
   Units units;
   Bindings bindings;
+  // Where the window system has a shown window now; none: Qt's reports are all there is.
+  PlaceQuery placeQuery;
 
   // Above zero while the view writes widgets: the signals that those writes raise are the
   // runtime's own state coming back and must not reach the runtime again.
@@ -27,6 +30,9 @@ struct ViewContext {
   // The control whose caret the view is handing to the runtime: its selection is not written back
   // to the widget that the user is working in.
   const Control* takingSelectionFrom = nullptr;
+  // The window whose place the view is handing to the runtime from the window system: written back,
+  // an answer that came before the program's latest move would move the window back there.
+  const Form* takingPlaceFrom = nullptr;
 };
 
 // Marks the view's own widget writes for as long as it lives.

@@ -1,5 +1,7 @@
 // The settings store and the settings window, driven as the program drives them.
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "accessories/mouse_keyboard.h"
@@ -11,6 +13,7 @@
 #include "frame/settings_window.h"
 #include "frame/start_window.h"
 #include "morse/morse_window.h"
+#include "support/ordinary_user.h"
 #include "support/program_fixture.h"
 
 namespace qkv {
@@ -280,16 +283,58 @@ TEST_F(SettingsTest, OriginalSettingsAnsweredYesStoreTheDefaultsAndTheMissingKey
   EXPECT_EQ(now(), 1.5) << "half a second before the question, which was open a second";
 }
 
-TEST_F(SettingsTest, ASaveThatCannotWriteSaysSoAndKeepsTheWindowOpen) {
+// The message names what stopped the save, as the system reported it; the old file stays whole.
+TEST_F(SettingsTest, ASaveThatCannotWriteSaysWhyAndKeepsTheWindowOpen) {
+  writeFile("[optionen]\r\nnick=Anna\r\n");
   startProgram();
+  const std::string saying = "Die Einstellungen konnten nicht gespeichert werden. ";
+  const std::string folderName = "„" + folder().string() + "“";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string message;
+    bool asOrdinaryUser = false;
+  };
+  const Case cases[] = {
+      {"folder missing", [&] { std::filesystem::remove_all(folder()); },
+       saying + "Der Ordner " + folderName + " ist nicht vorhanden."},
+      {"a folder in the file's place",
+       [&] {
+         std::filesystem::remove_all(folder());
+         std::filesystem::create_directories(file());
+       },
+       saying + "An der Stelle der Datei „optionen.txt“ steht ein Ordner."},
+      {"a folder the user may not write to",
+       [&] {
+         std::filesystem::remove_all(folder());
+         std::filesystem::create_directories(folder());
+         writeFile("[optionen]\r\nnick=Anna\r\n");
+         std::filesystem::permissions(
+             folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+       },
+       saying + "Zugriff verweigert: In den Ordner " + folderName +
+           " darf nicht geschrieben werden.",
+       true},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    rt.form<Form2>().show();
+    boxes.answer(mb::Yes);
+    const size_t before = boxes.shown().size();
+    {
+      std::optional<testing::AsOrdinaryUser> user;
+      if (c.asOrdinaryUser) user.emplace();
+      rt.form<Form2>().Command25.press();
+    }
+    ASSERT_EQ(boxes.shown().size(), before + 2) << c.name;
+    EXPECT_EQ(toUtf8(boxes.shown().back().text), c.message) << c.name;
+    EXPECT_EQ(boxes.shown().back().title, u"Quillet-KV") << c.name;
+    EXPECT_TRUE(rt.form<Form2>().visible()) << c.name;
+    if (c.asOrdinaryUser) EXPECT_EQ(readFile(), "[optionen]\r\nnick=Anna\r\n") << c.name;
+    std::error_code ignored;
+    std::filesystem::permissions(folder(), std::filesystem::perms::owner_all, ignored);
+  }
   std::filesystem::remove_all(folder());
-  rt.form<Form2>().show();
-  boxes.answer(mb::Yes);
-  rt.form<Form2>().Command25.press();
-  ASSERT_EQ(boxes.shown().size(), 2u);
-  EXPECT_EQ(boxes.shown()[1].title, u"Quillet-KV");
-  EXPECT_TRUE(rt.form<Form2>().visible());
-  EXPECT_FALSE(std::filesystem::exists(folder())) << "the folder is never created";
 }
 
 TEST_F(SettingsTest, AFailedSaveAfterTheOriginalSettingsLeavesTheWindowShown) {

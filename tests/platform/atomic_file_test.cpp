@@ -12,6 +12,8 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "support/ordinary_user.h"
 
@@ -105,6 +107,51 @@ TEST_F(AtomicFileTest, AFolderTheUserMayNotWriteKeepsTheOldFile) {
   EXPECT_EQ(error, std::errc::permission_denied);
   EXPECT_EQ(contentsOf(target), "[optionen]\r\nnick=Anna\r\n");
   EXPECT_EQ(entries(), std::set<std::string>{"optionen.txt"});
+}
+
+ssize_t plainWrite(int fd, const char* bytes, size_t size) {
+  return ::write(fd, bytes, size);
+}
+
+bool isFolder(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A power cut keeps what is on the disk: the new bytes are synced before the rename, and the
+// folder, whose entry the rename changes, after it.
+TEST_F(AtomicFileTest, TheFileIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
+  const fs::path target = folder / "optionen.txt";
+  put(target, "alt");
+  std::vector<std::string> syncs;
+  const std::error_code error = replaceFileAtomically(target, "neu", plainWrite, [&](int fd) {
+    syncs.push_back((isFolder(fd) ? "folder, the file holding " : "file, the file holding ") +
+                    contentsOf(target));
+    return ::fsync(fd);
+  });
+  EXPECT_FALSE(error);
+  EXPECT_EQ(syncs, (std::vector<std::string>{"file, the file holding alt",
+                                             "folder, the file holding neu"}));
+}
+
+TEST_F(AtomicFileTest, AFolderThatCannotBeSyncedIsReportedUnlessItsFileSystemCannotSyncFolders) {
+  const fs::path target = folder / "briefkopf1.txt";
+  struct Case {
+    int failure;
+    std::error_code reported;
+  };
+  for (const Case& c : {Case{EIO, std::error_code(EIO, std::generic_category())},
+                        Case{EINVAL, std::error_code()}}) {
+    put(target, "alt");
+    const std::error_code error = replaceFileAtomically(target, "neu", plainWrite, [&](int fd) {
+      if (!isFolder(fd)) return ::fsync(fd);
+      errno = c.failure;
+      return -1;
+    });
+    EXPECT_EQ(error, c.reported) << c.failure;
+    EXPECT_EQ(contentsOf(target), "neu") << "the rename came before";
+    EXPECT_EQ(entries(), std::set<std::string>{"briefkopf1.txt"});
+  }
 }
 
 // A process that begins to write the file and is killed in the middle of it.

@@ -203,7 +203,7 @@ TEST_F(ProfileFileOnDisk, MissingFileLoadsEmptyAndSavingCreatesIt) {
   EXPECT_EQ(file.read(u"optionen", u"nick"), std::nullopt);
 
   ASSERT_TRUE(file.write(u"optionen", u"nick", u"Jürgen"));
-  ASSERT_TRUE(file.saveAtomically(path));
+  ASSERT_FALSE(file.saveAtomically(path));
   EXPECT_EQ(contentsOf(path), "[optionen]\r\nnick=J\xFCrgen\r\n");
   EXPECT_EQ(entriesInFolder(), 1u);  // no temporary file left behind
 
@@ -220,7 +220,7 @@ TEST_F(ProfileFileOnDisk, SavingReplacesTheOldFileAndKeepsItsPermissions) {
   ProfileFile file = ProfileFile::load(path);
   ASSERT_TRUE(file.existed());
   ASSERT_TRUE(file.write(u"optionen", u"nick", u"Anna"));
-  ASSERT_TRUE(file.saveAtomically(path));
+  ASSERT_FALSE(file.saveAtomically(path));
 
   EXPECT_EQ(contentsOf(path), "[optionen]\r\nnick=Anna\r\n");
   struct stat status {};
@@ -234,7 +234,7 @@ TEST_F(ProfileFileOnDisk, MissingFolderFailsAndIsNotCreated) {
   ProfileFile file = ProfileFile::load(missing / "optionen.txt");
   EXPECT_FALSE(file.existed());
   ASSERT_TRUE(file.write(u"optionen", u"nick", u"Anna"));
-  EXPECT_FALSE(file.saveAtomically(missing / "optionen.txt"));
+  EXPECT_EQ(file.saveAtomically(missing / "optionen.txt"), std::errc::no_such_file_or_directory);
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_EQ(entriesInFolder(), 0u);
 }
@@ -245,7 +245,7 @@ TEST_F(ProfileFileOnDisk, AFolderInTheFilesPlaceIsLeftAloneAndNothingRemains) {
   put(path / "inside", "x");
 
   EXPECT_FALSE(ProfileFile::load(path).existed());
-  EXPECT_FALSE(ProfileFile::fromBytes("[o]\r\n").saveAtomically(path));
+  EXPECT_EQ(ProfileFile::fromBytes("[o]\r\n").saveAtomically(path), std::errc::is_a_directory);
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_EQ(contentsOf(path / "inside"), "x");
   EXPECT_EQ(entriesInFolder(), 1u);

@@ -244,5 +244,41 @@ TEST_F(QtLoopTest, EndingTheProgramInsideAMessageBoxQuitsTheAppAndLeavesTheHandl
   EXPECT_EQ(seen, (Steps{"box", "end"}));
 }
 
+// An end signal comes from outside the runtime, through a Qt event of the box's own loop: the box
+// and the handler that opened it are left in order, and the window the box belongs to goes later
+// without a trace of the box.
+TEST_F(QtLoopTest, AnEndFromOutsideWhileAMessageBoxIsOpenLeavesTheBoxAndItsHandlerInOrder) {
+  testing::DialogSafety safety;
+  connectProgramEnd(rt, *QCoreApplication::instance());
+  auto window = std::make_unique<QWidget>();
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  Steps seen;
+  rt.loop().post([&] {
+    asHandler([&] {
+      seen.push_back("box");
+      MsgBox(u"Möchten Sie die Programm Änderungen wirklich speichern ?", mb::YesNo);
+      seen.push_back("after the box");
+    });
+    seen.push_back("after the handler");
+  });
+  QTimer signal;  // as the end signal's notifier fires, outside the runtime
+  signal.setSingleShot(true);
+  QObject::connect(&signal, &QTimer::timeout, [&] {
+    seen.push_back(testing::openDialog<QMessageBox>() ? "signal, the box open" : "signal");
+    runFromQtLoop(rt, [] { endProgram(); });
+  });
+  signal.start(50);
+
+  QTimer stuck;
+  QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  stuck.start(10000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(rt.ended());
+  EXPECT_EQ(seen, (Steps{"box", "signal, the box open"}));
+  EXPECT_TRUE(window->findChildren<QMessageBox*>().isEmpty()) << "the box is gone";
+  window.reset();  // the end of main: the box's loop must not outlive the box
+}
+
 }  // namespace
 }  // namespace qkv

@@ -1,6 +1,7 @@
 // The window system's services on the view's windows, painting, and the end of a window.
 #include <QPointer>
 #include <QWindow>
+#include <optional>
 
 #include "view/qt_window_system.h"
 #include "view/units.h"
@@ -127,6 +128,38 @@ TEST_F(WindowSystemTest, FramesLearnedBeforeTheFirstWindowMakeItsFirstShowingRig
   ASSERT_GT(frame.height(), window(w)->height()) << "the platform draws a frame";
   EXPECT_EQ(view.units().pixels(w.height()), frame.height());
   EXPECT_EQ(frame.height(), 400);
+}
+
+// Qt's reports of a window's moves can come in another order than the window system's answers,
+// a stale one last: Left and Top follow where the window system has the window now.
+TEST_F(WindowSystemTest, LeftAndTopFollowTheWindowSystemsPresentAnswerNotTheLastReport) {
+  std::optional<QPoint> real;  // where the window system has the window; none: it cannot tell
+  view.askPlacesWith([&](QWindow&, QMargins) { return real; });
+  auto& w = shown<Showcase>();
+  ASSERT_EQ(w.left(), 1500);
+
+  real = QPoint(296, 250);
+  window(w)->move(0, 0);  // a report from before the window system placed the window
+  settle();
+  EXPECT_EQ(w.left(), 296 * 15);
+  EXPECT_EQ(w.top(), 250 * 15);
+
+  real.reset();
+  window(w)->move(40, 30);  // the user dragged it, and only Qt's report tells
+  settle();
+  EXPECT_EQ(w.left(), 40 * 15);
+  EXPECT_EQ(w.top(), 30 * 15);
+}
+
+// A hidden window stands nowhere; what Qt does to it meanwhile (a new native window for a topmost
+// switch) is no place of the window's.
+TEST_F(WindowSystemTest, AHiddenWindowKeepsThePlaceTheProgramGaveIt) {
+  auto& w = shown<Showcase>();
+  rt.run([&] { w.hide(); });
+  window(w)->move(1, 20);
+  settle();
+  EXPECT_EQ(w.left(), 1500);
+  EXPECT_EQ(w.top(), 1200);
 }
 
 TEST_F(WindowSystemTest, WithoutAWindowManagerTheClientIsTheWholeWindow) {

@@ -6,19 +6,22 @@
 namespace qkv {
 
 void driveRuntime(QtLoopBackend& backend, Runtime& rt) {
-  backend.setPassHandler(rt.loop(), [&rt] {
-    if (rt.handlerDepth() == 0) {
-      rt.run([&rt] { rt.loop().pass(); });
-      return;
-    }
-    // A pass inside a modal dialog that a running handler opened. Should the program end here,
-    // that handler must be left too: the end quits the dialog, and the dialog's owner rethrows
-    // the end once its exec() returned. Qt's loop itself must never see the exception.
-    try {
-      rt.loop().pass();
-    } catch (const ProgramEnded&) {
-    }
-  });
+  backend.setPassHandler(rt.loop(), [&rt] { runFromQtLoop(rt, [&rt] { rt.loop().pass(); }); });
+}
+
+void runFromQtLoop(Runtime& rt, const std::function<void()>& step) {
+  if (rt.handlerDepth() == 0) {
+    rt.run(step);
+    return;
+  }
+  // Inside a loop that a running handler opened. The end quits that loop (and every other), and
+  // its owner rethrows the end once its exec() or wait returned (leaveIfProgramEnded). An
+  // exception that went through Qt's loop instead would leave the dialog's loop behind it
+  // half-ended, and the dialog would end the program later with a crash.
+  try {
+    rt.run(step);
+  } catch (const ProgramEnded&) {
+  }
 }
 
 }  // namespace qkv

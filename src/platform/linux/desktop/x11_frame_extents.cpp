@@ -80,4 +80,24 @@ std::optional<QMargins> requestFrameExtents(QWindow& window, std::chrono::millis
   return std::nullopt;
 }
 
+std::optional<QPoint> outerPlaceOnX(QWindow& window, QMargins unframed) {
+  xcb_connection_t* c = qtX11Connection();
+  if (!c || xcb_connection_has_error(c) || !window.handle()) return std::nullopt;
+  const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+  if (screens.rem <= 0) return std::nullopt;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const Reply<xcb_translate_coordinates_reply_t> client(xcb_translate_coordinates_reply(
+      c, xcb_translate_coordinates(c, id, screens.data->root, 0, 0), nullptr));
+  if (!client) return std::nullopt;
+  const qreal ratio = window.devicePixelRatio();
+  auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
+  QMargins frame = unframed;
+  const std::vector<std::uint32_t> extents =
+      property(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+  if (extents.size() == 4)  // left, right, top, bottom
+    frame = QMargins(logical(static_cast<int>(extents[0])), logical(static_cast<int>(extents[2])),
+                     logical(static_cast<int>(extents[1])), logical(static_cast<int>(extents[3])));
+  return QPoint(logical(client->dst_x) - frame.left(), logical(client->dst_y) - frame.top());
+}
+
 }  // namespace qkv
