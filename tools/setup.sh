@@ -10,7 +10,9 @@ packages=(
   libx11-dev libxrandr-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool openbox fonts-dejavu-core poppler-utils
+  xvfb xauth fonts-dejavu-core poppler-utils
+  # The checks of the built programs: a sound server of their own, a window manager, X input.
+  pulseaudio pulseaudio-utils openbox xdotool
   fonts-liberation fonts-wine qt6-translations-l10n
   at-spi2-core dbus-x11 python3-pyatspi
 )

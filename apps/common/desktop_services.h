@@ -36,7 +36,7 @@ class DesktopServices {
   DesktopServices& operator=(const DesktopServices&) = delete;
 
   const std::filesystem::path& programFolder() const { return programFolder_; }
-  const LinuxAudio& audio() const { return audio_; }
+  LinuxAudio& audio() { return audio_; }
 
  private:
   Runtime& rt_;

@@ -1,11 +1,10 @@
 // Wegweiser, the help browser: wires the real desktop services, the sound, the speech engine
 // (asked only for its voice), HTTP, the Qt view and the browser's pages to the runtime, then
-// opens its window. After the last goodbye the process waits for the farewell cue, at most 2 s.
+// opens its window. After the last goodbye the process waits for the farewell cue to be heard,
+// at most 2 s.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QSessionManager>
-#include <QThread>
 
 #include "desktop_services.h"
 #include "helpbrowser/help_browser.h"
@@ -21,12 +20,12 @@ namespace {
 
 // A web page may take longer than a chat line: the whole answer within 20 s.
 constexpr std::chrono::seconds kPageDeadline{20};
-constexpr qint64 kFarewellMilliseconds = 2000;
+constexpr std::chrono::milliseconds kFarewell{2000};
 
-void waitForFarewell(const qkv::LinuxAudio& audio) {
-  QElapsedTimer waited;
-  waited.start();
-  while (audio.sounding() && waited.elapsed() < kFarewellMilliseconds) QThread::msleep(20);
+// Every exit hands "tschuess" over just before the loop ends; the sound is written ahead of what
+// is heard, so the process waits for the sound server to play it.
+void waitForFarewell(qkv::LinuxAudio& audio) {
+  audio.finish(kFarewell);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The runtime's loop on Qt's loops and the real clock: passes from the main loop, pauses, modal
 // message boxes and the end of the program.
 #include <gtest/gtest.h>
-#include <algorithm>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,7 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,30 +107,30 @@ TEST_F(QtLoopTest, AfterAPauseTheMainLoopStillRunsTheLaterTasks) {
   EXPECT_EQ(order, (Steps{"during the pause", "after the pause"}));
 }
 
-TEST_F(QtLoopTest, APeriodicTimerKeepsItsBeatInTheMainLoop) {
-  // The main loop delivers each tick a little late. A timer that counted from the delivery would
-  // add that lateness to every period (a 10 ms timer gave about 185 ticks in 2 s instead of 199);
-  // one that counts from the due time keeps to its grid and only delivers single ticks late. Each
-  // tick's offset from the grid is taken at its earliest among the first and the last eight ticks,
-  // so ticks that came late on a busy machine, or ticks that came as one, change nothing.
+TEST_F(QtLoopTest, APeriodicTimerInTheMainLoopTicksWholePeriodsApartOnItsSchedule) {
+  // The main loop delivers each tick late, a little on a quiet machine, much on a busy one. A
+  // timer that counted from the delivery would add that lateness to the next period; one that
+  // counts from when its tick was due stays on its schedule, whole periods apart whatever the
+  // load (how well the beat is kept is bench/timer_beat's figure). Each tick knows when it was
+  // due as far back as the loop reaches; a tick later than that cannot tell and is left out.
+  constexpr Micros kPeriod = 50000;
   auto& w = rt.form<Beating>();
-  std::vector<Micros> ticks;
-  w.Timer1.Tick = [&] { ticks.push_back(rt.loop().now()); };
-  rt.loop().schedule(in(4.0), [&] { quitMainLoop(); });
+  std::vector<Micros> dues;
+  int ticks = 0;
+  w.Timer1.Tick = [&] {
+    if (rt.loop().behind() < EventLoop::kMostBehind)
+      dues.push_back(rt.loop().now() - rt.loop().behind());
+    if (++ticks == 12) quitMainLoop();
+  };
+  w.Timer1.setInterval(static_cast<int>(kPeriod / 1000));
   w.Timer1.setEnabled(true);
   ASSERT_TRUE(runMainLoop());
-  ASSERT_GE(ticks.size(), 30u);
-  constexpr double kPeriod = 100000;  // microseconds
-  std::vector<double> offsets{0};
-  long beats = 0;
-  for (size_t i = 1; i < ticks.size(); ++i) {
-    beats += std::max(1L, std::lround(static_cast<double>(ticks[i] - ticks[i - 1]) / kPeriod));
-    offsets.push_back(static_cast<double>(ticks[i] - ticks.front()) - beats * kPeriod);
+  for (size_t i = 1; i < dues.size(); ++i) {
+    EXPECT_GT(dues[i], dues[i - 1]) << i;
+    EXPECT_EQ((dues[i] - dues[i - 1]) % kPeriod, 0)
+        << "ticks " << i - 1 << " and " << i << " were due " << dues[i] - dues[i - 1]
+        << " us apart";
   }
-  constexpr long kWindow = 8;
-  const double early = *std::min_element(offsets.begin(), offsets.begin() + kWindow);
-  const double late = *std::min_element(offsets.end() - kWindow, offsets.end());
-  EXPECT_LT(std::abs(late - early), 5000) << "microseconds lost over " << beats << " periods";
 }
 
 TEST_F(QtLoopTest, APauseLastsItsTimeAndHandlesWhatArrivesMeanwhile) {

@@ -4,6 +4,7 @@
 // there is no sound device. The program creates one, after its QCoreApplication, and hands
 // sound() and speech() to whatever needs them.
 
+#include <chrono>
 #include <memory>
 
 #include "platform/linux/audio/espeak_speech_engine.h"
@@ -21,8 +22,8 @@ class LinuxAudio {
   SpeechEngine& speech() { return speech_; }
   // False while the program is silent for want of a working sound device.
   bool audible() const { return output_.audible(); }
-  // Something is heard or about to be: a cue, or speech that is not paused.
-  bool sounding() const { return audible() && mixer_->sounding(); }
+  // Returns once everything handed over to sound has been heard, or after `most`.
+  void finish(std::chrono::milliseconds most) { output_.finish(most); }
 
  private:
   // Declared in the order of construction; the speech worker is joined before the rest goes.

@@ -24,7 +24,7 @@ MixerAudioOutput::MixerAudioOutput(std::shared_ptr<Mixer> mixer)
   mixer_->setWakeHandler([this] { wake(); });
   thread_ = std::thread([this] {
     askForRealTime();
-    MixerAudioPulse pulse(*mixer_, wakeFd_, quit_, audible_);
+    MixerAudioPulse pulse(*mixer_, wakeFd_, quit_, audible_, {finishing_, [this] { finished(); }});
     pulse.run();
   });
 }
@@ -35,6 +35,22 @@ MixerAudioOutput::~MixerAudioOutput() {
   wake();
   thread_.join();
   ::close(wakeFd_);
+}
+
+void MixerAudioOutput::finish(std::chrono::milliseconds most) {
+  const auto deadline = std::chrono::steady_clock::now() + most;
+  finishing_ = true;
+  wake();
+  std::unique_lock lock(finishMutex_);
+  finishedChanged_.wait_until(lock, deadline, [this] { return finished_; });
+}
+
+void MixerAudioOutput::finished() {
+  {
+    std::lock_guard lock(finishMutex_);
+    finished_ = true;
+  }
+  finishedChanged_.notify_all();
 }
 
 // One write to the descriptor: the thread's main loop wakes and pulls what is due.

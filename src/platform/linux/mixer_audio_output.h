@@ -11,7 +11,10 @@
 // second, also in the middle of a run.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "platform/linux/audio/mixer.h"
@@ -30,13 +33,27 @@ class MixerAudioOutput {
   // True while a stream to the sound server is open.
   bool audible() const { return audible_; }
 
+  // Lets what was handed over to sound be heard before the program goes: returns once the mixer
+  // has nothing left to sound and the sound server has played all that was written to it, or
+  // after `most`. Sound goes on being written meanwhile; a silent output returns as soon as the
+  // mixer is done. For the program's end: the output writes nothing more once its stream has
+  // played out. The output is written ahead of what is heard (a cue shorter than that is written
+  // whole at once), so an end that only waited for the mixer would drop the end of its last
+  // sound, or all of a short one, with the stream.
+  void finish(std::chrono::milliseconds most);
+
  private:
   void wake();
+  void finished();
 
   std::shared_ptr<Mixer> mixer_;
   int wakeFd_ = -1;
   std::atomic<bool> quit_{false};
   std::atomic<bool> audible_{false};
+  std::atomic<bool> finishing_{false};
+  std::mutex finishMutex_;
+  std::condition_variable finishedChanged_;
+  bool finished_ = false;
   std::thread thread_;
 };
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "runtime/event_loop.h"
 #include "runtime/timing_debug.h"
@@ -65,13 +66,14 @@ void finish(pa_operation* operation) {
 }  // namespace
 
 MixerAudioPulse::MixerAudioPulse(Mixer& mixer, int wakeFd, const std::atomic<bool>& quit,
-                                 std::atomic<bool>& audible)
+                                 std::atomic<bool>& audible, Finishing finishing)
     : mixer_(mixer),
       pacer_(mixer, {kKeyLead, kRhythmLead, kFill, kMaxFill, kTakenAhead, kLinger}),
       wakeFd_(wakeFd),
       tickFd_(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
       quit_(quit),
       audible_(audible),
+      finishing_(std::move(finishing)),
       loop_(pa_mainloop_new()),
       api_(pa_mainloop_get_api(loop_)) {
   // The debug output tells a late wake-up of this thread from one that waited for a processor.
@@ -137,9 +139,11 @@ void MixerAudioPulse::disconnect() {
   }
 }
 
-// The run goes on in silence, at the silent pace.
+// The run goes on in silence, at the silent pace. A stream that was playing out its last sound
+// has nothing left to play.
 void MixerAudioPulse::serverLost() {
   disconnect();
+  if (draining_) return finishing_.done();
   if (pacer_.running()) setTick(kSilentTick);
 }
 
@@ -204,7 +208,7 @@ void MixerAudioPulse::onStreamState() {
 // silence, and keeps its clock: what we write next lands where it belongs, the part it passed
 // dropped. When it keeps running dry the buffer grows, and the next write fills it up.
 void MixerAudioPulse::onUnderflow() {
-  if (!pacer_.running() || streamCorked_) return;
+  if (!pacer_.running() || streamCorked_ || draining_) return;
   if (pacer_.ranDry(AudioClock::now())) pump();
 }
 
@@ -217,6 +221,7 @@ void MixerAudioPulse::onWake() {
   }
   retryServer();
   pump();
+  if (finishing_.asked) finishWhenHeard();
 }
 
 // Ticks come only while a run goes on: without a server, at the silent pace.
@@ -225,6 +230,7 @@ void MixerAudioPulse::onTick() {
   [[maybe_unused]] const auto got = ::read(tickFd_, &expirations, sizeof expirations);
   retryServer();
   pump();
+  if (finishing_.asked) finishWhenHeard();
 }
 
 // Only while there is something to hear: a resting output makes no tries and no wake-ups.
@@ -234,6 +240,7 @@ void MixerAudioPulse::retryServer() {
 }
 
 void MixerAudioPulse::pump() {
+  if (draining_) return;
   const auto now = AudioClock::now();
   const bool started = pacer_.wake(now);
   if (!pacer_.running()) return setTick(0);
@@ -288,6 +295,20 @@ void MixerAudioPulse::setTick(pa_usec_t period) {
   spec.it_value.tv_nsec = static_cast<long>(period % PA_USEC_PER_SEC * 1000);
   spec.it_interval = spec.it_value;
   ::timerfd_settime(tickFd_, 0, &spec, nullptr);
+}
+
+// Once the mixer has nothing left, the server plays out what the stream holds: the last sound and
+// the little silence written after it. A resting stream holds nothing, and without one nothing is
+// heard anyway.
+void MixerAudioPulse::finishWhenHeard() {
+  if (draining_ || mixer_.sounding()) return;
+  if (!streamReady() || streamCorked_) return finishing_.done();
+  draining_ = true;
+  setTick(0);
+  finish(pa_stream_drain(
+      stream_,
+      [](pa_stream*, int, void* self) { static_cast<MixerAudioPulse*>(self)->finishing_.done(); },
+      this));
 }
 
 bool MixerAudioPulse::streamReady() const {

@@ -6,6 +6,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "platform/linux/audio/mixer_pacer.h"
@@ -14,8 +15,15 @@ namespace qkv {
 
 class MixerAudioPulse {
  public:
+  // The program's end asks (`asked`, then a wake-up) for what was handed over to be heard; `done`
+  // is called on this thread once the mixer is done and the server has played what was written.
+  struct Finishing {
+    const std::atomic<bool>& asked;
+    std::function<void()> done;
+  };
+
   MixerAudioPulse(Mixer& mixer, int wakeFd, const std::atomic<bool>& quit,
-                  std::atomic<bool>& audible);
+                  std::atomic<bool>& audible, Finishing finishing);
   ~MixerAudioPulse();
   MixerAudioPulse(const MixerAudioPulse&) = delete;
   MixerAudioPulse& operator=(const MixerAudioPulse&) = delete;
@@ -38,6 +46,7 @@ class MixerAudioPulse {
   void onUncorked();
   void setTick(pa_usec_t period);
   bool streamReady() const;
+  void finishWhenHeard();
 
   Mixer& mixer_;
   MixerPacer pacer_;
@@ -45,6 +54,9 @@ class MixerAudioPulse {
   int tickFd_;
   const std::atomic<bool>& quit_;
   std::atomic<bool>& audible_;
+  Finishing finishing_;
+  // The stream plays out what it holds, and nothing more is written: the program ends.
+  bool draining_ = false;
   pa_mainloop* loop_ = nullptr;
   pa_mainloop_api* api_ = nullptr;
   pa_io_event* wakeEvent_ = nullptr;

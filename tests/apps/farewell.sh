@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Every exit of the help browser says goodbye: "Exit" (reached by Tab, unseen, pressed with
+# Space), the exit picture, Alt+F4, the window's close box and an end signal each end Wegweiser
+# with code 0, and the first 200 ms of "tschuess" are heard. The program runs on a display of
+# its own (Xvfb with openbox, driven by xdotool) and plays to a sound server of its own whose only
+# output is recorded. Every step waits for what it needs (the window, a sound heard, the end)
+# however long a busy machine takes, and the result is read from the recording alone.
+# Run by ctest with Wegweiser's path in its program folder and the clip_heard helper. By hand:
+# QKV_CHECK_DISPLAY names the display to use (else the first free one), QKV_CHECK_KEEP a file to
+# keep the recording in (raw 32-bit float stereo at 44100 frames a second).
+set -u
+program="$(realpath "$1")"
+clip_heard="$(realpath "$2")"
+sounds="$(dirname "$program")/daten/sound"
+work="$(mktemp -d /tmp/qkv-farewell-XXXXXX)"  # short: a socket's path has room for 107
+pids=()
+pid=""  # Wegweiser's
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  [ -n "${QKV_CHECK_KEEP:-}" ] && cp "$work/recording.raw" "$QKV_CHECK_KEEP"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME="$work" XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work"
+export PULSE_SERVER="unix:$work/pulse.sock" QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS
+cd "$work"
+
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/wegweiser.log" ] && tail -20 "$work/wegweiser.log"
+  exit 1
+}
+for tool in Xvfb openbox xdotool pulseaudio pactl parec python3; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (tools/setup.sh installs it)"
+done
+
+# Polls a condition until it holds, for up to two minutes: long enough for any busy machine.
+within() {
+  local deadline=$((SECONDS + 120))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
+  done
+}
+
+# A display of its own: the first free number, unless the caller names one.
+if [ -n "${QKV_CHECK_DISPLAY:-}" ]; then
+  export DISPLAY="$QKV_CHECK_DISPLAY"
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  pids+=($!)
+  within test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$work/display")"
+fi
+within xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+within xdotool get_num_desktops >/dev/null 2>&1 || fail "openbox does not manage the display"
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+  --load="module-null-sink sink_name=capture rate=44100" \
+  --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
+  2>"$work/pulse.log" &
+pids+=($!)
+within pactl info >/dev/null 2>&1 || fail "the sound server did not start"
+pactl set-default-sink capture
+parec --device=capture.monitor --format=float32le --rate=44100 --channels=2 --raw \
+  --latency-msec=20 >"$work/recording.raw" 2>"$work/parec.log" &
+pids+=($!)
+# Once the first frames are in, the recording runs: nothing the program plays from then is lost.
+within test -s "$work/recording.raw" || fail "nothing is recorded from the sound server"
+
+recorded() { stat -c %s "$work/recording.raw"; }
+# heard <sound name> <bytes of the recording before it>
+heard() { "$clip_heard" "$work/recording.raw" "$sounds/$1.wav" 200 "$2" >"$work/heard" 2>&1; }
+window=""
+find_window() {
+  window="$(xdotool search --onlyvisible --name '^Quillet-KV-Hilfe Fenster$' 2>/dev/null | head -1)"
+  [ -n "$window" ]
+}
+running() { kill -0 "$pid" 2>/dev/null; }
+ended() { ! running; }
+
+# Anything but silence recorded after that many bytes (the greeting's "hallo" and "oeffnen" come
+# in either order, the later cutting the earlier short: any sound shows the program sounds).
+sounded() {
+  python3 -c "import array, sys
+a = array.array('f', open(sys.argv[1], 'rb').read()[int(sys.argv[2]) // 8 * 8:])
+sys.exit(0 if any(abs(x) > 0.01 for x in a) else 1)" "$work/recording.raw" "$1"
+}
+
+# Starts Wegweiser and waits for its window and its greeting: then it sounds and hears the user.
+start_wegweiser() {
+  local before
+  before="$(recorded)"
+  "$program" >"$work/wegweiser.log" 2>&1 &
+  pid=$!
+  within find_window || fail "$1: the window never showed"
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  within sounded "$before" || fail "$1: the greeting was never heard"
+}
+
+# Checks that the exit just taken ended the program with code 0 and said goodbye.
+said_goodbye() {
+  local what="$1" before="$2" code
+  within ended || fail "$what: Wegweiser still runs"
+  wait "$pid"
+  code=$?
+  [ "$code" = 0 ] || fail "$what: Wegweiser ended with code $code"
+  within heard tschuess "$before" || fail "$what: \"tschuess\" was not heard: $(cat "$work/heard")"
+  echo "ok    $what: $(cat "$work/heard")"
+}
+
+# The unseen "Exit": the greeting ends on the start panel's "Weiter >>", seven Tabs on lies
+# "Exit", which names itself ("ende1") when it gets the focus.
+start_wegweiser "Exit"
+before="$(recorded)"
+within heard weiter "$before" || fail "Exit: the greeting never reached \"weiter\""
+before="$(recorded)"
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Tab
+within heard ende1 "$before" || fail "Exit: Tab never reached \"Exit\""
+before="$(recorded)"
+xdotool key space
+said_goodbye "Space on Exit" "$before"
+
+# The exit picture lies at the top right of the window's client area (15 twips a pixel).
+start_wegweiser "exit picture"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+before="$(recorded)"
+xdotool mousemove --window "$window" $((WIDTH - 501 / 15 + 20)) 16 click 1
+said_goodbye "click on the exit picture" "$before"
+
+start_wegweiser "Alt+F4"
+before="$(recorded)"
+xdotool key alt+F4
+said_goodbye "Alt+F4" "$before"
+
+# openbox draws the close box last in its 20-pixel title bar, above the client's right edge.
+# (Places are taken relative to the client window: xdotool's absolute ones count the frame twice.)
+start_wegweiser "close box"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+before="$(recorded)"
+xdotool mousemove --window "$window" $((WIDTH - 10)) -10 click 1
+said_goodbye "the close box" "$before"
+
+start_wegweiser "end signal"
+before="$(recorded)"
+kill -TERM "$pid"
+said_goodbye "SIGTERM" "$before"
+
+echo "every exit said goodbye"
