@@ -94,6 +94,22 @@ a = array.array('f', open(sys.argv[1], 'rb').read()[int(sys.argv[2]) // 8 * 8:])
 sys.exit(0 if any(abs(x) > 0.01 for x in a) else 1)" "$work/recording.raw" "$1"
 }
 
+# The sound output rests: the last 2.5 s of the recording are silence. An exit taken then starts
+# "tschuess" in a run of its own, written before the sound server reads any of it; one taken while
+# other sounds ring would be written over frames written ahead, which a null sink on a busy
+# machine may have read already.
+rested() {
+  python3 -c "import array, os, sys
+size = os.path.getsize(sys.argv[1]) // 8 * 8
+span = int(2.5 * 44100) * 8
+if size < span: sys.exit(1)
+with open(sys.argv[1], 'rb') as f:
+  f.seek(size - span)
+  a = array.array('f', f.read(span))
+sys.exit(0 if all(abs(x) <= 0.01 for x in a) else 1)" "$work/recording.raw"
+}
+quiet_before() { within rested || fail "$1: the sound never came to rest"; }
+
 # Starts Wegweiser and waits for its window and its greeting: then it sounds and hears the user.
 start_wegweiser() {
   local before
@@ -124,6 +140,7 @@ within heard weiter "$before" || fail "Exit: the greeting never reached \"weiter
 before="$(recorded)"
 xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Tab
 within heard ende1 "$before" || fail "Exit: Tab never reached \"Exit\""
+quiet_before "Exit"
 before="$(recorded)"
 xdotool key space
 said_goodbye "Space on Exit" "$before"
@@ -131,11 +148,13 @@ said_goodbye "Space on Exit" "$before"
 # The exit picture lies at the top right of the window's client area (15 twips a pixel).
 start_wegweiser "exit picture"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+quiet_before "exit picture"
 before="$(recorded)"
 xdotool mousemove --window "$window" $((WIDTH - 501 / 15 + 20)) 16 click 1
 said_goodbye "click on the exit picture" "$before"
 
 start_wegweiser "Alt+F4"
+quiet_before "Alt+F4"
 before="$(recorded)"
 xdotool key alt+F4
 said_goodbye "Alt+F4" "$before"
@@ -144,11 +163,13 @@ said_goodbye "Alt+F4" "$before"
 # (Places are taken relative to the client window: xdotool's absolute ones count the frame twice.)
 start_wegweiser "close box"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+quiet_before "close box"
 before="$(recorded)"
 xdotool mousemove --window "$window" $((WIDTH - 10)) -10 click 1
 said_goodbye "the close box" "$before"
 
 start_wegweiser "end signal"
+quiet_before "end signal"
 before="$(recorded)"
 kill -TERM "$pid"
 said_goodbye "SIGTERM" "$before"
