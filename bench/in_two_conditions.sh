@@ -3,7 +3,8 @@
 # private PulseAudio server with a null sink, headless (Qt's offscreen platform) unless
 # QT_QPA_PLATFORM says otherwise. It runs twice in one go: with the machine otherwise quiet, then
 # under a load like a parallel build beside it (stress-ng, started and stopped here), each with
-# the load average at its start and end. QKV_BENCH_CONDITIONS="quiet" or "loaded" runs only that
+# the load average at its start and end. QT_QPA_PLATFORM=xcb with DISPLAY set runs it on that X
+# server instead. QKV_BENCH_CONDITIONS="quiet" or "loaded" runs only that
 # one. Started as root it creates the user qkvbench and runs as that user, so that no figure rests
 # on root's privileges (real-time scheduling, a lower nice). QKV_TIMING_DEBUG=1 is set, so a
 # stretched interval names its cause on the standard error. Needs stress-ng.
@@ -14,7 +15,7 @@ user=qkvbench
 if [ "$(id -u)" -eq 0 ]; then
   id "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
   exec runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 \
-    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
+    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ${DISPLAY:+DISPLAY="$DISPLAY"} \
     QKV_BENCH_CONDITIONS="${QKV_BENCH_CONDITIONS:-quiet loaded}" \
     bash "$root/bench/in_two_conditions.sh" "$@"
 fi

@@ -410,21 +410,24 @@ class Bench {
     for (size_t i = 0; i < cues.size(); ++i) {
       const char light = cues[i].sign == 'o' ? ',' : cues[i].sign;
       const Clock::time_point heard = recorder_.timeOf(from + starts[i]);
+      // The light's painting on nearest to the sign, between the signs around it; a light that
+      // stays on from a sign of its own kind right before (two dots in a row) has no onset of
+      // its own.
+      const auto halfway = [&](size_t j) {
+        const Clock::time_point other = recorder_.timeOf(from + starts[j]);
+        return other + (heard - other) / 2;
+      };
+      const Clock::time_point earliest =
+          i == 0 ? heard - std::chrono::milliseconds(300) : halfway(i - 1);
+      const Clock::time_point latest =
+          i + 1 == cues.size() ? heard + std::chrono::milliseconds(300) : halfway(i + 1);
       Clock::time_point lit;
-      // The light's first painting on after the sign before it began; a light that stays on from
-      // a sign of its own kind right before (two dots in a row) has no onset of its own.
-      const Clock::time_point after =
-          i == 0 ? heard - std::chrono::milliseconds(300) : recorder_.timeOf(from + starts[i - 1]);
-      const bool stays = i > 0 &&
-                         lights_->onAt(heard - std::chrono::milliseconds(3),
-                                       lights_->paintedAtClear()) == std::string(1, light) &&
-                         (cues[i - 1].sign == 'o' ? ',' : cues[i - 1].sign) == light;
-      if (stays) {
-        ++continuing;
-      } else if (lights_->onsetAfter(light, after + std::chrono::milliseconds(1), lit)) {
+      if (lights_->onsetNear(light, heard, earliest, latest, lit)) {
         const double offset = bench::milliseconds(lit - heard);
         offsets.push_back(offset);
         worst = std::max(worst, std::fabs(offset));
+      } else if (lights_->onAt(heard, lights_->paintedAtClear()) == std::string(1, light)) {
+        ++continuing;
       } else {
         ++missing;
       }
@@ -608,7 +611,7 @@ class Bench {
 
   // 30 keys typed into the playback box with its echo sounding, as the window system brings them,
   // every fifth after the output has come to rest: the echo's sign ("e", a dot) against the key
-  // plus the echo's wait before it.
+  // plus the echo's wait before it and the lead of a rhythm's cues.
   void echoes() {
     rt_.run([&] {
       window().Check5.setValue(1);
@@ -626,7 +629,14 @@ class Bench {
       rt_.loop().pause(gaps[i % 5]);
     }
     rt_.loop().pause(0.5);
-    reportBeeps("key echo, key plus its 150 ms wait to first audible sample", from, typed, 150);
+    // The echo is a rhythm of the program's own schedule: its first sign is heard the output's
+    // lead for such cues after its wait, as every later sign of it, so the rhythm keeps its shape.
+    const double lead =
+        std::chrono::duration<double, std::milli>(audio_.sound().scheduleLead()).count();
+    const std::string title = "key echo, key plus its 150 ms wait and the " +
+                              std::to_string(static_cast<int>(lead)) +
+                              " ms lead of a rhythm to first audible sample";
+    reportBeeps(title.c_str(), from, typed, 150 + lead);
     rt_.run([&] {
       window().Check5.setValue(0);
       window().Text14.setText(u"");

@@ -55,14 +55,16 @@ class LightWatch : public QObject {
     atClear_ = painted_;
   }
 
-  // The first moment after `from` that the light of `sign` was painted on.
-  bool onsetAfter(char sign, Clock::time_point from, Clock::time_point& at) const {
-    for (const Change& c : changes_)
-      if (c.on && kSigns[c.light] == sign && c.at >= from) {
-        at = c.at;
-        return true;
-      }
-    return false;
+  // The moment between `from` and `to` nearest to `near` that the light of `sign` was painted on.
+  bool onsetNear(char sign, Clock::time_point near, Clock::time_point from, Clock::time_point to,
+                 Clock::time_point& at) const {
+    bool found = false;
+    for (const Change& c : changes_) {
+      if (!c.on || kSigns[c.light] != sign || c.at < from || c.at > to) continue;
+      if (!found || std::chrono::abs(c.at - near) < std::chrono::abs(at - near)) at = c.at;
+      found = true;
+    }
+    return found;
   }
 
  protected:

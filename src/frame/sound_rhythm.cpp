@@ -36,7 +36,7 @@ void SoundRhythm::showEnd(std::function<void()> change) {
 // The moment a cue handed over now is heard: the work's due moment and the output's lead.
 void SoundRhythm::at(std::function<void()> change, bool begins) {
   EventLoop& loop = owner_.runtime().loop();
-  const Micros heard = loop.now() - loop.behind() + platform().sound.scheduleLead().count();
+  const Micros heard = loop.due() + platform().sound.scheduleLead().count();
   if (heard <= loop.now()) {
     change();
     return;

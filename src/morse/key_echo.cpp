@@ -47,7 +47,7 @@ void morse::Text14_KeyDown(int keyCode, int shift) {
 
 void morse::echoKey(int keyCode, int shift) {
   EventLoop& loop = runtime().loop();
-  echoes_.push_back({keyCode, shift, loop.now() - loop.behind() + toMicros(kBeforeEcho)});
+  echoes_.push_back({keyCode, shift, loop.due() + toMicros(kBeforeEcho)});
   wakeEchoesAt(echoes_.back().waitEnds);
 }
 
@@ -69,7 +69,7 @@ void morse::wakeEchoesAt(Micros when) {
 void morse::goOnWithEchoes() {
   EventLoop& loop = runtime().loop();
   while (!echoes_.empty() && !closed()) {
-    const Micros due = loop.now() - loop.behind();
+    const Micros due = loop.due();
     if (echoes_.back().waitEnds > due) return wakeEchoesAt(echoes_.back().waitEnds);
     if (!echoes_.back().beats) {
       auto beats = planEcho(echoes_.back().keyCode, echoes_.back().shift);

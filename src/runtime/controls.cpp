@@ -586,7 +586,7 @@ void Timer::setEnabled(bool enabled) {
 // late; started by the user's input, from now.
 void Timer::start() {
   const EventLoop& loop = runtime().loop();
-  countFrom(loop.now() - loop.behind());
+  countFrom(loop.due());
 }
 void Timer::countFrom(Micros due) {
   stop();

@@ -108,6 +108,9 @@ class EventLoop {
 
   // How far the work that runs now is behind the moment it was due (0 to kMostBehind).
   Micros behind() const { return now() - dueNow(); }
+  // The moment the work that runs now was due, from one reading of the clock: what it starts is
+  // placed there, and two things it starts at once land on the same moment.
+  Micros due() const { return dueNow(); }
   // The work that runs now was due at a moment of the loop's own schedule (a timed task, the end
   // of a wait, or queued by work): not input from outside, nor a call from outside the loop.
   bool onSchedule() const { return due_.has_value(); }

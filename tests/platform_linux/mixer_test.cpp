@@ -342,6 +342,21 @@ TEST(MixerClock, GainsChangeOnTheFrameTheirMomentCallsFor) {
   expectFrames(out, 0, 200, 0.5f, 0.0f);
 }
 
+// Gains asked for while the output rested (the first sign of "Extra L+R." silences one side
+// before the output has started) take effect where their moment falls on the clock it starts
+// with, not on the clock of the run before.
+TEST(MixerClock, GainsAskedForInSilenceArePlacedOnTheClockThatStartsAfterThem) {
+  Mixer mixer;
+  mixer.setLeads(0ms, 75ms);
+  mixer.startClock(kT0);
+  mixer.render(441);  // a run before, then the output rests a minute
+  const AudioClock::time_point later = kT0 + 60s;
+  mixer.setGains(1.0, 0.0, later - 75ms, true);  // heard at once when the output starts
+  mixer.playCue(steadyClip(100, 0.5f, 0.5f), later - 75ms, true);
+  mixer.startClock(later);
+  expectFrames(mixer.render(100), 0, 100, 0.5f, 0.0f);
+}
+
 TEST(MixerClock, ACueAskedForInSilenceIsPlacedOnTheClockThatStartsAfterIt) {
   Mixer mixer;
   mixer.playCue(steadyClip(10, 0.5f, 0.5f), kT0 + 2ms);

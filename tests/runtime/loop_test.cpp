@@ -322,6 +322,37 @@ TEST(LateLoopTest, AWalkOfWaitsCountsFromWhenEachWaitWasDue) {
   }
 }
 
+// A clock that moves on at every reading, as a real one does between two statements, and wakes
+// late.
+class CreepingBackend : public LoopBackend {
+ public:
+  Micros now() const override { return ++now_; }
+  double secondsSinceMidnight() const override { return 0; }
+  WallTime wallTime() const override { return {}; }
+  void pollOutside() override {}
+  void waitUntil(Micros until) override {
+    if (until > now_) now_ = until + 3000;
+  }
+  void passWanted(Micros) override {}
+
+ private:
+  mutable Micros now_ = 0;
+};
+
+// The moment the running work was due is one moment however the clock moves while the work runs:
+// two lights that a step of a rhythm puts on the moment its sound is heard come in the order the
+// step set them, never the later one first.
+TEST(LateLoopTest, TheMomentWorkWasDueStaysOneMomentWhileTheClockMoves) {
+  CreepingBackend clock;
+  EventLoop loop(clock);
+  std::vector<Micros> seen;
+  loop.schedule(100000, [&] {
+    for (int i = 0; i < 3; ++i) seen.push_back(loop.due());
+  });
+  loop.runUntil(200000);
+  EXPECT_EQ(seen, (std::vector<Micros>{100000, 100000, 100000}));
+}
+
 TEST(LateLoopTest, ATimedTaskWaitsFromItsTimeAndAWaitOutsideTheLoopsWorkFromNow) {
   LateBackend clock(3000);
   EventLoop loop(clock);

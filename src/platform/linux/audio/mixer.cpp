@@ -129,15 +129,24 @@ void Mixer::setGains(double left, double right, AudioClock::time_point requested
   std::shared_ptr<const std::function<void()>> wake;
   {
     std::lock_guard lock(mutex_);
-    const int64_t frame =
-        clockTime_ ? frameFor(requested + (rhythm ? rhythmLead_ : keyLead_)) : rendered_;
-    changeGainsFrom(frame, left, right);
-    if (frame < rendered_) {
-      rewriteFrom(frame);
-      wake = wake_;
-    }
+    waitingGains_.push_back({requested, rhythm, left, right});
+    wake = wake_;
   }
   if (wake) (*wake)();
+}
+
+// Gains asked for while the output rested go on the clock it starts with, as cues do; a change for
+// a frame heard already takes effect from the first one not heard.
+void Mixer::placeWaitingGains(int64_t earliest) {
+  for (const WaitingGains& change : waitingGains_) {
+    const int64_t frame =
+        clockTime_ ? std::max(earliest,
+                              frameFor(change.requested + (change.rhythm ? rhythmLead_ : keyLead_)))
+                   : rendered_;
+    changeGainsFrom(frame, change.left, change.right);
+    rewriteFrom(frame);
+  }
+  waitingGains_.clear();
 }
 
 void Mixer::startClock(AudioClock::time_point heard) {
@@ -376,6 +385,7 @@ void Mixer::forgetHeard() {
 void Mixer::render(std::span<float> out) {
   std::lock_guard lock(mutex_);
   placeWaitingCues(rendered_);
+  placeWaitingGains(rendered_);
   // An output that never writes a frame twice cannot write one again either.
   rewriteFrom_.reset();
   renderSpan(out, rendered_, out.size() / kMixChannels);
@@ -386,6 +396,7 @@ size_t Mixer::renderOver(std::vector<float>& out, size_t frames, size_t unheard)
   const int64_t reach = static_cast<int64_t>(std::min(unheard, kMostUnheard));
   const int64_t earliest = std::max(rendered_ - reach, clockFrame_);
   placeWaitingCues(earliest);
+  placeWaitingGains(earliest);
   for (const auto& cue : waiting_)
     if (cue.start) rewriteFrom(*cue.start);
   int64_t from = rendered_;

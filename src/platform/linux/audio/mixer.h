@@ -67,7 +67,8 @@ class Mixer {
   // rendered on.
   void setGains(double left, double right);
   // The same from the frame where a cue asked for at `requested` (of the program's schedule:
-  // `rhythm`) would start: frames written already from there are written again.
+  // `rhythm`) would start: frames written already from there are written again. Like a cue, the
+  // change is placed when render() first sees it, on the clock the output runs on then.
   void setGains(double left, double right, AudioClock::time_point requested, bool rhythm);
 
   // The next frame rendered is heard at `heard`, and each later one 1/kMixRate after it. Cues
@@ -124,6 +125,12 @@ class Mixer {
     float left;
     float right;
   };
+  struct WaitingGains {
+    AudioClock::time_point requested;
+    bool rhythm;
+    double left;
+    double right;
+  };
 
   void enqueueCue(std::shared_ptr<const AudioClip> clip,
                   std::optional<AudioClock::time_point> requested, bool rhythm, CueGroup group);
@@ -132,6 +139,7 @@ class Mixer {
   // The frame a waiting cue's request calls for; a rhythm's step moves as its rhythm does.
   int64_t targetOf(WaitingCue& cue, int64_t earliest);
   void placeWaitingCues(int64_t earliest);
+  void placeWaitingGains(int64_t earliest);
   void noteLateCue(const WaitingCue& cue, int64_t earliest) const;
   void unplaceWaitingCues();
   // Frames from `frame` on, written already, are to be written again.
@@ -174,6 +182,7 @@ class Mixer {
   bool speechPaused_ = false;
   // The gains from each frame on, in the order of their frames; the first holds from the start.
   std::deque<GainChange> gains_ = {{std::numeric_limits<int64_t>::min(), 1.0f, 1.0f}};
+  std::vector<WaitingGains> waitingGains_;
   std::shared_ptr<const std::function<void()>> wake_;
 };
 
