@@ -56,6 +56,9 @@ void morse::wireFrame() {
   };
   Label22.Change = [this] { Label22_Change(); };
   Label22.Click = [this] { Label22_Click(); };
+  // The help label shows any sentence, and some layouts write "RRRRR" into it: where it shows no
+  // words, its design caption says what a click on it does.
+  Label22.setHelpSentence(Label22.caption());
   Command24.Click = [this] { Command24_Click(); };
   Command25.Click = [this] { Command25_Click(); };
   Alphabet.Click = [this] { Alphabet_Click(); };
