@@ -16,6 +16,8 @@
 #include "runtime/form.h"
 #include "runtime/runtime.h"
 #include "view/accessible_names.h"
+#include "view/page_accessibility.h"
+#include "view/page_view.h"
 #include "view/qt_text.h"
 #include "view/view_context.h"
 
@@ -162,6 +164,11 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
     }
     if (t == QAccessible::Name && widget_ && !widget_->accessibleName().isEmpty())
       return widget_->accessibleName();
+    // The picture a browser shows for a page of the program's own is called by the browser.
+    if (t == QAccessible::Name && widget_ && current &&
+        dynamic_cast<PageView*>(widget_->parentWidget()))
+      if (Control* browser = current->bindings.targetOf(widget_).control)
+        return accessibleNameOf(*browser);
     return qt_->text(t);
   }
   void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
@@ -333,6 +340,12 @@ QAccessibleInterface* entryInterface(QAction* action) {
   return nullptr;
 }
 
+// The page view whose document the widget draws; nullptr for any other widget.
+PageView* pageDrawnBy(QWidget& widget) {
+  auto* page = dynamic_cast<PageView*>(widget.parentWidget());
+  return page && &widget == &page->html() ? page : nullptr;
+}
+
 QAccessibleInterface* controlInterface(const QString& className, QObject* object) {
   if (askingQt || !current) return nullptr;
   if (auto* action = qobject_cast<QAction*>(object))
@@ -350,7 +363,14 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
   askingQt = true;
   QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
   askingQt = false;
-  return qt ? new ControlAccessible(qt, widget) : nullptr;
+  if (!qt) return nullptr;
+  if (auto* page = pageDrawnBy(*widget); page && target.control) {
+    Control* browser = target.control;
+    return pageInterface(qt, *page,
+                         {[browser] { return accessibleNameOf(*browser); },
+                          [browser] { current->rt.run([browser] { browser->setFocus(); }); }});
+  }
+  return new ControlAccessible(qt, widget);
 }
 
 }  // namespace
