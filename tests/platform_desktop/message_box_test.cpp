@@ -1,8 +1,11 @@
-// Message boxes built from requests: buttons, captions, default, Esc, icon and the answers.
+// Message boxes built from requests: buttons, captions, default, Esc, icon and the answers, and
+// the buttons as a screen reader meets them.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
@@ -120,6 +123,22 @@ TEST(MessageBoxTest, EscAnswersAsTheStandardBoxDoes) {
     EXPECT_FALSE(box->isVisible()) << "flags " << flags;
     EXPECT_EQ(answerOf(*box), answer) << "flags " << flags;
   }
+}
+
+// Only the default button is focused when the box opens, not the row that holds it too, and the
+// row is called by what it holds.
+TEST(MessageBoxTest, OnlyTheFocusedButtonIsFocusedToAScreenReader) {
+  auto box = buildMessageBox({u"Speichern?", YesNoCancel | DefaultButton2, u"Frage"});
+  box->show();
+  QCoreApplication::processEvents();
+  QAccessibleInterface* row =
+      QAccessible::queryAccessibleInterface(box->findChild<QDialogButtonBox*>());
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->state().focused);
+  EXPECT_EQ(row->text(QAccessible::Name), "Antworten");
+  QAccessibleInterface* nein = QAccessible::queryAccessibleInterface(box->buttons().at(1));
+  EXPECT_TRUE(nein->state().focused) << "the default button takes the focus";
+  EXPECT_TRUE(box->buttons().at(1)->hasFocus());
 }
 
 }  // namespace

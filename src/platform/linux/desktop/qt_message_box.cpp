@@ -1,6 +1,7 @@
 #include "platform/linux/desktop/qt_message_box.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
@@ -75,6 +76,16 @@ QMessageBox::Icon iconOf(int flags) {
   }
 }
 
+// The row of buttons is called by what it holds, and only the button that holds the keyboard is
+// focused: Qt hands the row's focus on to the default button and would call the row focused too,
+// so that a screen reader heard two focused things. The default button still takes the focus.
+void nameTheAnswers(QMessageBox& box) {
+  auto* answers = box.findChild<QDialogButtonBox*>();
+  if (!answers) return;
+  answers->setAccessibleName(QStringLiteral("Antworten"));
+  answers->setFocusProxy(nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, QWidget* parent) {
@@ -95,6 +106,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, Q
     if (answer == defaultAnswer) box->setDefaultButton(button);
     if (answer == escapeAnswer) box->setEscapeButton(button);
   }
+  nameTheAnswers(*box);
   return box;
 }
 
