@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -86,6 +90,20 @@ void nameTheAnswers(QMessageBox& box) {
   answers->setFocusProxy(nullptr);
 }
 
+// The window system draws the title in the box's title bar, between the window's icon and its
+// buttons; Qt sizes the box by its text alone and would leave a long title cut. A stretch as wide
+// as the title in bold, with room for the icon and three buttons, widens the box where needed.
+void makeRoomForTheTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid || box.windowTitle().isEmpty()) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int room = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 5 * bar;
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, QWidget* parent) {
@@ -107,6 +125,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, Q
     if (answer == escapeAnswer) box->setEscapeButton(button);
   }
   nameTheAnswers(*box);
+  makeRoomForTheTitle(*box);
   return box;
 }
 
