@@ -7,11 +7,21 @@
 
 namespace qkv::view {
 
+QString breakingAtBlanksOnly(QString caption) {
+  constexpr QChar kWordJoiner(0x2060);  // no break here, and nothing drawn
+  for (qsizetype i = caption.size() - 1; i >= 0; --i) {
+    const char16_t c = caption[i].unicode();
+    if (c == u'-' || c == u'/' || c == u'\u2013' || c == u'\u2014')
+      caption.insert(i + 1, kWordJoiner);
+  }
+  return caption;
+}
+
 void CaptionLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   drawFrame(&painter);
   painter.setPen(palette().color(foregroundRole()));
-  QString shown = text();
+  QString shown = breakingAtBlanksOnly(text());
   shown.remove(QChar(u'\r'));
   painter.drawText(contentsRect(),
                    (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap |
@@ -23,7 +33,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
-  QString caption = option.text;
+  QString caption = breakingAtBlanksOnly(option.text);
   caption.remove(QChar(u'\r'));
   option.text.clear();  // the style draws the face and its pressed and default states only
   painter.drawControl(QStyle::CE_PushButton, option);

@@ -9,6 +9,10 @@
 
 namespace qkv::view {
 
+// A caption as the windows break it over lines, at its blanks only: never after a hyphen, a slash
+// or a dash, where Qt would break "Zwischen-A-B-C...:" and show half of it.
+QString breakingAtBlanksOnly(QString caption);
+
 // A label's caption: wrapped at the label's width, its access key underlined, within its edge.
 class CaptionLabel : public QLabel {
  public:
