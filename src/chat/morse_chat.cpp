@@ -310,7 +310,12 @@ chatkv::chatkv()
       Picture6(
           this, "Picture6",
           showing(kIconPicture, colours(at(u"", 8640, 5160, 495, 495, &Frame1), kBlack, kYellow))),
-      Line16(this, "Line16", colours(at(u"", 120, 5100, 8415, 60, &Frame1), kDarkBlue, kDarkBlue)),
+      Line16(this, "Line16",
+             [&] {
+               Design d = colours(at(u"", 120, 5100, 8415, 60, &Frame1), kDarkBlue, kDarkBlue);
+               d.style = kLineShape;  // four pixels thick
+               return d;
+             }()),
       Text1(this, "Text1", working()),
       Text13(this, "Text13", working(u"Text13")),
       Text14(this, "Text14", working(u"Text14")),

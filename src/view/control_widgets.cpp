@@ -45,6 +45,30 @@ void CaptionButton::paintEvent(QPaintEvent*) {
                        isEnabled(), caption, QPalette::ButtonText);
 }
 
+void RuntimeCheckBox::paintEvent(QPaintEvent* event) {
+  if (!asButton_) {
+    QCheckBox::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  option.initFrom(this);
+  option.state |=
+      checkState() == Qt::Unchecked && !isDown() ? QStyle::State_Raised : QStyle::State_Sunken;
+  if (checkState() != Qt::Unchecked) option.state |= QStyle::State_On;
+  // The face in the box's own colours, as a graphical button shows its back colour.
+  option.palette.setColor(QPalette::Button, palette().color(QPalette::Window));
+  option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::WindowText));
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  if (option.state & QStyle::State_Sunken)
+    room.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                   style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  painter.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                       option.palette, isEnabled(), breakingAtBlanksOnly(text()),
+                       QPalette::ButtonText);
+}
+
 void FrameBox::paintEvent(QPaintEvent*) {
   constexpr int kCaptionIndent = 8;  // pixels from the left edge to the caption
   if (borderless_) return;           // the back colour is filled already
@@ -68,6 +92,10 @@ void FrameBox::paintEvent(QPaintEvent*) {
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (outline_ == Line) {
+    painter.fillRect(rect(), palette().color(QPalette::WindowText));
+    return;
+  }
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setBrush(Qt::NoBrush);
