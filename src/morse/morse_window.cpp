@@ -614,7 +614,8 @@ morse::morse()
       Timer30(this, "Timer30"),
       Timer31(this, "Timer31"),
       Frame8(this, "Frame8",
-             captioned(u"Buchstaben in Audio-Morse-Signale abspielen:", 0, 0, 9735, 3735)) {
+             captioned(u"Buchstaben in Audio-Morse-Signale abspielen:", 0, 0, 9735,
+                       kAudioPanelHeight)) {
   Option1.add(0, ticked(captioned(u"Automatisch vorlesen:", 120, 240, 2775, 195, &Frame1)));
   Option1.add(1, captioned(u"Nicht vorlesen: Sammeln für Brief:", 120, 440, 2775, 195, &Frame1));
   Option3.add(0, ticked(captioned(u"Nur lesen", 120, 660, 1455, 255, &Frame3)));
