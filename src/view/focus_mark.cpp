@@ -86,10 +86,19 @@ void FocusMark::place() {
   }
   setGeometry(seen.adjusted(1 - kRing, 1 - kRing, kRing - 1, kRing - 1));
   const QRegion ring = QRegion(rect()) - QRegion(rect().adjusted(kRing, kRing, -kRing, -kRing));
-  const QPoint origin = geometry().topLeft();
-  // Outside the control the ring gives way to its neighbours, whose captions it would cut; over
-  // the control's own edge it is always drawn.
-  setMask((ring - neighboursOf(seen).translated(-origin)) | (ring & seen.translated(-origin)));
+  const QRect inside = seen.translated(-geometry().topLeft());
+  const QRegion neighbours = neighboursOf(seen).translated(-geometry().topLeft());
+  // Over the control's own edge the ring is always drawn. Outside it, a side along which another
+  // control lies gives way to it whole, so that the ring cuts no neighbour's caption and leaves
+  // no stray dashes between neighbours; the other sides keep their full width.
+  QRegion drawn = ring & inside;
+  const QRect sides[] = {QRect(0, 0, width(), inside.top()),
+                         QRect(0, inside.bottom() + 1, width(), height() - inside.bottom() - 1),
+                         QRect(0, 0, inside.left(), height()),
+                         QRect(inside.right() + 1, 0, width() - inside.right() - 1, height())};
+  for (const QRect& side : sides)
+    if (!neighbours.intersects(side)) drawn += ring & side;
+  setMask(drawn);
   raise();
   show();
 }
