@@ -101,6 +101,15 @@ void setRange(QWidget& widget, RangeControl& range) {
   }
 }
 
+// Gives the widget the control's name; a combo box's field, where one types, is called by its
+// combo box, as a screen reader lands in it.
+void name(QWidget& widget, Control& control) {
+  const QString name = accessibleNameOf(control);
+  widget.setAccessibleName(name);
+  if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit())
+    combo->lineEdit()->setAccessibleName(name);
+}
+
 // The kinds whose caption names them, and whose names therefore depend on each other's captions.
 bool namesByCaption(ControlKind kind) {
   return kind == ControlKind::Label || kind == ControlKind::Button ||
@@ -137,7 +146,7 @@ void Mirror::control(Control& control, Property property) {
     case Property::Look:
       applyLook(*widget, control);
       // A tooltip or a help-line sentence may name it.
-      widget->setAccessibleName(accessibleNameOf(control));
+      name(*widget, control);
       if (control.kind() == ControlKind::TextBox)
         setReadOnly(*widget, static_cast<TextBox&>(control).locked());
       break;
@@ -158,10 +167,9 @@ void Mirror::allOf(Control& control) {
 }
 
 void Mirror::renameAround(Control& control, QWidget& widget) {
-  widget.setAccessibleName(accessibleNameOf(control));
+  name(widget, control);
   auto rename = [this](Control& other) {
-    if (QWidget* otherWidget = context_.bindings.widget(other))
-      otherWidget->setAccessibleName(accessibleNameOf(other));
+    if (QWidget* otherWidget = context_.bindings.widget(other)) name(*otherWidget, other);
   };
   if (control.kind() == ControlKind::Label)
     for (Control* named : controlsNamedBy(control)) rename(*named);

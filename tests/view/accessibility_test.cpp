@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <map>
@@ -306,21 +308,28 @@ TEST(AccessibleNamesTest, SignsAndSharedCaptionsGiveWayToHelpSentencesAndLabelsB
   }
 }
 
+// The field one types into in a combo box is called by its combo box, as a screen reader lands
+// in it by Tab.
+TEST(AccessibleNamesTest, TheFieldOfAComboBoxIsCalledByItsComboBox) {
+  ViewedProgram program;
+  vergleich& chat = shownWindow<vergleich>(program);
+  auto* combo = qobject_cast<QComboBox*>(program.view.widgetOf(chat.Combo1));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(combo->lineEdit(), nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
+            "Ihre Stimme oder eine URL");
+}
+
 // A caption that stands in place of words, a counter or a placeholder, is still heard: after
 // the name that says what the control does.
 TEST(AccessibleNamesTest, ACaptionThatDoesNotNameItsControlIsItsDescription) {
   ViewedProgram program;
-  chatkv* chat = nullptr;
-  program.rt.run([&] {
-    chat = &program.rt.form<chatkv>();
-    chat->show();
-  });
-  QCoreApplication::processEvents();
+  chatkv& chat = shownWindow<chatkv>(program);
   QAccessibleInterface* count =
-      QAccessible::queryAccessibleInterface(program.view.widgetOf(chat->Label1));
+      QAccessible::queryAccessibleInterface(program.view.widgetOf(chat.Label1));
   EXPECT_EQ(count->text(QAccessible::Description), "3");
   QAccessibleInterface* ende =
-      QAccessible::queryAccessibleInterface(program.view.widgetOf(chat->Command44));
+      QAccessible::queryAccessibleInterface(program.view.widgetOf(chat.Command44));
   EXPECT_EQ(ende->text(QAccessible::Name), "Ende");
   EXPECT_NE(ende->text(QAccessible::Description), "Ende") << "said once, as its name";
 }

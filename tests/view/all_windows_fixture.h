@@ -51,6 +51,18 @@ inline std::string nameOf(Control& control) {
   return control.owner().name() + "." + control.fullName();
 }
 
+// The program's window of the class, shown and drawn.
+template <class F>
+F& shownWindow(ViewedProgram& program) {
+  F* window = nullptr;
+  program.rt.run([&] {
+    window = &program.rt.form<F>();
+    window->show();
+  });
+  QCoreApplication::processEvents();
+  return *window;
+}
+
 // A window as an opener or its own button leaves it; the window comes shown.
 struct Layout {
   const char* name;

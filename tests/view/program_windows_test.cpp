@@ -274,12 +274,7 @@ TEST(ProgramWindowsTest, NothingHiddenIsShowingAndOnlyTabStopsAreFocusable) {
 // own pointer; its message box keeps the system's.
 TEST(ProgramWindowsTest, TheSpeakingChatsButtonsShowItsOwnPointer) {
   ViewedProgram program;
-  vergleich* chat = nullptr;
-  program.rt.run([&] {
-    chat = &program.rt.form<vergleich>();
-    chat->show();
-  });
-  QCoreApplication::processEvents();
+  vergleich* chat = &shownWindow<vergleich>(program);
   for (Control* pointed :
        {static_cast<Control*>(&chat->Command12), static_cast<Control*>(&chat->Command10),
         static_cast<Control*>(&chat->Option1[1]), static_cast<Control*>(&chat->Check4),
