@@ -27,8 +27,9 @@ void kontakte::connectHoverHelp() {
 
   sayOnHover(Command1,
              fixed(u"eMail senden: Automatisch mit Klick abschiken oder die [F7]-Taste."));
-  sayOnHover(Command10,
-             fixed(u"eMail senden + : Automatisch mit Klick. Aber noch nicht abschiken!"));
+  // "+" shows only a sign: its sentence is also its name.
+  Command10.setHelpSentence(u"eMail senden + : Automatisch mit Klick. Aber noch nicht abschiken!");
+  sayOnHover(Command10, [this] { return Command10.helpSentence(); });
   sayOnHover(Command8, fixed(u"eMail: Lesen Klick oder die [F5]-Taste."));
   sayOnHover(Command9, fixed(u"eMail: Morsen Klick oder die [F6]-Taste."));
   sayOnHover(Command2, fixed(u"Fenster schließen, beenden!"));

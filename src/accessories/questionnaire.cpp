@@ -21,7 +21,12 @@ Font bold(double points) {
 
 // A separator across the question frame.
 Design line(int top, Control* container) {
-  return {.left = 120, .top = top, .width = 6120, .height = 15, .container = container};
+  return {.left = 120,
+          .top = top,
+          .width = 6120,
+          .height = 15,
+          .container = container,
+          .style = kLineShape};
 }
 
 Design question(const char16_t* caption, int top, int width, int height, double points,
@@ -162,7 +167,8 @@ fragen::fragen()
                 .font = bold(12),
                 .toolTip = u"OK?",
                 .style = 1}),
-      Line7(this, "Line7", {.left = 240, .top = 4800, .width = 6240, .height = 15}),
+      Line7(this, "Line7",
+            {.left = 240, .top = 4800, .width = 6240, .height = 15, .style = kLineShape}),
       Label15(this, "Label15", legend(u"Grün Empfohlen, ", 240, 1815, kGreen)),
       Label16(this, "Label16", legend(u"Blau Funktionsfähig,", 2160, 2175, kUsable)),
       Label14(this, "Label14", legend(u" Grau nicht Empfohlen.", 4320, 2415, kGrey)),

@@ -10,6 +10,9 @@ namespace qkv {
 
 namespace {
 
+// The words the status line's sentence starts with, which also name the line.
+constexpr const char16_t* kStatusWords = u"Status:";
+
 struct HoverRow {
   const char* control;
   std::function<Text(fragen&)> sentence;
@@ -58,7 +61,7 @@ const HoverRow kHoverRows[] = {
               u" In der unteren Liste finden Sie die geeignete Programm-Fenster!";
      }},
     {"Command1", fixed(u"Fenster schließen, beenden!")},
-    {"Text1", [](fragen& w) { return u"Status: " + w.Text1.text(); }},
+    {"Text1", [](fragen& w) { return Text(kStatusWords) + u" " + w.Text1.text(); }},
 };
 
 void onHover(Control& control, std::function<Text()> sentence) {
@@ -78,6 +81,7 @@ void fragen::wireHover() {
     Label& question = this->*row.question;
     onHover(question, [&question, &box] { return question.caption() + u" " + box.caption(); });
   }
+  Text1.setHelpSentence(kStatusWords);
   for (const HoverRow& row : kHoverRows)
     onHover(*control(row.control), [this, &row] { return row.sentence(*this); });
 }

@@ -89,6 +89,8 @@ zweikanal::zweikanal()
   Check1.Click = [this] { Check1_Click(); };
   Text2.DblClick = [this] { Text2_DblClick(); };
   Command1.MouseMove = [this](MouseButton, int, double, double) { Command1_MouseMove(); };
+  // "L" shows only a letter: its sentence is also its name.
+  Command2.setHelpSentence(u"leerzeichen morsen!");
   Command2.MouseMove = [this](MouseButton, int, double, double) { Command2_MouseMove(); };
   Check1.MouseMove = [this](MouseButton, int, double, double) { Check1_MouseMove(); };
   Text2.MouseMove = [this](MouseButton, int, double, double) { Text2_MouseMove(); };
@@ -146,7 +148,7 @@ void zweikanal::Command1_MouseMove() {
 }
 
 void zweikanal::Command2_MouseMove() {
-  setHelpLine(u"leerzeichen morsen!");
+  setHelpLine(Command2.helpSentence());
 }
 
 void zweikanal::Check1_MouseMove() {

@@ -135,13 +135,16 @@ chatkv::chatkv()
       Command51(this, "Command51", button(u"Hilfe", 6600, 240, 735, 270, kLightGrey, &Frame1)),
       Check5(this, "Check5", button(u"< &Farbe", 5760, 240, 855, 270, kLightGrey, &Frame1)),
       Text17(this, "Text17",
-             colours(bold(at(u"", 120, 240, 855, 330, &Frame1), 8.25), kYellow, kDarkGrey)),
+             named(u"Gespieltes Zeichen",
+                   colours(bold(at(u"", 120, 240, 855, 330, &Frame1), 8.25), kYellow, kDarkGrey))),
       Picture2(
           this, "Picture2",
-          showing(kDotPicture, colours(at(u"", 960, 240, 495, 375, &Frame1), kBlack, kYellow))),
+          named(u"Blitz-Anzeige", showing(kDotPicture, colours(at(u"", 960, 240, 495, 375, &Frame1),
+                                                               kBlack, kYellow)))),
       Label20(this, "Label20",
               [&] {
-                Design d = clickable(at(u"0", 1080, 360, 375, 255, &Frame1));
+                Design d = named(u"Gefüllte Anzeigefelder",
+                                 clickable(at(u"0", 1080, 360, 375, 255, &Frame1)));
                 d.transparent = true;  // the flash of Picture2 behind it shows through
                 return d;
               }()),
@@ -225,15 +228,18 @@ chatkv::chatkv()
                  return d;
                }()),
       Picture8(this, "Picture8",
-               showing(kEmptyPicture,
-                       colours(at(u"", 2520, 4440, 495, 375, &Frame1), kBlack, kLightYellow))),
+               named(u"1-Taster: Klick macht den Punkt zum Strich",
+                     showing(kEmptyPicture, colours(at(u"", 2520, 4440, 495, 375, &Frame1), kBlack,
+                                                    kLightYellow)))),
       Picture7(
           this, "Picture7",
           showing(kEmptyPicture, colours(at(u"", 2520, 4440, 495, 375, &Frame1), kBlack, kYellow))),
       Label9(this, "Label9", at(u"Intervall", 4080, 960, 735, 255, &Frame1)),
-      Text11(this, "Text11", box(u"3000", 4080, 1200, 735, 285, &Frame1)),
+      Text11(this, "Text11", named(u"Chat-Intervall", box(u"3000", 4080, 1200, 735, 285, &Frame1))),
       Label18(this, "Label18", clickable(at(u"Speicher-Liste:", 5160, 720, 1215, 255, &Frame1))),
-      Label7(this, "Label7", clickable(at(u"0", 6360, 720, 615, 255, &Frame1))),
+      Label7(this, "Label7",
+             named(u"Mitteilungen in der Speicher-Liste",
+                   clickable(at(u"0", 6360, 720, 615, 255, &Frame1)))),
       Label8(this, "Label8",
              [&] {
                Design d = at(u"++++", 5160, 960, 615, 195, &Frame1);
@@ -287,8 +293,9 @@ chatkv::chatkv()
                      u"[Senden] gesendet werden. Oder mit der Enter-Taste!")),
       Text16(this, "Text16",
              [&] {
-               Design d = colours(bold(at(u"", 120, 5160, 8415, 495, &Frame1), 18),
-                                  kSystemWindowText, kYellow);
+               Design d = named(u"Anzeige Ihrer Mitteilung",
+                                colours(bold(at(u"", 120, 5160, 8415, 495, &Frame1), 18),
+                                        kSystemWindowText, kYellow));
                d.enabled = false;
                d.locked = true;
                return d;
@@ -303,7 +310,12 @@ chatkv::chatkv()
       Picture6(
           this, "Picture6",
           showing(kIconPicture, colours(at(u"", 8640, 5160, 495, 495, &Frame1), kBlack, kYellow))),
-      Line16(this, "Line16", colours(at(u"", 120, 5100, 8415, 60, &Frame1), kDarkBlue, kDarkBlue)),
+      Line16(this, "Line16",
+             [&] {
+               Design d = colours(at(u"", 120, 5100, 8415, 60, &Frame1), kDarkBlue, kDarkBlue);
+               d.style = kLineShape;  // four pixels thick
+               return d;
+             }()),
       Text1(this, "Text1", working()),
       Text13(this, "Text13", working(u"Text13")),
       Text14(this, "Text14", working(u"Text14")),
@@ -391,9 +403,12 @@ chatkv::chatkv()
       g(this, "g") {
   // The cells of a letter in a row; element 0 is the hidden empty cell they are cleared with.
   Picture5.add(0, hiddenPicture(kEmptyPicture));
-  for (int cell = 1; cell <= 8; ++cell)
-    Picture5.add(cell,
-                 showing(kEmptyPicture, at(u"", 1440 + 480 * (cell - 1), 360, 495, 255, &Frame1)));
+  for (int cell = 1; cell <= 8; ++cell) {
+    Design design =
+        showing(kEmptyPicture, at(u"", 1440 + 480 * (cell - 1), 360, 495, 255, &Frame1));
+    design.accessibleName = u"Anzeigefeld " + textOf(cell);
+    Picture5.add(cell, design);
+  }
   const char16_t* levels[] = {u"Stufe &0  - Langsam  [Alt+0]",
                               u"Stufe &1  [Alt+1]",
                               u"Stufe &2  [Alt+2]",

@@ -3,6 +3,7 @@
 // background for opto-electronic readers, the picture buttons and the pointer's confinement to
 // one of the two keys.
 #include <cmath>
+#include <concepts>
 #include <functional>
 
 #include "chat/morse_chat.h"
@@ -20,17 +21,28 @@ using namespace morse_chat_look;
 
 namespace {
 
+// A hover's sentence, and the words of it that say what the control does: the whole of a fixed
+// sentence, the start of one that a value completes, none where the control's caption says it.
+struct Sentence {
+  template <std::invocable F>
+  Sentence(F words) : words(std::move(words)) {}
+  Sentence(const char16_t* says, std::function<Text()> words)
+      : words(std::move(words)), says(says) {}
+  std::function<Text()> words;
+  const char16_t* says = u"";
+};
+
 // What moving over a control does: colours set before its sentence, the sentence (none when
 // empty), colours set after it.
 struct Hover {
   Control* control;
-  std::function<Text()> sentence;
+  Sentence sentence;
   std::function<void()> after = {};
   std::function<void()> before = {};
 };
 
-std::function<Text()> fixed(const char16_t* sentence) {
-  return [sentence] { return Text(sentence); };
+Sentence fixed(const char16_t* sentence) {
+  return {sentence, [sentence] { return Text(sentence); }};
 }
 
 std::function<void()> yellow(Control& control) {
@@ -144,7 +156,10 @@ void chatkv::wireHover() {
        fixed(u"Nick-Name-Feld: Bitte keine Buchstaben eingeben: Nur Punkte oder Striche! ")},
       {&Check2, [this] { return u"Morse Mitteilungen: " + Check2.caption(); }, yellow(Check2)},
       {&Label1,
-       [this] { return u"In der Morse-Zeichen-Liste sind:  " + Label1.caption() + u" Zeichen."; }},
+       {u"In der Morse-Zeichen-Liste sind:",
+        [this] {
+          return u"In der Morse-Zeichen-Liste sind:  " + Label1.caption() + u" Zeichen.";
+        }}},
       {&Label18,
        [this, numberOf] {
          return u"Insgesamt befinden sich: " + textOf(numberOf(Text3.text()) - 1) +
@@ -173,24 +188,27 @@ void chatkv::wireHover() {
                 List1.text() + u".";
        }},
       {&Picture7,
-       [this] {
-         return u"Ein Klick ist Punkt...Doppelklick ist ein Strich...Strich bleibt für:  " +
-                Text18.text() +
-                u" Millisekunden, klick bereit...Für ein Leerzeichen halten Sie die Maus Ca. 3 "
-                u"Sekunden gedrückt, bis eine Blaue Umrandung erscheint. ";
-       }},
+       {u"Ein Klick ist Punkt...Doppelklick ist ein Strich",
+        [this] {
+          return u"Ein Klick ist Punkt...Doppelklick ist ein Strich...Strich bleibt für:  " +
+                 Text18.text() +
+                 u" Millisekunden, klick bereit...Für ein Leerzeichen halten Sie die Maus Ca. 3 "
+                 u"Sekunden gedrückt, bis eine Blaue Umrandung erscheint. ";
+        }}},
       {&Text18,
-       [this] {
-         return u"Strich bleibt:  " + Text18.text() +
-                u" Millisekunden, klickbereit...Für ein Leerzeichen halten Sie die Maus auf dem "
-                u"Punkt Ca. 4 Sekunden gedrückt, bis eine Blaue Umrandung erscheint. ";
-       },
+       {u"Strich bleibt:",
+        [this] {
+          return u"Strich bleibt:  " + Text18.text() +
+                 u" Millisekunden, klickbereit...Für ein Leerzeichen halten Sie die Maus auf dem "
+                 u"Punkt Ca. 4 Sekunden gedrückt, bis eine Blaue Umrandung erscheint. ";
+        }},
        yellow(Text18)},
   };
   for (const Hover& hover : hovers) {
+    hover.control->setHelpSentence(hover.sentence.says);
     hover.control->MouseMove = [hover](MouseButton, int, double, double) {
       if (hover.before) hover.before();
-      if (const Text sentence = hover.sentence(); !sentence.empty()) setHelpLine(sentence);
+      if (const Text sentence = hover.sentence.words(); !sentence.empty()) setHelpLine(sentence);
       if (hover.after) hover.after();
     };
   }

@@ -65,8 +65,14 @@ Design hidden(const char16_t* caption = u"") {
 }
 
 // An address box of the panel "Privat".
-Design addressBox(int top, Control* panel) {
-  return {.left = 120, .top = top, .width = 5055, .height = 285, .container = panel};
+// An address of the panel "Privat", named by what it addresses.
+Design addressBox(const char16_t* name, int top, Control* panel) {
+  return {.left = 120,
+          .top = top,
+          .width = 5055,
+          .height = 285,
+          .accessibleName = name,
+          .container = panel};
 }
 
 }  // namespace
@@ -155,6 +161,7 @@ vergleich::vergleich()
              .height = 285,
              .backColor = kYellow,
              .toolTip = u"ENTER=Test",
+             .accessibleName = u"Nick-Name",
              .container = &Frame1}),
       Picture1(this, "Picture1",
                {.left = 4680,
@@ -176,9 +183,9 @@ vergleich::vergleich()
               .height = 1695,
               .foreColor = kWhite,
               .backColor = kRed}),
-      Text2(this, "Text2", addressBox(240, &Frame2)),
-      Text3(this, "Text3", addressBox(600, &Frame2)),
-      Text6(this, "Text6", addressBox(1080, &Frame2)),
+      Text2(this, "Text2", addressBox(u"Adresse Chat 1", 240, &Frame2)),
+      Text3(this, "Text3", addressBox(u"Adresse Chat 2", 600, &Frame2)),
+      Text6(this, "Text6", addressBox(u"Adresse der Chat-Seite", 1080, &Frame2)),
       Command30(this, "Command30",
                 {.caption = u"Lade",
                  .left = 120,

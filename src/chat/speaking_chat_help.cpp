@@ -47,7 +47,8 @@ void vergleich::wireHoverHelp() {
                 u"unterhalb meiner, ...... Ihre Chat Mitteilungen schreiben. Mit der [Enter]-Taste "
                 u"dann senden.");
   });
-  hover(Command19, [this] { hoverButton(Command19, u"Chat Fenster schließen, beenden!"); });
+  Command19.setHelpSentence(u"Chat Fenster schließen, beenden!");
+  hover(Command19, [this] { hoverButton(Command19, Command19.helpSentence()); });
   hover(Check1, [this] {
     setHelpLine(ticked(Check1,
                        u"Chat 1 -Morsen : ist aktiviert, die  Mitteilungen wird automatisch "

@@ -192,6 +192,14 @@ hilfe1::hilfe1()
   speicher.Click = [this] { speicher_Click(); };
   sprech.Click = [this] { sprech_Click(); };
   Timer1.Tick = [this] { Timer1_Timer(); };
+  // The controls whose captions are only signs are called by their help-line sentences.
+  beende3.setHelpSentence(u"Hilfe Fenster schließen!!");
+  Label3.setHelpSentence(u"Schrift größer machen!");
+  Label4.setHelpSentence(u"Schrift kleiner machen!");
+  Command1.setHelpSentence(u"Programm Beschreibung:");
+  Label1.setHelpSentence(
+      u"Tasten: [F2] Hilfetext sprechen oder morsen, [F3] Stopp, [F4] Pause, [F5] Weiter "
+      u"sprechen, [F6] Nochmal sprechen.");
   beende3.MouseMove = [this](MouseButton, int, double, double) { beende3_MouseMove(); };
   Check1.MouseMove = [this](MouseButton, int, double, double) { Check1_MouseMove(); };
   Check2.MouseMove = [this](MouseButton, int, double, double) { Check2_MouseMove(); };
@@ -285,9 +293,7 @@ void hilfe1::Label4_Click() {
 }
 
 void hilfe1::Label1_Click() {
-  setHelpLine(
-      u"Tasten: [F2] Hilfetext sprechen oder morsen, [F3] Stopp, [F4] Pause, [F5] Weiter "
-      u"sprechen, [F6] Nochmal sprechen.");
+  setHelpLine(Label1.helpSentence());
 }
 
 void hilfe1::Picture1S_Click() {
@@ -382,7 +388,7 @@ void hilfe1::Timer1_Timer() {
 }
 
 void hilfe1::beende3_MouseMove() {
-  setHelpLine(u"Hilfe Fenster schließen!!");
+  setHelpLine(beende3.helpSentence());
 }
 
 void hilfe1::Check1_MouseMove() {
@@ -396,11 +402,11 @@ void hilfe1::Check2_MouseMove() {
 }
 
 void hilfe1::Label3_MouseMove() {
-  setHelpLine(u"Schrift größer machen!");
+  setHelpLine(Label3.helpSentence());
 }
 
 void hilfe1::Label4_MouseMove() {
-  setHelpLine(u"Schrift kleiner machen!");
+  setHelpLine(Label4.helpSentence());
 }
 
 void hilfe1::Label6_MouseMove() {
@@ -455,7 +461,7 @@ void hilfe1::showNormalView() {
 }
 
 void hilfe1::describeProgram() {
-  setHelpLine(u"Programm Beschreibung:");
+  setHelpLine(Command1.helpSentence());
   startHelpBrowser();
 }
 

@@ -43,8 +43,9 @@ void Form1::wireMiniChat() {
     Label16.setCaption(u"Chat-Fenster öffnen !");
     Label21.setCaption(Text(kHintPrefix) + u" chat =      [ Sprechender-Chat ]-[Alt+C]");
   };
+  Label30.setHelpSentence(u"Chat beenden ![Alt+X]-Tasten.");  // its caption "[&x]" is a sign
   Label30.MouseMove = [this](MouseButton, int, double, double) {
-    Label16.setCaption(u"Chat beenden ![Alt+X]-Tasten.");
+    Label16.setCaption(Label30.helpSentence());
   };
   Text3.MouseMove = [this](MouseButton, int, double, double) {
     Label16.setCaption(

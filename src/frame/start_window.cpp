@@ -484,9 +484,11 @@ Form1::Form1()
                     ? u"Sie sehen zur Zeit links oben, das Logo von Quillet!"
                     : u"Sie sehen zur Zeit links oben, die Sprecherin von Quillet!");
   };
+  // "[X]" shows only a sign: its sentence is also its name.
+  Label23.setHelpSentence(u"Programm beenden. Exit! [Esc]");
   Label23.MouseMove = [this](MouseButton, int, double, double) {
     Label5.setForeColor(kRed);
-    Label16.setCaption(u"Programm beenden. Exit! [Esc]");
+    Label16.setCaption(Label23.helpSentence());
   };
   Label5.Click = [this] { exitProgram(); };
   Label23.Click = [this] { exitProgram(); };

@@ -28,10 +28,9 @@ constexpr double kAfterEcho = 0.345;
 void morse::wireKeyEcho() {
   Text14.KeyDown = [this](int& keyCode, int shift) { Text14_KeyDown(keyCode, shift); };
   Check5.Click = [this] { Check5_Click(); };
-  Text13.MouseMove = hover([this] {
-    Label22.setCaption(
-        u"abc .- -... -.-.   : Zeigt den aktuell gedrückten Buchstaben in Morsezeichen an.");
-  });
+  Text13.setHelpSentence(
+      u"abc .- -... -.-.   : Zeigt den aktuell gedrückten Buchstaben in Morsezeichen an.");
+  Text13.MouseMove = hover([this] { Label22.setCaption(Text13.helpSentence()); });
   Check5.MouseMove = hover([this] {
     Label22.setCaption(Check5.value() == 1
                            ? u"Bei Tasteneingabe Audio-Morse-Code erzeugen. Ist aktiv!"

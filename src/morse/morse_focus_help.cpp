@@ -11,6 +11,7 @@ using namespace morse_look;
 void morse::focusHelp(Control& control, const char16_t* sentence, std::optional<Color> restore,
                       Control* coloured) {
   Control& shows = coloured ? *coloured : control;
+  if (sentence) control.setHelpSentence(sentence);
   control.GotFocus = [this, &shows, sentence, restore] {
     if (sentence) {
       Label22.setCaption(sentence);

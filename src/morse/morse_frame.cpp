@@ -9,6 +9,7 @@
 #include "frame/settings_window.h"
 #include "frame/shared_procedures.h"
 #include "frame/speech_channel.h"
+#include "morse/morse_look.h"
 #include "morse/morse_window.h"
 #include "morse/text_procedures.h"
 #include "morsetools/pointer_aids.h"
@@ -33,6 +34,7 @@ Text pagePath(const char* name) {
 
 void morse::wireFrame() {
   Load = [this] { Form_Load(); };
+  Resize = [this] { Form_Resize(); };
   QueryUnload = [this](int&, UnloadMode) { Form_QueryUnload(); };
   Paint = [this] { Form_Paint(); };
   KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
@@ -56,6 +58,9 @@ void morse::wireFrame() {
   };
   Label22.Change = [this] { Label22_Change(); };
   Label22.Click = [this] { Label22_Click(); };
+  // The help label shows any sentence, and some layouts write "RRRRR" into it: where it shows no
+  // words, its design caption says what a click on it does.
+  Label22.setHelpSentence(Label22.caption());
   Command24.Click = [this] { Command24_Click(); };
   Command25.Click = [this] { Command25_Click(); };
   Alphabet.Click = [this] { Alphabet_Click(); };
@@ -343,6 +348,18 @@ void morse::Label3_Click() {
 
 void morse::mail_Click() {
   Text1.setText(kMailAddressMorse);
+}
+
+// The heights that show the audio panel alone were chosen for a frame as thick as the design's;
+// where the window system's frame is thinner, the client area is a few pixels taller than the
+// panel, and a strip of the keying panel under it would peek out below. The panel then reaches
+// down to the window's edge. A window opened further (the letter panel below) keeps the panel at
+// its own height.
+void morse::Form_Resize() {
+  constexpr int kThinnerFrame = 150;  // twips the design's frame may exceed the window system's
+  const int below = clientHeight() - morse_look::kAudioPanelHeight;
+  Frame8.setHeight(morse_look::kAudioPanelHeight +
+                   (below > 0 && below <= kThinnerFrame ? below : 0));
 }
 
 void morse::Label13_Click() {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kOutside = 10320;  // left of the working controls
 constexpr Color kDarkGrey = 0x00404040;
-constexpr int kCentred = 2;  // a one-line box's text in the middle
+constexpr int kCentred = 2;         // a one-line box's text in the middle
 constexpr int kLetterRight = 9615;  // the right edge of the letter box and of its "zu"
 
 Design place(int left, int top, int width, int height, Control* container = nullptr) {
@@ -82,6 +82,12 @@ void inTabOrder(std::initializer_list<Control*> controls) {
 }
 
 // A working control out of view: only code reaches it, Tab never lands on it.
+// A control that shows no words of its own, called by what it is.
+Design named(const char16_t* name, Design design) {
+  design.accessibleName = name;
+  return design;
+}
+
 Design working(Design design) {
   design.tabStop = false;
   return design;
@@ -302,11 +308,14 @@ morse::morse()
              captioned(u"Eingabe über Numerische Tastatur:  Strich = [Einfg], Punkt = [Entf],  "
                        u"Leerzeichen = [ 3 ] , Rückgängig =[ 1 ], Lesen = [ Enter ] !",
                        0, 5520, 9735, 855)),
-      TextM(this, "TextM", withBack(bold(place(2640, 360, 375, 405, &Frame2), 8.25), 0x008080FF)),
+      TextM(this, "TextM",
+            named(u"Ziffernblock-Eingabe",
+                  withBack(bold(place(2640, 360, 375, 405, &Frame2), 8.25), 0x008080FF))),
       TextMM(this, "TextMM",
              [this] {
-               Design d =
-                   withBack(bold(captioned(u" ", 3360, 240, 6255, 540, &Frame2), 24), 0x00C0FFFF);
+               Design d = named(
+                   u"Ziffernblock-Zeile",
+                   withBack(bold(captioned(u" ", 3360, 240, 6255, 540, &Frame2), 24), 0x00C0FFFF));
                d.borderless = true;
                return d;
              }()),
@@ -367,12 +376,16 @@ morse::morse()
              withBack(captioned(u"zu", 9240, 2040, 375, 255, &Frame5Brief), 0x000080FF)),
       Text7(this, "Text7",
             [this] {
-              Design d = withBack(place(120, 360, 9495, 1575, &Frame5Brief), kWhite);
+              Design d = named(u"Brief-Textfeld",
+                               withBack(place(120, 360, 9495, 1575, &Frame5Brief), kWhite));
               d.font = {.name = u"Tahoma", .points = 12, .bold = true};
               d.multiLine = true;
               return d;
             }()),
-      tabhilfeBrif(this, "tabhilfeBrif", tabTrap(place(960, 2520, 1095, 255, &Frame5Brief), &kopf)),
+      tabhilfeBrif(
+          this, "tabhilfeBrif",
+          tabTrap(named(u"Zurück zur Kopfzeile", place(960, 2520, 1095, 255, &Frame5Brief)),
+                  &kopf)),
       briefauswahl2(this, "briefauswahl2",
                     graphical(u"Auswahl &2", 6840, 2040, 1215, 255, 0x00C0C0C0, &Frame5Brief)),
       auswahl2zu(this, "auswahl2zu",
@@ -389,10 +402,13 @@ morse::morse()
           withBack(bold(captioned(u"T&ext-speichern", 7560, 120, 1575, 255, &Frame6), 8.25),
                    0x00C0C0C0)),
       kopfzu(this, "kopfzu", withBack(captioned(u"&zu", 9240, 120, 375, 255, &Frame6), 0x000080FF)),
-      tabkopf2(this, "tabkopf2", tabTrap(place(4440, 600, 1215, 255, &Frame6), &kopfeinlesen)),
+      tabkopf2(this, "tabkopf2",
+               tabTrap(named(u"Zurück zu Adresse-einlesen", place(4440, 600, 1215, 255, &Frame6)),
+                       &kopfeinlesen)),
       briefkopf(this, "briefkopf",
                 [this] {
-                  Design d = withBack(place(120, 360, 9495, 735, &Frame6), kListGrey);
+                  Design d = named(u"Brief-Kopf",
+                                   withBack(place(120, 360, 9495, 735, &Frame6), kListGrey));
                   d.font = {.name = u"Tahoma", .points = 12, .bold = true};
                   d.multiLine = true;
                   return d;
@@ -428,16 +444,18 @@ morse::morse()
               .tabIndex = 0,
               .backColor = kYellow,
               .font = {.points = 12, .bold = true},
+              .accessibleName = u"Buchstaben in Audio-Morse-Signale abspielen",
               .container = &Frame8,
               .multiLine = true}),
       Command19(this, "Command19", playbackButton(u"Start-[F5]", 120, u"", &Frame8)),
       Command18(this, "Command18", playbackButton(u"Stop [F3]", 2520, u"Stoppt Start", &Frame8)),
-      Command12(
-          this, "Command12",
-          withTip(bold(graphical(u"X", 9360, 2880, 300, 300, kWhite, &Frame8), 8.25), u"Beenden")),
+      Command12(this, "Command12",
+                withTip(bold(graphical(u"X", 9360, 2880, 300, 300, kWhite, &Frame8), 8.25),
+                        u"Beenden")),
       Text15(this, "Text15",
              [this] {
-               Design d = bold(captioned(u"Code", 1320, 180, 1095, 285, &Frame8), 8.25);
+               Design d = named(u"Gespieltes Zeichen",
+                                bold(captioned(u"Code", 1320, 180, 1095, 285, &Frame8), 8.25));
                d.locked = true;
                d.style = kCentred;
                return d;
@@ -536,7 +554,8 @@ morse::morse()
                                     u"Während der Morse Piepse Maus Hilfe Text lesen")))),
       Label22(this, "Label22",
               captioned(u"Hilfe-Text mit Klick sprechen!", 120, 3240, 9495, 375, &Frame8)),
-      Label13(this, "Label13", place(4440, 480, 375, 255, &Frame8)),
+      Label13(this, "Label13",
+              named(u"Einträge in der Listbox", place(4440, 480, 375, 255, &Frame8))),
       Picture1(this, "Picture1",
                [this] {
                  Design d =
@@ -571,10 +590,13 @@ morse::morse()
       Gbdetext(this, "Gbdetext", workingButton(u"Gbdetext", 14400, 2520)),
       nichtlesenHilfe(this, "nichtlesenHilfe", workingButton(u"nichtlesenHilfe", 11160, 3720)),
       // The pages' browsers take the focus from code alone, out of view.
-      WebBrowser1(this, "WebBrowser1", working(place(9840, 4440, 1455, 1335))),
-      WebBrowser2(this, "WebBrowser2", working(place(11520, 4440, 1455, 1095))),
-      WebBrowser3(this, "WebBrowser3", working(place(9840, 6000, 1455, 1095))),
-      WebBrowser4(this, "WebBrowser4", working(place(11520, 6000, 1455, 1095))),
+      // The pages take the focus for a moment at each keyed sign: they are called by their sign.
+      WebBrowser1(this, "WebBrowser1", working(named(u"Punkt", place(9840, 4440, 1455, 1335)))),
+      WebBrowser2(this, "WebBrowser2", working(named(u"Strich", place(11520, 4440, 1455, 1095)))),
+      WebBrowser3(this, "WebBrowser3",
+                  working(named(u"Text für den Brief", place(9840, 6000, 1455, 1095)))),
+      WebBrowser4(this, "WebBrowser4",
+                  working(named(u"Morse-Code-Seite", place(11520, 6000, 1455, 1095)))),
       Timer1(this, "Timer1"),
       Timer4(this, "Timer4"),
       Timer2(this, "Timer2"),
@@ -592,7 +614,8 @@ morse::morse()
       Timer30(this, "Timer30"),
       Timer31(this, "Timer31"),
       Frame8(this, "Frame8",
-             captioned(u"Buchstaben in Audio-Morse-Signale abspielen:", 0, 0, 9735, 3735)) {
+             captioned(u"Buchstaben in Audio-Morse-Signale abspielen:", 0, 0, 9735,
+                       kAudioPanelHeight)) {
   Option1.add(0, ticked(captioned(u"Automatisch vorlesen:", 120, 240, 2775, 195, &Frame1)));
   Option1.add(1, captioned(u"Nicht vorlesen: Sammeln für Brief:", 120, 440, 2775, 195, &Frame1));
   Option3.add(0, ticked(captioned(u"Nur lesen", 120, 660, 1455, 255, &Frame3)));

@@ -286,6 +286,7 @@ class morse : public Form {
   void Form_Load();
   void Form_QueryUnload();
   void Form_Paint();
+  void Form_Resize();
   void Form_KeyDown(int& keyCode, int shift);
   void Check4_Click();
   void Check6_Click();

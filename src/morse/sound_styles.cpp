@@ -54,6 +54,9 @@ constexpr Color kLightOff = kBlack;
 constexpr int kStyleVolume = 10000;
 constexpr int kSilent = 32767;
 
+// What the hover help of the tone between letters says of it, before its state.
+const Text kGapToneWords = u"Leer-Ton nach jedem Buchstaben ein Trommel-Ton.";
+
 const char16_t* const kStyleToolTips[kSoundStyleCount] = {
     u"Geschwindigkeitsstufe: = 25. Langsam 1. Mit Doppelklick Hilfe Text anzeigen!",
     u"Geschwindigkeitsstufe: = 50.Langsam 2. Mit Doppelklick Hilfe Text anzeigen!",
@@ -97,6 +100,10 @@ void morse::wireSoundStyles() {
   for (Label* light : {&Label12, &Label16, &Label17, &Label18})
     light->Click = [this, light] { indicator_Click(*light); };
 
+  // "T" and the speed numbers say little: the words of their hover help name them.
+  Check11.setHelpSentence(kGapToneWords);
+  for (int style = 0; style < kSoundStyleCount; ++style)
+    Option7[style].setHelpSentence(kStyleToolTips[style]);
   Check10.MouseMove = hover([this] { Check10_MouseMove(); });
   Check11.MouseMove = hover([this] { Check11_MouseMove(); });
   Label12.MouseMove = hover([this] { Label22.setCaption(u"Punkt"); });
@@ -294,11 +301,10 @@ void morse::Check11_MouseMove() {
   if (Check11.value() == 1) {
     Check11.setCaption(u"Leer-Ton");
     Check11.setToolTip(u"Zwischen Buchstaben ein Ton");
-    Label22.setCaption(
-        u"Leer-Ton nach jedem Buchstaben ein Trommel-Ton. Im Ordner: [Sounds  pipOk.wav ].Aktiv.");
+    Label22.setCaption(kGapToneWords + Text(u" Im Ordner: [Sounds  pipOk.wav ].Aktiv."));
   } else {
     Check11.setToolTip(u"Zwischen Buchstaben kein Ton!");
-    Label22.setCaption(u"Leer-Ton nach jedem Buchstaben ein Trommel-Ton. Nicht aktiv.");
+    Label22.setCaption(kGapToneWords + Text(u" Nicht aktiv."));
   }
 }
 

@@ -118,6 +118,10 @@ Form& Control::form() {
   return resolve().owner();
 }
 
+void Control::setHelpSentence(TextView sentence) {
+  assign(helpSentence_, sentence, Property::Look);
+}
+
 void Control::changed(Property property) {
   runtime().hooks().controlChanged(*this, property);
 }

@@ -108,6 +108,11 @@ class Control {
   bool borderless() const { return borderless_; }
   bool captionLeft() const { return captionLeft_; }
   const Text& accessibleName() const { return accessibleName_; }
+  // The sentence that the control's hover or focus writes into the help line to say what it does
+  // (where a value follows, the words before it). A screen reader calls the control by it where
+  // its caption is only a sign or stands on another control of the window as well.
+  const Text& helpSentence() const { return helpSentence_; }
+  void setHelpSentence(TextView sentence);
   // The pointer's picture while the mouse is over the control; empty: the system's arrow.
   const Text& mouseIcon() const { return mouseIcon_; }
   MousePointer mousePointer() const { return mousePointer_; }
@@ -177,6 +182,7 @@ class Control {
   bool borderless_;
   bool captionLeft_;
   Text accessibleName_;
+  Text helpSentence_;
   Text mouseIcon_;
   MousePointer mousePointer_;
   bool bordered_;

@@ -171,6 +171,11 @@ class Frame : public Captioned {
   bool canTakeFocus() const override { return false; }
 };
 
+// The form of a shape that is a line: one solid stroke as thick as the shape is high, or as wide
+// where it stands upright. The forms before it are the outlines (rectangle, square, oval, circle,
+// rounded rectangle, rounded square).
+inline constexpr int kLineShape = 6;
+
 class Shape : public Control {
  public:
   Shape(Form* owner, std::string name, const Design& design = {}, int index = -1)

@@ -4,13 +4,20 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QAction>
+#include <QApplication>
 #include <QHash>
+#include <QMenuBar>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
 #include "runtime/controls.h"
 #include "runtime/form.h"
 #include "runtime/runtime.h"
+#include "view/accessible_names.h"
+#include "view/page_accessibility.h"
+#include "view/page_view.h"
 #include "view/qt_text.h"
 #include "view/view_context.h"
 
@@ -20,23 +27,6 @@ namespace {
 
 ViewContext* current = nullptr;
 bool askingQt = false;  // while Qt's own interface for a control is made
-
-// The kinds that show no caption of their own and are named by the label before them: the boxes
-// and lists, and the scroll bars and sliders that a label names ("Leerzeichen Geschwindigkeit:").
-bool namedByLabelBefore(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::TextBox:
-    case ControlKind::ListBox:
-    case ControlKind::ComboBox:
-    case ControlKind::FolderList:
-    case ControlKind::DriveList:
-    case ControlKind::ScrollBar:
-    case ControlKind::Slider:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Whether a keyboard user's Tab reaches the control: a screen reader announces only those as
 // focusable. A click may still give the others the focus.
@@ -76,37 +66,6 @@ QRegion coveredInFront(const QWidget& widget, const QWidget& holder) {
     }
   }
   return covered;
-}
-
-bool showsCaption(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-    case ControlKind::Button:
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton:
-    case ControlKind::Frame:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The control declared right before (step -1) or after (step 1) this one in its window; nullptr
-// at either end.
-Control* neighbour(Control& control, int step) {
-  const std::vector<Control*>& all = control.owner().controls();
-  const int count = static_cast<int>(all.size());
-  int at = 0;
-  while (at < count && all[at] != &control) ++at;
-  for (int i = at + step; at < count && i >= 0 && i < count; i += step)
-    if (all[i]) return all[i];
-  return nullptr;
-}
-
-// The label declared right before the control in its window, which names it on screen.
-Control* labelBefore(Control& control) {
-  Control* before = neighbour(control, -1);
-  return before && before->kind() == ControlKind::Label ? before : nullptr;
 }
 
 // Whether the widget shows on screen: shown, and some part of it inside its window.
@@ -192,9 +151,24 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
         return qt_->indexOfChild(QAccessible::accessibleInterface(it.key()));
     return qt_->indexOfChild(child);
   }
+  // A control is called by its own name only, never by the frame around it, where Qt would take
+  // a nameless box's name from the frame's caption (a status line). Where the name is not the
+  // caption, the caption follows as its description: a counter's number, a placeholder.
   QString text(QAccessible::Text t) const override {
+    if (Control* control = this->control()) {
+      if (t == QAccessible::Name) return accessibleNameOf(*control);
+      if (t == QAccessible::Description && showsCaption(control->kind())) {
+        const QString caption = plainCaption(control->rawCaption()).trimmed();
+        if (!caption.isEmpty() && !accessibleNameOf(*control).contains(caption)) return caption;
+      }
+    }
     if (t == QAccessible::Name && widget_ && !widget_->accessibleName().isEmpty())
       return widget_->accessibleName();
+    // The picture a browser shows for a page of the program's own is called by the browser.
+    if (t == QAccessible::Name && widget_ && current &&
+        dynamic_cast<PageView*>(widget_->parentWidget()))
+      if (Control* browser = current->bindings.targetOf(widget_).control)
+        return accessibleNameOf(*browser);
     return qt_->text(t);
   }
   void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
@@ -223,6 +197,11 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
     QAccessible::State state = qt_->state();
     if (widget_ && !liesInsideWindow(*widget_)) state.offscreen = true;
     if (Control* control = this->control()) state.focusable = inTabOrder(*control);
+    // Only the widget that holds the keyboard focus is focused; Qt calls a widget focused also
+    // while the focus sits in the widget it hands the focus on to (a page in its pane, a box's
+    // inner field), and a screen reader would then hear two focused things at once.
+    if (widget_ && !widget_->isWindow() && QApplication::focusWidget() != widget_)
+      state.focused = false;
     return state;
   }
 
@@ -310,8 +289,68 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   mutable QHash<QAccessible::Id, QAccessible::Id> entries_;  // Qt's entry to the view's
 };
 
+// An entry of a menu bar that does nothing and only stands between others (" + "): a separator
+// to a screen reader, which nothing presses. Qt would offer it as an entry to press.
+class SeparatorEntry : public QAccessibleInterface {
+ public:
+  SeparatorEntry(QAction* action, QMenuBar* bar) : action_(action), bar_(bar) {}
+
+  bool isValid() const override { return action_ && bar_; }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return bar_ ? QAccessible::queryAccessibleInterface(bar_) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect place = bar_->actionGeometry(action_);
+    return QRect(bar_->mapToGlobal(place.topLeft()), place.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Separator; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid() || !action_->isVisible() || !bar_->isVisible()) state.invisible = true;
+    return state;
+  }
+
+ private:
+  QPointer<QAction> action_;
+  QPointer<QMenuBar> bar_;
+};
+
+// Whether the menu item does nothing when chosen: no click of its own and no items under it.
+bool inert(Control& item) {
+  if (item.Click) return false;
+  for (Control* other : item.owner().controls())
+    if (other && other->container() == &item) return false;
+  return true;
+}
+
+QAccessibleInterface* entryInterface(QAction* action) {
+  Control* item = current->bindings.menuItemOf(action);
+  if (!item || !inert(*item)) return nullptr;
+  for (QObject* holder : action->associatedObjects())
+    if (auto* bar = qobject_cast<QMenuBar*>(holder)) return new SeparatorEntry(action, bar);
+  return nullptr;
+}
+
+// The page view whose document the widget draws; nullptr for any other widget.
+PageView* pageDrawnBy(QWidget& widget) {
+  auto* page = dynamic_cast<PageView*>(widget.parentWidget());
+  return page && &widget == &page->html() ? page : nullptr;
+}
+
 QAccessibleInterface* controlInterface(const QString& className, QObject* object) {
-  if (askingQt || !current || !object->isWidgetType()) return nullptr;
+  if (askingQt || !current) return nullptr;
+  if (auto* action = qobject_cast<QAction*>(object))
+    return className == QLatin1String("QAction") ? entryInterface(action) : nullptr;
+  if (!object->isWidgetType()) return nullptr;
   // Asked once per class from the most derived upwards: the first question decides.
   if (className != QLatin1String(object->metaObject()->className())) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -324,7 +363,14 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
   askingQt = true;
   QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
   askingQt = false;
-  return qt ? new ControlAccessible(qt, widget) : nullptr;
+  if (!qt) return nullptr;
+  if (auto* page = pageDrawnBy(*widget); page && target.control) {
+    Control* browser = target.control;
+    return pageInterface(qt, *page,
+                         {[browser] { return accessibleNameOf(*browser); },
+                          [browser] { current->rt.run([browser] { browser->setFocus(); }); }});
+  }
+  return new ControlAccessible(qt, widget);
 }
 
 }  // namespace
@@ -338,28 +384,6 @@ void removeAccessibility(ViewContext& context) {
   if (current != &context) return;
   QAccessible::removeFactory(controlInterface);
   current = nullptr;
-}
-
-QString accessibleNameOf(Control& control) {
-  const ControlKind kind = control.kind();
-  if (showsCaption(kind)) {
-    const QString caption = plainCaption(control.rawCaption()).trimmed();
-    if (!caption.isEmpty()) return caption;
-  }
-  const QString tip = toQString(control.toolTip()).trimmed();
-  if (!tip.isEmpty()) return tip;
-  if (namedByLabelBefore(kind))
-    if (Control* label = labelBefore(control)) {
-      const QString caption = plainCaption(label->rawCaption()).trimmed();
-      if (!caption.isEmpty()) return caption;
-    }
-  return toQString(control.accessibleName());
-}
-
-Control* controlNamedBy(Control& label) {
-  if (label.kind() != ControlKind::Label) return nullptr;
-  Control* after = neighbour(label, 1);
-  return after && namedByLabelBefore(after->kind()) ? after : nullptr;
 }
 
 bool actsAsButton(Control& control) {

@@ -30,15 +30,6 @@ struct ViewContext;
 void installAccessibility(ViewContext& context);
 void removeAccessibility(ViewContext& context);
 
-// The name a screen reader gives the control: its caption; else its tooltip; a text box, list,
-// scroll bar or slider else the caption of the label declared right before it; else the word its
-// hover writes.
-QString accessibleNameOf(Control& control);
-
-// The text box, list, scroll bar or slider that a label names, being declared right before it;
-// nullptr for none.
-Control* controlNamedBy(Control& label);
-
 // Whether a label, picture or image reacts to a click as a button does.
 bool actsAsButton(Control& control);
 

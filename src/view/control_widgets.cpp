@@ -7,11 +7,21 @@
 
 namespace qkv::view {
 
+QString breakingAtBlanksOnly(QString caption) {
+  constexpr QChar kWordJoiner(0x2060);  // no break here, and nothing drawn
+  for (qsizetype i = caption.size() - 1; i >= 0; --i) {
+    const char16_t c = caption[i].unicode();
+    if (c == u'-' || c == u'/' || c == u'\u2013' || c == u'\u2014')
+      caption.insert(i + 1, kWordJoiner);
+  }
+  return caption;
+}
+
 void CaptionLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   drawFrame(&painter);
   painter.setPen(palette().color(foregroundRole()));
-  QString shown = text();
+  QString shown = breakingAtBlanksOnly(text());
   shown.remove(QChar(u'\r'));
   painter.drawText(contentsRect(),
                    (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap |
@@ -23,7 +33,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
-  QString caption = option.text;
+  QString caption = breakingAtBlanksOnly(option.text);
   caption.remove(QChar(u'\r'));
   option.text.clear();  // the style draws the face and its pressed and default states only
   painter.drawControl(QStyle::CE_PushButton, option);
@@ -33,6 +43,30 @@ void CaptionButton::paintEvent(QPaintEvent*) {
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   painter.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
                        isEnabled(), caption, QPalette::ButtonText);
+}
+
+void RuntimeCheckBox::paintEvent(QPaintEvent* event) {
+  if (!asButton_) {
+    QCheckBox::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  option.initFrom(this);
+  option.state |=
+      checkState() == Qt::Unchecked && !isDown() ? QStyle::State_Raised : QStyle::State_Sunken;
+  if (checkState() != Qt::Unchecked) option.state |= QStyle::State_On;
+  // The face in the box's own colours, as a graphical button shows its back colour.
+  option.palette.setColor(QPalette::Button, palette().color(QPalette::Window));
+  option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::WindowText));
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  if (option.state & QStyle::State_Sunken)
+    room.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                   style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  painter.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                       option.palette, isEnabled(), breakingAtBlanksOnly(text()),
+                       QPalette::ButtonText);
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {
@@ -58,6 +92,10 @@ void FrameBox::paintEvent(QPaintEvent*) {
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (outline_ == Line) {
+    painter.fillRect(rect(), palette().color(QPalette::WindowText));
+    return;
+  }
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setBrush(Qt::NoBrush);

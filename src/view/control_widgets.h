@@ -7,7 +7,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "runtime/controls.h"
+
 namespace qkv::view {
+
+// A caption as the windows break it over lines, at its blanks only: never after a hyphen, a slash
+// or a dash, where Qt would break "Zwischen-A-B-C...:" and show half of it.
+QString breakingAtBlanksOnly(QString caption);
 
 // A label's caption: wrapped at the label's width, its access key underlined, within its edge.
 class CaptionLabel : public QLabel {
@@ -43,14 +49,19 @@ class FrameBox : public QGroupBox {
 };
 
 // A check box whose state only the runtime sets: a click reports itself but does not tick. The
-// whole control takes the click, not only its box and text.
+// whole control takes the click, not only its box and text. A graphical one is drawn as a toggle
+// button: a button face in the box's colours, pressed in while ticked, its caption in the middle.
 class RuntimeCheckBox : public QCheckBox {
  public:
-  using QCheckBox::QCheckBox;
+  RuntimeCheckBox(QWidget* parent, bool asButton) : QCheckBox(parent), asButton_(asButton) {}
 
  protected:
   void nextCheckState() override {}
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool asButton_;
 };
 
 // An option button whose state only the runtime sets, so that a group can have none selected.
@@ -67,7 +78,10 @@ class RuntimeOptionButton : public QRadioButton {
 // colour.
 class ShapeWidget : public QWidget {
  public:
-  enum Outline { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+  // The forms as the design numbers them; a line is one solid stroke as thick as the shape is
+  // high (or wide, where it stands upright).
+  enum Outline { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare, Line };
+  static_assert(Line == kLineShape);
   ShapeWidget(QWidget* parent, int outline) : QWidget(parent), outline_(outline) {}
   int outline() const { return outline_; }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "runtime/control.h"
 #include "view/accessibility.h"
 #include "view/view_context.h"
 
@@ -12,6 +13,14 @@ namespace qkv::view {
 namespace {
 
 constexpr int kRing = 3;  // pixels, the outer two outside the control
+
+// Whether the control draws anything where it lies: a shape is a line, and a see-through label
+// without a caption draws nothing.
+bool showsAFace(Control& control) {
+  if (control.kind() == ControlKind::Shape) return false;
+  return !(control.kind() == ControlKind::Label && control.transparent() &&
+           control.rawCaption().empty());
+}
 
 }  // namespace
 
@@ -76,8 +85,36 @@ void FocusMark::place() {
     return;
   }
   setGeometry(seen.adjusted(1 - kRing, 1 - kRing, kRing - 1, kRing - 1));
+  const QRegion ring = QRegion(rect()) - QRegion(rect().adjusted(kRing, kRing, -kRing, -kRing));
+  const QRect inside = seen.translated(-geometry().topLeft());
+  const QRegion neighbours = neighboursOf(seen).translated(-geometry().topLeft());
+  // Over the control's own edge the ring is always drawn. Outside it, a side along which another
+  // control lies gives way to it whole, so that the ring cuts no neighbour's caption and leaves
+  // no stray dashes between neighbours; the other sides keep their full width.
+  QRegion drawn = ring & inside;
+  const QRect sides[] = {QRect(0, 0, width(), inside.top()),
+                         QRect(0, inside.bottom() + 1, width(), height() - inside.bottom() - 1),
+                         QRect(0, 0, inside.left(), height()),
+                         QRect(inside.right() + 1, 0, width() - inside.right() - 1, height())};
+  for (const QRect& side : sides)
+    if (!neighbours.intersects(side)) drawn += ring & side;
+  setMask(drawn);
   raise();
   show();
+}
+
+QRegion FocusMark::neighboursOf(const QRect& seen) const {
+  QRegion faces;
+  for (QWidget* other : window_.findChildren<QWidget*>()) {
+    const Target target = context_.bindings.targetOf(other);
+    if (!target.control || target.widget != other || other == control_ ||
+        other->isAncestorOf(control_) || !other->isVisibleTo(&window_) ||
+        !showsAFace(*target.control))
+      continue;
+    const QRect place(other->mapTo(&window_, QPoint(0, 0)), other->size());
+    if (!place.contains(seen)) faces += place;  // a panel behind the control is no neighbour
+  }
+  return faces;
 }
 
 void FocusMark::paintEvent(QPaintEvent*) {

@@ -2,12 +2,14 @@
 // The mark that shows which control of the active window has the keyboard focus: a ring of black
 // and white dashes around the part of the control that is seen, visible on every back colour the
 // windows use (yellow on black, black on yellow, white), drawn over the control's edge and never in
-// its colours. A control that others in front of it hide wholly shows no mark, so the mark never
-// lies around a control that has no focus. It is a focus frame to Qt, so that screen readers do
-// not count it among the controls.
+// its colours. Outside the control's edge it leaves out what other controls draw there, so that it
+// cuts no neighbour's caption. A control that others in front of it hide wholly shows no mark, so
+// the mark never lies around a control that has no focus. It is a focus frame to Qt, so that
+// screen readers do not count it among the controls.
 
 #include <QFocusFrame>
 #include <QPointer>
+#include <QRegion>
 
 namespace qkv::view {
 
@@ -27,6 +29,8 @@ class FocusMark : public QFocusFrame {
   // Watches what moves the seen part: the control, its containers and what lies in front of them.
   void watch(QWidget* control);
   void place();
+  // Where the other controls of the window draw beside the seen part, in the window's coordinates.
+  QRegion neighboursOf(const QRect& seen) const;
 
   ViewContext& context_;
   QWidget& window_;

@@ -86,6 +86,11 @@ void buildMenuBar(ViewContext& context, Form& form, FormWindow& window) {
   auto* bar = new QMenuBar(&window);
   bar->setObjectName("menuBar");
   bar->setNativeMenuBar(false);  // in the window, as its user expects it, not on the desktop
+  // The entries stand as close as the design's menu bars set them, a few pixels of room each and
+  // none between, so that a bar as wide as its window shows every entry; the style's own room
+  // would push the last ones behind a "»".
+  bar->setStyleSheet(
+      QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 1px 3px; }"));
   for (MenuItem* item : itemsHeldBy(form, nullptr)) addEntry(context, form, *bar, *item, false);
   bar->setFixedHeight(context.units.pixels(context.rt.menuBarTwips()));
   window.setMenuBar(bar);

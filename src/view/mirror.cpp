@@ -18,6 +18,7 @@
 #include "runtime/form.h"
 #include "runtime/runtime.h"
 #include "view/accessibility.h"
+#include "view/accessible_names.h"
 #include "view/form_window.h"
 #include "view/look.h"
 #include "view/menu_bar.h"
@@ -102,6 +103,21 @@ void setRange(QWidget& widget, RangeControl& range) {
   }
 }
 
+// Gives the widget the control's name; a combo box's field, where one types, is called by its
+// combo box, as a screen reader lands in it.
+void name(QWidget& widget, Control& control) {
+  const QString name = accessibleNameOf(control);
+  widget.setAccessibleName(name);
+  if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit())
+    combo->lineEdit()->setAccessibleName(name);
+}
+
+// The kinds whose caption names them, and whose names therefore depend on each other's captions.
+bool namesByCaption(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::Button ||
+         kind == ControlKind::CheckBox || kind == ControlKind::OptionButton;
+}
+
 }  // namespace
 
 // ---- Controls ----
@@ -131,7 +147,8 @@ void Mirror::control(Control& control, Property property) {
       break;
     case Property::Look:
       applyLook(*widget, control);
-      widget->setAccessibleName(accessibleNameOf(control));  // a tooltip may name it
+      // A tooltip or a help-line sentence may name it.
+      name(*widget, control);
       if (control.kind() == ControlKind::TextBox)
         setReadOnly(*widget, static_cast<TextBox&>(control).locked());
       break;
@@ -151,13 +168,24 @@ void Mirror::allOf(Control& control) {
   for (Property property : kAllProperties) this->control(control, property);
 }
 
+void Mirror::renameAround(Control& control, QWidget& widget) {
+  name(widget, control);
+  auto rename = [this](Control& other) {
+    if (QWidget* otherWidget = context_.bindings.widget(other)) name(*otherWidget, other);
+  };
+  if (control.kind() == ControlKind::Label)
+    for (Control* named : controlsNamedBy(control)) rename(*named);
+  if (!namesByCaption(control.kind()) || control.rawCaption().empty()) return;
+  for (Control* other : control.owner().controls())
+    if (other && other != &control && namesByCaption(other->kind()) &&
+        other->rawCaption() == control.rawCaption())
+      rename(*other);
+}
+
 void Mirror::caption(Control& control, QWidget& widget) {
   const Text& raw = control.rawCaption();
   const QString text = toQString(raw);
-  widget.setAccessibleName(accessibleNameOf(control));
-  if (Control* named = controlNamedBy(control))
-    if (QWidget* namedWidget = context_.bindings.widget(*named))
-      namedWidget->setAccessibleName(accessibleNameOf(*named));
+  renameAround(control, widget);
   switch (control.kind()) {
     case ControlKind::Label:
       static_cast<QLabel&>(widget).setText(text);

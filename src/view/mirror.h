@@ -29,6 +29,9 @@ class Mirror {
 
  private:
   void caption(Control& control, QWidget& widget);
+  // Names the control anew after its caption changed, and the controls whose names its caption
+  // gives or joins: the boxes it stands beside, and those that show the same caption.
+  void renameAround(Control& control, QWidget& widget);
   void value(Control& control, QWidget& widget);
   void geometry(Control& control, QWidget& widget);
   void items(Control& control, QWidget& widget);

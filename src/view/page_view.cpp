@@ -54,9 +54,11 @@ PageView::PageView(QWidget* parent)
 
 void PageView::showPicture(const QPixmap& picture) {
   picture_->setPixmap(picture);
+  if (!showsHtml() && source_.isEmpty()) return;
   setCurrentWidget(picture_);
   source_.clear();
   address_.clear();
+  ++pageNumber_;
 }
 
 void PageView::showHtml(const QString& source, const QString& address, const QString& anchor) {
@@ -71,47 +73,73 @@ void PageView::showHtml(const QString& source, const QString& address, const QSt
     html_->document()->setBaseUrl(base);
     html_->setHtml(source);
     html_->moveCursor(QTextCursor::Start);
+    ++pageNumber_;
   }
   // Scrolled once the page is laid out, also when it shows for the first time only later.
   if (!anchor.isEmpty()) html_->scrollToAnchor(anchor);
 }
 
-namespace {
-
-struct Link {
-  int start, end;
-  QString href;
-};
-
-// The page's links in reading order.
-std::vector<Link> linksOf(const QTextDocument& document) {
-  std::vector<Link> links;
+const std::vector<PageLink>& PageView::links() const {
+  if (linksOfPage_ == pageNumber_) return links_;
+  links_.clear();
+  linksOfPage_ = pageNumber_;
+  if (!showsHtml()) return links_;
+  const QTextDocument& document = *html_->document();
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       const QTextCharFormat format = fragment.charFormat();
       if (!format.isAnchor() || format.anchorHref().isEmpty()) continue;
       const int start = fragment.position(), end = start + fragment.length();
-      if (!links.empty() && links.back().end == start && links.back().href == format.anchorHref())
-        links.back().end = end;
-      else
-        links.push_back({start, end, format.anchorHref()});
+      if (!links_.empty() && links_.back().end == start &&
+          links_.back().href == format.anchorHref()) {
+        links_.back().end = end;
+        links_.back().words += fragment.text();
+      } else {
+        links_.push_back({start, end, format.anchorHref(), fragment.text()});
+      }
     }
   }
-  return links;
+  for (PageLink& link : links_) link.words = link.words.simplified();
+  return links_;
 }
 
-}  // namespace
+bool PageView::markLink(int index) {
+  if (index < 0 || index >= static_cast<int>(links().size())) return false;
+  QTextCursor cursor = html_->textCursor();
+  cursor.setPosition(links()[index].start);
+  cursor.setPosition(links()[index].end, QTextCursor::KeepAnchor);
+  html_->setTextCursor(cursor);
+  html_->ensureCursorVisible();
+  return true;
+}
+
+bool PageView::marked(int index) const {
+  if (index < 0 || index >= static_cast<int>(links().size())) return false;
+  const QTextCursor cursor = html_->textCursor();
+  return cursor.selectionStart() == links()[index].start &&
+         cursor.selectionEnd() == links()[index].end;
+}
+
+QRect PageView::linkPlace(int index) const {
+  if (index < 0 || index >= static_cast<int>(links().size())) return {};
+  QTextCursor cursor = html_->textCursor();
+  cursor.setPosition(links()[index].start);
+  QRect place = html_->cursorRect(cursor);
+  cursor.setPosition(links()[index].end);
+  place = place.united(html_->cursorRect(cursor));
+  return QRect(html_->viewport()->mapTo(this, place.topLeft()), place.size());
+}
 
 bool PageView::moveAmongLinks(bool forward) {
   if (!showsHtml()) return false;
   QTextCursor cursor = html_->textCursor();
   const bool marked = cursor.hasSelection();
   const int at = cursor.selectionStart();
-  const std::vector<Link> links = linksOf(*html_->document());
-  const Link* next = nullptr;
+  const std::vector<PageLink>& links = this->links();
+  const PageLink* next = nullptr;
   if (forward) {
-    for (const Link& link : links)
+    for (const PageLink& link : links)
       if (marked ? link.start > at : link.start >= at) {
         next = &link;
         break;
@@ -142,7 +170,7 @@ bool PageView::followMarkedLink() {
   if (!showsHtml()) return false;
   const QTextCursor cursor = html_->textCursor();
   if (!cursor.hasSelection()) return false;
-  for (const Link& link : linksOf(*html_->document()))
+  for (const PageLink& link : links())
     if (link.start == cursor.selectionStart() && link.end == cursor.selectionEnd()) {
       emit html_->anchorClicked(QUrl(link.href));
       return true;

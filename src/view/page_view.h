@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <functional>
+#include <vector>
 
 namespace qkv::view {
 
@@ -18,6 +19,14 @@ class HtmlView : public QTextBrowser {
  public:
   explicit HtmlView(QWidget* parent);
   QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// A link of the page: where its words stand in the document, its address as the page writes it,
+// and its words.
+struct PageLink {
+  int start, end;
+  QString href;
+  QString words;
 };
 
 class PageView : public QStackedWidget {
@@ -36,6 +45,17 @@ class PageView : public QStackedWidget {
   // Follows the marked link, as Enter does; false when none is marked.
   bool followMarkedLink();
 
+  // The links of the page shown, in reading order; none while it shows a picture. They are the
+  // same until the page changes, which counts up `pageNumber`.
+  const std::vector<PageLink>& links() const;
+  int pageNumber() const { return pageNumber_; }
+  // Marks the link for the keyboard, as Tab does, and shows it; false when there is none such.
+  bool markLink(int index);
+  // Whether the link is the one marked.
+  bool marked(int index) const;
+  // Where the link's words stand, in the page's own coordinates.
+  QRect linkPlace(int index) const;
+
   // A link followed by a click or by Enter, its address as the page writes it.
   std::function<void(const QString& href)> linkFollowed;
 
@@ -46,6 +66,9 @@ class PageView : public QStackedWidget {
   QLabel* picture_;
   HtmlView* html_;
   QString source_, address_;
+  int pageNumber_ = 0;
+  mutable std::vector<PageLink> links_;
+  mutable int linksOfPage_ = -1;
 };
 
 }  // namespace qkv::view

@@ -19,6 +19,7 @@ namespace qkv::view {
 namespace {
 
 constexpr int kDropDownList = 2;  // a combo box's style that allows no typing
+constexpr int kGraphical = 1;     // a check box's style that draws it as a toggle button
 
 // A label's alignment, numbered as the design numbers it: left, right, centred.
 Qt::Alignment labelAlignment(int style) {
@@ -70,7 +71,7 @@ QWidget* createByKind(Control& control, QWidget* parent) {
       return button;
     }
     case ControlKind::CheckBox: {
-      auto* box = new RuntimeCheckBox(parent);
+      auto* box = new RuntimeCheckBox(parent, control.style() == kGraphical);
       placeCaption(*box, control);
       box->setTristate(true);
       box->setAutoFillBackground(true);

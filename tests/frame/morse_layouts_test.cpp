@@ -1,5 +1,6 @@
 // The Morse window's layouts as each opener applies them: what the window shows, where it goes
 // and which of its handlers run, in order.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -336,6 +337,33 @@ TEST_F(KeyingLayoutTest, HoverTellsWhatTheLinkDoes) {
   rt.run([&] { rt.fire(startWindow.Label18.MouseMove, MouseButton::Left, 0, 1.0, 1.0); });
   EXPECT_EQ(startWindow.Label18.foreColor(), 0x0000FFFFu);
   EXPECT_EQ(startWindow.Label21.caption(), u"Programm Befehle:   kv = Morsen+Sprechen [F5]");
+}
+
+// The audio panel lies over the keying panel in every audio layout. A window system whose frame
+// is thinner than the one the heights were chosen for (a title bar of 20 pixels, edges of 1)
+// gives the window a few pixels more of client area: the panel reaches down to its edge, and
+// nothing of the keying panel peeks out below it.
+TEST_F(KeyingLayoutTest, NoKeyingControlPeeksOutBelowTheAudioPanel) {
+  rt.setFrameMetrics(BorderStyle::FixedSingle, {.border = 15, .caption = 300});
+  Form1& startWindow = start();
+  rt.run([&] { startWindow.Label1.userClick(); });  // "Morsen-Audio"
+  morse& m = rt.form<morse>();
+  ASSERT_TRUE(m.Frame8.visible());
+  ASSERT_GT(m.clientHeight(), 3735) << "the thin frame leaves more room than the panel's design";
+  const int panelBottom = m.Frame8.top() + m.Frame8.height();
+  for (Control* control : m.controls()) {
+    if (!control || control->container() || control == &m.Frame8 || !control->visible() ||
+        control->kind() == ControlKind::Timer || control->kind() == ControlKind::MenuItem)
+      continue;
+    const bool inTheClientArea = control->left() < m.clientWidth() &&
+                                 control->top() < m.clientHeight() &&
+                                 control->left() + control->width() > 0;
+    const int seenBottom = std::min(control->top() + control->height(), m.clientHeight());
+    EXPECT_FALSE(inTheClientArea && seenBottom > panelBottom)
+        << control->fullName() << " peeks out below the audio panel";
+  }
+  rt.run([&] { startWindow.Label18.userClick(); });  // "Morsen+Sprechen"
+  EXPECT_TRUE(m.mausLR.seen()) << "the keying panel in view again";
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-// Message boxes built from requests: buttons, captions, default, Esc, icon and the answers.
+// Message boxes built from requests: buttons, captions, default, Esc, icon and the answers; room
+// for the title, and the buttons as a screen reader meets them.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 
 #include "platform/linux/desktop/qt_message_box.h"
 
@@ -120,6 +125,40 @@ TEST(MessageBoxTest, EscAnswersAsTheStandardBoxDoes) {
     EXPECT_FALSE(box->isVisible()) << "flags " << flags;
     EXPECT_EQ(answerOf(*box), answer) << "flags " << flags;
   }
+}
+
+// The title stands whole in the title bar: the box is as wide as the title in bold with room for
+// the bar's icon and buttons, though its text is short.
+TEST(MessageBoxTest, TheBoxIsWideEnoughForItsTitle) {
+  auto box = buildMessageBox({u"Wollen Sie die URL:[ x ] öffnen?", YesNoCancel,
+                              u"Web Adresse in Ihrem Standart-Browser öffnen?"});
+  box->show();
+  QCoreApplication::processEvents();
+  QFont bold = box->font();
+  bold.setBold(true);
+  const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
+  EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * bar);
+
+  auto shortTitle = buildMessageBox({u"Wollen Sie die URL:[ x ] öffnen?", YesNoCancel, u"Q"});
+  shortTitle->show();
+  QCoreApplication::processEvents();
+  EXPECT_LT(shortTitle->width(), box->width()) << "a short title leaves the box as its text has it";
+}
+
+// Only the default button is focused when the box opens, not the row that holds it too, and the
+// row is called by what it holds.
+TEST(MessageBoxTest, OnlyTheFocusedButtonIsFocusedToAScreenReader) {
+  auto box = buildMessageBox({u"Speichern?", YesNoCancel | DefaultButton2, u"Frage"});
+  box->show();
+  QCoreApplication::processEvents();
+  QAccessibleInterface* row =
+      QAccessible::queryAccessibleInterface(box->findChild<QDialogButtonBox*>());
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->state().focused);
+  EXPECT_EQ(row->text(QAccessible::Name), "Antworten");
+  QAccessibleInterface* nein = QAccessible::queryAccessibleInterface(box->buttons().at(1));
+  EXPECT_TRUE(nein->state().focused) << "the default button takes the focus";
+  EXPECT_TRUE(box->buttons().at(1)->hasFocus());
 }
 
 }  // namespace

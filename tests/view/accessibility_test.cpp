@@ -1,10 +1,27 @@
 // What a screen reader does to the controls goes the way of the user's click, through the runtime;
 // what it hears of them: windows as frames or dialogs, a list's entries focused and showing only
-// while the list is, and focusable only what Tab reaches.
+// while the list is, focusable only what Tab reaches, and every control that reacts or takes the
+// focus, in every window and layout of both programs, called by what it is or does.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+#include <set>
 
+#include "accessories/email_window.h"
+#include "accessories/questionnaire.h"
+#include "accessories/two_switch_pad.h"
+#include "all_windows_fixture.h"
+#include "chat/morse_chat.h"
+#include "chat/speaking_chat.h"
+#include "frame/help_window.h"
+#include "helpbrowser/help_browser_window.h"
+#include "view/accessibility.h"
+#include "view/accessible_names.h"
 #include "view_fixture.h"
 
 namespace qkv::testing {
@@ -139,6 +156,182 @@ TEST_F(AccessibilityTest, OnlyWhatTabReachesIsFocusable) {
   EXPECT_FALSE(focusable("Save"));
   EXPECT_FALSE(focusable("Text1"));
   EXPECT_FALSE(focusable("Label1")) << "a label never takes the focus";
+}
+
+// ---- Names ----
+
+// Controls of one window that bear one name by design: they do one thing, and their help-line
+// sentences, which name them, are the same words.
+const std::set<std::set<std::string>> kNamedAlike = {
+    {"chatkv.Picture1", "chatkv.Picture6"},    // both open the maker's web site
+    {"chatkv.Picture11", "chatkv.Picture12"},  // the red boxes that hold the pointer
+    {"morse.bzu", "morse.zutext"},             // both close the letter panel
+};
+
+bool showing(QAccessibleInterface& item) {
+  return !item.state().invisible && !item.state().offscreen;
+}
+
+// Whether a screen reader meets the control as one that does something: it reacts to a click or
+// takes the focus by Tab, and is in view or reached by Tab unseen.
+bool reactsOrTakesTheFocus(Control& control, QAccessibleInterface& item) {
+  if (!control.visible() || !control.enabled()) return false;
+  const bool reacts = view::actsAsButton(control) || control.kind() == ControlKind::Button ||
+                      control.kind() == ControlKind::CheckBox ||
+                      control.kind() == ControlKind::OptionButton;
+  return (reacts && showing(item)) || item.state().focusable;
+}
+
+// What the screen reader hears of every control of the window as it stands: a name that holds a
+// word (the mouse keyboard's keys are named by the signs they type, by design), and no name that
+// two controls in view which take the focus share.
+void judgeNames(ViewedProgram& program, Form& form, const std::string& state) {
+  QCoreApplication::processEvents();
+  std::map<QString, std::set<std::string>> focusable;  // name: controls in view that take it
+  for (Control* control : form.controls()) {
+    QWidget* widget = control ? program.view.widgetOf(*control) : nullptr;
+    QAccessibleInterface* item = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    if (!item || !reactsOrTakesTheFocus(*control, *item)) continue;
+    const QString name = item->text(QAccessible::Name);
+    const bool byDesign = !control->accessibleName().empty();
+    EXPECT_TRUE(view::holdsAWord(name) || (byDesign && !name.isEmpty()))
+        << nameOf(*control) << " (" << state << ") is called \"" << name.toStdString() << "\"";
+    if (item->state().focusable && showing(*item)) focusable[name].insert(nameOf(*control));
+  }
+  for (const auto& [name, controls] : focusable)
+    EXPECT_TRUE(controls.size() == 1 || kNamedAlike.count(controls))
+        << ::testing::PrintToString(controls) << " (" << state << ") are all called \""
+        << name.toStdString() << "\"";
+}
+
+// The menus of the window: every entry that does something is called by its words; an entry that
+// only stands between others is a separator, which nothing presses.
+void judgeMenus(ViewedProgram& program, Form& form) {
+  QWidget* window = program.view.windowOf(form);
+  auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+  if (!bar) return;
+  QAccessibleInterface* items = QAccessible::queryAccessibleInterface(bar);
+  std::vector<QAccessibleInterface*> entries;
+  for (int i = 0; i < items->childCount(); ++i) entries.push_back(items->child(i));
+  for (QMenu* menu : bar->findChildren<QMenu*>()) {
+    QAccessibleInterface* inMenu = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; i < inMenu->childCount(); ++i) entries.push_back(inMenu->child(i));
+  }
+  for (QAccessibleInterface* entry : entries) {
+    const bool separator = entry->role() == QAccessible::Separator;
+    QAccessibleActionInterface* actions = entry->actionInterface();
+    const bool pressed = actions && !actions->actionNames().isEmpty();
+    if (separator)
+      EXPECT_FALSE(pressed) << form.name() << ": a separator that can be pressed";
+    else
+      EXPECT_TRUE(view::holdsAWord(entry->text(QAccessible::Name)))
+          << form.name() << ": a menu entry called \""
+          << entry->text(QAccessible::Name).toStdString() << "\"";
+  }
+}
+
+TEST(AccessibleNamesTest, EveryControlThatReactsOrTakesTheFocusSaysWhatItIsOrDoes) {
+  forEveryWindow(
+      [&](ViewedProgram& program, Form& form) {
+        judgeNames(program, form, "as it opens");
+        judgeMenus(program, form);
+      },
+      true);
+  for (const Layout& layout : kLayouts) {
+    ViewedProgram program;
+    judgeNames(program, layout.open(program.rt), layout.name);
+  }
+  for (const bool startPanel : {true, false}) {
+    ViewedProgram program;
+    judgeNames(program, helpBrowser(program, startPanel),
+               startPanel ? "Wegweiser, start panel" : "Wegweiser, help pages");
+  }
+}
+
+// The names the screen reader used to hear wrongly: the status line or a row above for a box,
+// the same words for controls that do different things, a sign for a button.
+TEST(AccessibleNamesTest, SignsAndSharedCaptionsGiveWayToHelpSentencesAndLabelsBeside) {
+  struct Case {
+    const char* layout;  // one of the layouts, or "" for the window as it opens
+    std::function<Control&(Runtime&)> control;
+    const char* name;
+  };
+  auto of = []<class F>(auto F::*member) {
+    return [member](Runtime& rt) -> Control& { return rt.form<F>().*member; };
+  };
+  const Case cases[] = {
+      {"Briefschreiben", of(&morse::Text7), "Brief-Textfeld"},
+      {"Morsen-Audio", of(&morse::Text14), "Buchstaben in Audio-Morse-Signale abspielen"},
+      {"Morsen-Audio", of(&morse::Check11), "Leer-Ton nach jedem Buchstaben ein Trommel-Ton."},
+      {"Morsen-Audio", of(&morse::Label22), "Hilfe-Text mit Klick sprechen!"},  // "RRRRR"
+      {"Morsen-Audio", of(&morse::Combo1), "Zwischen-A-B-C...:"},  // not "Worte:" above
+      {"Morsen + Sprechen", of(&morse::WebBrowser1), "Punkt"},     // the page a dot passes
+      {"", of(&chatkv::Text9), ":Strich."},
+      {"", of(&chatkv::Text10), ":Leerzeichen."},
+      {"", of(&chatkv::Text11), "Chat-Intervall"},  // not the status line
+      {"", of(&chatkv::Command24), "Morse-Zeichen-Liste: Auswahl nach oben!"},   // "^"
+      {"", of(&chatkv::Command32), "Morse-Zeichen-Liste: Auswahl nach unten!"},  // "&Y"
+      {"", of(&chatkv::Label1), "In der Morse-Zeichen-Liste sind:"},             // "3"
+      {"", of(&vergleich::Text7), "Nick-Name"},                                  // "ENTER=Test"
+      {"", of(&vergleich::Text5), "Nachricht"},                                  // "URL auf"
+      {"", of(&vergleich::Command19), "Chat Fenster schließen, beenden!"},       // "[X]"
+      {"", of(&kontakte::Command5), "< Löschen Adressen Feld. Alles löschen [Entf]"},
+      {"", of(&kontakte::Command6), "< Löschen Betreff Feld. Alles löschen [Entf]"},
+      {"", of(&kontakte::Command10),
+       "eMail senden + : Automatisch mit Klick. Aber noch nicht abschiken!"},
+      {"", of(&zweikanal::Command2), "leerzeichen morsen!"},    // "L"
+      {"", of(&hilfe1::beende3), "Hilfe Fenster schließen!!"},  // "&X"
+      {"", of(&hilfe1::Label3), "Schrift größer machen!"},      // "[+]"
+      {"", of(&hilfe1::Command1), "Programm Beschreibung:"},    // "&B"
+      {"", of(&fragen::Check1), "Sind Sie Blind ? Nein ?"},
+      {"", of(&fragen::Check4), "Können Sie die Computer Maus bewegen und klicken? Ja ?"},
+      {"", of(&fragen::Check6), "Können Sie lesen? Ja ?"},  // not the hint shown beside it
+      {"", of(&fragen::Text1), "Status:"},                  // not the legend above
+  };
+  for (const Case& c : cases) {
+    ViewedProgram program;
+    Control* control = nullptr;
+    if (*c.layout) {
+      for (const Layout& layout : kLayouts)
+        if (std::string(layout.name) == c.layout) layout.open(program.rt);
+      control = &c.control(program.rt);
+    } else {
+      program.rt.run([&] {
+        control = &c.control(program.rt);
+        control->owner().show();
+      });
+    }
+    QCoreApplication::processEvents();
+    QAccessibleInterface* item =
+        QAccessible::queryAccessibleInterface(program.view.widgetOf(*control));
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), c.name) << nameOf(*control);
+  }
+}
+
+// The field one types into in a combo box is called by its combo box, as a screen reader lands
+// in it by Tab.
+TEST(AccessibleNamesTest, TheFieldOfAComboBoxIsCalledByItsComboBox) {
+  ViewedProgram program;
+  vergleich& chat = shownWindow<vergleich>(program);
+  auto* combo = qobject_cast<QComboBox*>(program.view.widgetOf(chat.Combo1));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(combo->lineEdit(), nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
+            "Ihre Stimme oder eine URL");
+}
+
+// A caption that stands in place of words, a counter or a placeholder, is still heard: after
+// the name that says what the control does.
+TEST(AccessibleNamesTest, ACaptionThatDoesNotNameItsControlIsItsDescription) {
+  ViewedProgram program;
+  chatkv& chat = shownWindow<chatkv>(program);
+  QAccessibleInterface* count =
+      QAccessible::queryAccessibleInterface(program.view.widgetOf(chat.Label1));
+  EXPECT_EQ(count->text(QAccessible::Description), "3");
+  QAccessibleInterface* ende =
+      QAccessible::queryAccessibleInterface(program.view.widgetOf(chat.Command44));
+  EXPECT_EQ(ende->text(QAccessible::Name), "Ende");
+  EXPECT_NE(ende->text(QAccessible::Description), "Ende") << "said once, as its name";
 }
 
 }  // namespace

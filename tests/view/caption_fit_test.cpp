@@ -21,6 +21,7 @@
 
 #include "all_windows_fixture.h"
 #include "runtime/controls.h"
+#include "view/control_widgets.h"
 #include "view/fonts.h"
 #include "view/qt_text.h"
 
@@ -35,10 +36,19 @@ const std::map<std::string, int> kCutByDesign = {
     // the room inside the button's edge.
     {"morse.hilfeoptionfensterzu", 2},
     // The audio panel's small captions: "T" beside its box, the letter-gap caption and one sound
-    // style, each a little wider than the design's box.
+    // style, each a little wider than the design's box. A caption breaks at blanks only, so
+    // "Zwischen-A-B-C...:" stands on its one line, as the design draws it.
     {"morse.Check11", 10},
-    {"morse.Label15", 9},
+    {"morse.Label15", 4},
     {"morse.Option7(5)", 1},
+    // Captions of one word joined by hyphens, on one line as designed, a pixel wider than the room
+    // inside their buttons' edges; the maker's mail address three wider than its label.
+    {"morse.auswahl2zu", 1},
+    {"morse.zurueckmaus2", 1},
+    {"morse.druckL1", 1},
+    {"morse.entfern", 1},
+    {"morse.textrueck", 1},
+    {"morse.mail", 3},
     // The three-button panel's focus trap lies behind the sign line and is never seen.
     {"morse.dreimauszu", 14},
     // The mouse keyboard's "*" key stands at the right of its narrow hot spot behind eight
@@ -116,7 +126,7 @@ int overflowOf(Control& control, QWidget& widget) {
   const QFontMetrics metrics(widget.font());
   if (control.kind() == ControlKind::Frame)
     return std::max(0, room->room.right() + 1 - widget.width());
-  if (room->wraps) return wrappedOverflow(metrics, room->room, caption);
+  if (room->wraps) return wrappedOverflow(metrics, room->room, view::breakingAtBlanksOnly(caption));
   return std::max(
       0, metrics.boundingRect(room->room, room->flags, caption).width() - room->room.width());
 }
@@ -196,6 +206,21 @@ TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
   for (const auto& [name, overflow] : kCutByDesign)
     EXPECT_TRUE(overflows.count(name) || !measured.count(name) || scaled)
         << name << " fits now: take it off the exemptions";
+}
+
+// A caption breaks over lines at its blanks, as the windows were designed to show it: a word of
+// hyphenated parts stays on its line however narrow its label, cut at the edge as the design cuts
+// it, rather than leaving its first half above a second line that the label has no room for.
+TEST(CaptionFitTest, ACaptionBreaksOverLinesAtBlanksOnly) {
+  const QFontMetrics metrics(view::toQFont({.name = u"MS Sans Serif", .points = 8.25}));
+  auto lines = [&](const QString& caption, int width) {
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap,
+                                              view::breakingAtBlanksOnly(caption));
+    return needed.height() / metrics.lineSpacing();
+  };
+  EXPECT_EQ(lines("Zwischen-A-B-C...:", 81), 1);
+  EXPECT_EQ(lines("Links-Entfern/Rechts", 40), 1);
+  EXPECT_EQ(lines("Morse Befehle öffnen", 40), 3) << "at the blanks it breaks";
 }
 
 // The bitmap face draws its one size unscaled only; on a scaled screen Qt would stretch its glyphs

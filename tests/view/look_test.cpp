@@ -172,6 +172,34 @@ TEST_F(LookTest, TheFocusMarkIsDrawnOnlyAroundThePartOfTheFocusedControlThatIsSe
       << "the covered half has no mark";
 }
 
+// A box with a row of options right above it, as the audio panel's playback box has.
+struct Crowded : Form {
+  static constexpr const char* kName = "Crowded";
+  Crowded() : Form(kName, {.clientWidth = 4500, .clientHeight = 2000}) {}
+  OptionButton Above{
+      this,
+      "Above",
+      {.caption = u"Normal.", .left = 240, .top = 120, .width = 1215, .height = 240}};
+  TextBox Box{this, "Box", {.left = 120, .top = 345, .width = 3000, .height = 900}};
+  std::vector<std::string> events;
+};
+
+TEST_F(LookTest, TheFocusMarkLeavesTheCaptionsOfItsNeighboursWhole) {
+  auto& w = shown<Crowded>();
+  rt.run([&] { w.Box.setFocus(); });
+  settle();
+  auto* mark = window(w)->findChild<QFocusFrame*>();
+  ASSERT_TRUE(mark->isVisible());
+  const QRegion drawn = mark->mask().translated(mark->geometry().topLeft());
+  const QRect above = widget(w, "Above")->geometry();
+  const QRect box = widget(w, "Box")->geometry();
+  EXPECT_FALSE(drawn.intersects(above.adjusted(0, 0, 0, box.top() - above.bottom() - 1)))
+      << "not over the option above, where the box does not lie";
+  EXPECT_TRUE(drawn.contains(QPoint(box.left() - 2, box.center().y()))) << "outside on the left";
+  EXPECT_TRUE(drawn.contains(QPoint(box.center().x(), box.bottom() + 2))) << "and below";
+  EXPECT_TRUE(drawn.contains(QPoint(above.center().x(), box.top()))) << "over its own edge";
+}
+
 TEST(GermanTest, QtsOwnDialogsSpeakGerman) {
   ASSERT_TRUE(view::speakGerman(*QCoreApplication::instance()))
       << "Qt's German translations are installed";

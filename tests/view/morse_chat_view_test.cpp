@@ -1,6 +1,9 @@
 // The Morse chat as its user meets it in the real view: the one-button key keyed with the mouse,
-// hover help over the message display.
+// hover help over the message display, and its looks as its tables draw them: a menu bar that
+// shows every entry, "< &Farbe" as a toggle button, the flash line as one solid line.
+#include <QAbstractButton>
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -101,6 +104,49 @@ TEST_F(MorseChatView, AltFTicksTheColourBoxWhileF10AndTheArrowsReachTheFocusMenu
   QTest::keyClick(onBar("&Chat")->menu(), Qt::Key_Right);
   EXPECT_EQ(bar()->activeAction(), onBar("&Focus"));
   EXPECT_TRUE(onBar("&Focus")->menu()->isVisible());
+}
+
+// All twelve entries stand on the bar within the window's width; none hides behind "»".
+TEST_F(MorseChatView, TheMenuBarShowsAllTwelveEntries) {
+  ASSERT_EQ(bar()->actions().size(), 12);
+  for (QAction* action : bar()->actions()) {
+    const QRect place = bar()->actionGeometry(action);
+    EXPECT_FALSE(place.isEmpty()) << action->text().toStdString();
+    EXPECT_LE(place.right(), bar()->width() - 1) << action->text().toStdString();
+  }
+  auto* more = bar()->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+  EXPECT_TRUE(!more || !more->isVisible()) << "no \"»\" for entries that do not fit";
+}
+
+// "< &Farbe" is a check box drawn as a toggle button: a button face, pressed in while ticked, no
+// tick square beside its caption.
+TEST_F(MorseChatView, TheColourBoxIsAToggleButton) {
+  auto* box = qobject_cast<QAbstractButton*>(widgetOf(chat->Check5));
+  ASSERT_NE(box, nullptr);
+  auto raisedFace = box->grab().toImage();
+  program.rt.run([&] { chat->Check5.setValue(1); });
+  QCoreApplication::processEvents();
+  auto pressedFace = box->grab().toImage();
+  EXPECT_NE(raisedFace, pressedFace) << "ticked, the button is drawn pressed in";
+  // No tick square: the left end of the button, where a check box draws its square, looks as
+  // its right end does, the button's face on either side of the centred caption.
+  const int middle = raisedFace.height() / 2, right = raisedFace.width() - 1;
+  for (int x = 2; x < 8; ++x)
+    EXPECT_EQ(raisedFace.pixelColor(x, middle), raisedFace.pixelColor(right - x, middle))
+        << "at " << x;
+}
+
+// The flash line is one line four pixels thick, drawn solid across its whole height.
+TEST_F(MorseChatView, TheFlashLineIsOneSolidLine) {
+  program.rt.run([&] { chat->Line16.setVisible(true); });
+  QCoreApplication::processEvents();
+  QWidget* line = widgetOf(chat->Line16);
+  ASSERT_EQ(line->height(), 4);
+  QWidget* window = line->window();
+  const QImage drawn =
+      window->grab(QRect(line->mapTo(window, QPoint(0, 0)), line->size())).toImage();
+  for (int y = 0; y < drawn.height(); ++y)
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, y), QColor(0, 0, 128)) << "row " << y;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // A browser that shows a page as HTML: drawn read-only, pictures from this computer only, set in a
 // serif face where the page names none, Tab from link to link and out, a followed link as the
-// runtime's navigation, and a link to an anchor opening its page there.
+// runtime's navigation, a link to an anchor opening its page there, and the page and its links
+// as a screen reader meets them.
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QFontInfo>
 #include <QImage>
 #include <QScrollBar>
@@ -39,7 +42,8 @@ class TwoLinkPages : public PageHost {
     if (address == u"/p/lang.html")
       page->setHtmlSource(longPage(), address);
     else if (address == u"/p/kopf.html")
-      page->setHtmlSource(u"<h1>Kopf</h1><p>Text und <b>fett</b></p>", address);
+      page->setHtmlSource(u"<title>Der Kopf</title><h1>Kopf</h1><p>Text und <b>fett</b></p>",
+                          address);
     else
       page->setHtmlSource(
           u"<p>Start <a href=\"eins.html\">Eins</a> und "
@@ -55,7 +59,8 @@ struct Reader : Form {
   static constexpr const char* kName = "Reader";
   Reader() : Form(kName, {.clientWidth = 6000, .clientHeight = 4500}) {}
   Button Before{this, "Before", {.caption = u"Vor", .width = 900, .height = 375}};
-  Browser Page{this, "Page", {.top = 600, .width = 5000, .height = 3000}};
+  Browser Page{
+      this, "Page", {.top = 600, .width = 5000, .height = 3000, .accessibleName = u"Seite"}};
   Button After{this, "After", {.caption = u"Nach", .top = 3800, .width = 900, .height = 375}};
   std::vector<std::string> events;
 };
@@ -160,6 +165,46 @@ TEST_F(PageViewTest, ALinkToAnAnchorOfAnotherPageOpensThatPageAtTheAnchor) {
   follow(w, "#mitte");
   EXPECT_EQ(topLine(w), "Mitte") << "an anchor of the same page";
   EXPECT_EQ(pages.opened.back(), "/p/lang.html");
+}
+
+// The page is a document called by its title, or by its browser where it has none; its links are
+// links, called by their words, focused while Tab marks them; pressing one follows it.
+TEST_F(PageViewTest, AScreenReaderMeetsThePageAsADocumentWithItsLinks) {
+  auto& w = reading();
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&pageOf(w)->html());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->role(), QAccessible::Document);
+  EXPECT_EQ(page->text(QAccessible::Name), "Seite") << "a page without a title";
+  EXPECT_TRUE(page->state().focused);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(pageOf(w))->state().focused)
+      << "only the page holds the focus, not the pane around it";
+
+  std::vector<QAccessibleInterface*> links;
+  for (int i = 0; i < page->childCount(); ++i)
+    if (page->child(i)->role() == QAccessible::Link) links.push_back(page->child(i));
+  ASSERT_EQ(links.size(), 2u);
+  EXPECT_EQ(links[0]->text(QAccessible::Name), "Eins");
+  EXPECT_EQ(links[1]->text(QAccessible::Name), "Zwei");
+  EXPECT_EQ(links[1]->parent(), page);
+  EXPECT_EQ(page->indexOfChild(links[1]), page->childCount() - 1);
+  EXPECT_TRUE(pageOf(w)->html().viewport()->rect().intersects(
+      QRect(pageOf(w)->html().viewport()->mapFromGlobal(links[0]->rect().topLeft()),
+            links[0]->rect().size())))
+      << "the link stands where its words are drawn";
+  EXPECT_FALSE(links[0]->state().focused);
+  press(w, Qt::Key_Tab);
+  EXPECT_TRUE(links[0]->state().focused) << "Tab marks the first link";
+  EXPECT_FALSE(links[1]->state().focused);
+
+  links[1]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  rt.advance(0);
+  settle();
+  EXPECT_EQ(w.Page.locationUrl(), u"/zwei.html");
+
+  follow(w, "/p/kopf.html");
+  EXPECT_EQ(page->text(QAccessible::Name), "Der Kopf");
+  for (int i = 0; i < page->childCount(); ++i)
+    EXPECT_NE(page->child(i)->role(), QAccessible::Link) << "the links of the page before";
 }
 
 }  // namespace

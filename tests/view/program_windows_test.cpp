@@ -5,6 +5,8 @@
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -272,12 +274,7 @@ TEST(ProgramWindowsTest, NothingHiddenIsShowingAndOnlyTabStopsAreFocusable) {
 // own pointer; its message box keeps the system's.
 TEST(ProgramWindowsTest, TheSpeakingChatsButtonsShowItsOwnPointer) {
   ViewedProgram program;
-  vergleich* chat = nullptr;
-  program.rt.run([&] {
-    chat = &program.rt.form<vergleich>();
-    chat->show();
-  });
-  QCoreApplication::processEvents();
+  vergleich* chat = &shownWindow<vergleich>(program);
   for (Control* pointed :
        {static_cast<Control*>(&chat->Command12), static_cast<Control*>(&chat->Command10),
         static_cast<Control*>(&chat->Option1[1]), static_cast<Control*>(&chat->Check4),
@@ -296,6 +293,26 @@ TEST(ProgramWindowsTest, TheAidsPageShipsWithTheProgram) {
   const std::string text((std::istreambuf_iterator<char>(page)), {});
   EXPECT_NE(text.find("<html lang=\"de\">"), std::string::npos);
   EXPECT_NE(text.find("Morsen+Sprechen"), std::string::npos);
+}
+
+// The help pages quote the controls' captions as the windows show them, without the "&" that
+// marks an access key in the design ("„&Desktop“" reads "„Desktop“").
+TEST(ProgramWindowsTest, TheHelpPagesQuoteCaptionsWithoutAccessKeyMarks) {
+  int pages = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(QKV_PROGRAM_DIR) / "hilfe1")) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".html" && extension != ".htm") continue;
+    ++pages;
+    std::ifstream file(entry.path());
+    QTextDocument page;
+    page.setHtml(QString::fromStdString(std::string((std::istreambuf_iterator<char>(file)), {})));
+    const QString text = page.toPlainText();
+    const auto mark = QRegularExpression(QStringLiteral("&\\p{L}")).match(text);
+    EXPECT_FALSE(mark.hasMatch()) << entry.path().filename() << ": \""
+                                  << text.mid(mark.capturedStart() - 10, 30).toStdString() << "\"";
+  }
+  EXPECT_GE(pages, 3);
 }
 
 }  // namespace

@@ -100,61 +100,6 @@ void walk(ViewedProgram& program, Form& form, const std::string& programName,
   }
 }
 
-// A window as an opener or its own button leaves it; the window comes shown.
-struct Layout {
-  const char* name;
-  std::function<Form&(Runtime&)> open;
-};
-
-morse& keyingLayout(Runtime& rt) {
-  rt.run([] { MorseWindowLayout(KeyingLayout); });
-  return rt.form<morse>();
-}
-
-morse& pressedInKeyingLayout(Runtime& rt, Button morse::*button) {
-  morse& window = keyingLayout(rt);
-  rt.run([&] { (window.*button).press(); });
-  rt.advance(0.1);
-  return rt.form<morse>();
-}
-
-const Layout kLayouts[] = {
-    {"Morsen + Sprechen", [](Runtime& rt) -> Form& { return keyingLayout(rt); }},
-    {"Morsen-Audio",
-     [](Runtime& rt) -> Form& {
-       rt.run([] { MorseWindowLayout(AudioLayout); });
-       return rt.form<morse>();
-     }},
-    {"3-Tasten", [](Runtime& rt) -> Form& { return pressedInKeyingLayout(rt, &morse::Command5); }},
-    {"Manuell Num",
-     [](Runtime& rt) -> Form& { return pressedInKeyingLayout(rt, &morse::framauf); }},
-    {"Briefschreiben",
-     [](Runtime& rt) -> Form& { return pressedInKeyingLayout(rt, &morse::brief); }},
-    {"Kopfzeile",
-     [](Runtime& rt) -> Form& {
-       pressedInKeyingLayout(rt, &morse::brief);
-       return pressedInKeyingLayout(rt, &morse::kopf);
-     }},
-    {"[Option]",
-     [](Runtime& rt) -> Form& {
-       auto& start = rt.form<Form1>();
-       rt.run([&] {
-         start.show();
-         start.Label4.userClick();
-       });
-       return start;
-     }},
-    {"Privat",
-     [](Runtime& rt) -> Form& {
-       auto& chat = rt.form<vergleich>();
-       rt.run([&] {
-         chat.show();
-         chat.Frame2.setTop(0);
-       });
-       return chat;
-     }},
-};
-
 TEST(TabStopsTest, TabLandsOnlyWhereTheUserSeesTheFocus) {
   Judged judged;
   forEveryWindow(
@@ -168,11 +113,8 @@ TEST(TabStopsTest, TabLandsOnlyWhereTheUserSeesTheFocus) {
   }
   for (const bool startPanel : {true, false}) {
     ViewedProgram program;
-    auto& browser = program.rt.form<wegweiser::Form1>();
-    program.rt.run([&] { browser.show(); });
-    program.rt.advance(12);  // past the greeting
-    if (!startPanel) program.rt.run([&] { browser.Command8.press(); });
-    walk(program, browser, "Wegweiser", startPanel ? "start panel" : "help pages", false, judged);
+    walk(program, helpBrowser(program, startPanel), "Wegweiser",
+         startPanel ? "start panel" : "help pages", false, judged);
   }
 
   for (const std::string& unseen : judged.unseenReached)

@@ -1,8 +1,13 @@
 #include "platform/linux/desktop/qt_message_box.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -75,6 +80,30 @@ QMessageBox::Icon iconOf(int flags) {
   }
 }
 
+// The row of buttons is called by what it holds, and only the button that holds the keyboard is
+// focused: Qt hands the row's focus on to the default button and would call the row focused too,
+// so that a screen reader heard two focused things. The default button still takes the focus.
+void nameTheAnswers(QMessageBox& box) {
+  auto* answers = box.findChild<QDialogButtonBox*>();
+  if (!answers) return;
+  answers->setAccessibleName(QStringLiteral("Antworten"));
+  answers->setFocusProxy(nullptr);
+}
+
+// The window system draws the title in the box's title bar, between the window's icon and its
+// buttons; Qt sizes the box by its text alone and would leave a long title cut. A stretch as wide
+// as the title in bold, with room for the icon and three buttons, widens the box where needed.
+void makeRoomForTheTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid || box.windowTitle().isEmpty()) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int room = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 5 * bar;
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, QWidget* parent) {
@@ -95,6 +124,8 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request, Q
     if (answer == defaultAnswer) box->setDefaultButton(button);
     if (answer == escapeAnswer) box->setEscapeButton(button);
   }
+  nameTheAnswers(*box);
+  makeRoomForTheTitle(*box);
   return box;
 }
 
