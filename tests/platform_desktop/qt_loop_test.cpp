@@ -264,7 +264,7 @@ TEST_F(QtLoopTest, AnEndFromOutsideWhileAMessageBoxIsOpenLeavesTheBoxAndItsHandl
   signal.setSingleShot(true);
   QObject::connect(&signal, &QTimer::timeout, [&] {
     seen.push_back(testing::openDialog<QMessageBox>() ? "signal, the box open" : "signal");
-    runFromQtLoop(rt, [] { endProgram(); });
+    rt.runFromOutside([] { endProgram(); });
   });
   signal.start(50);
 
