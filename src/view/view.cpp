@@ -7,9 +7,9 @@
 #include "view/accessibility.h"
 #include "view/focus_mark.h"
 #include "view/form_window.h"
-#include "view/title_bar.h"
 #include "view/menu_bar.h"
 #include "view/qt_window_system.h"
+#include "view/title_bar.h"
 #include "view/widget_factory.h"
 
 namespace qkv {
@@ -32,7 +32,7 @@ Qt::WindowFlags windowFlagsOf(Form& form) {
 View::View(Runtime& rt, std::filesystem::path programFolder)
     : context_{rt, std::move(programFolder), view::Units::ofScreen(QApplication::primaryScreen())},
       mirror_(context_),
-      input_(context_) {
+      input_(context_, mirror_) {
   QApplication::instance()->installEventFilter(&input_);
   view::installAccessibility(context_);
   rt.setMenuBarTwips(context_.units.twipsOf(view::menuBarPixels()));
@@ -117,10 +117,9 @@ void View::controlChanged(Control& control, Property property) {
   mirror_.control(control, property);
 }
 
-void View::focusChanged(Control* control) {
-  if (!control) return;
+void View::focusChanged(Form& form, Control* control) {
   view::WritingWidgets writing(context_);
-  mirror_.focus(*control);
+  mirror_.focus(form, control);
 }
 
 }  // namespace qkv
