@@ -376,6 +376,8 @@ void Mirror::formVisible(Form& form, FormWindow& window) {
     window.hide();
     return;
   }
+  // The window system gives a new window the activation unless it is told otherwise.
+  window.setAttribute(Qt::WA_ShowWithoutActivating, form.showingWithoutActivation());
   window.show();
 }
 
