@@ -14,7 +14,8 @@
 #     nothing; Alt+T, "guten morgen" and Enter speak and save nothing; Alt+B in the Morse window
 #     and "Hallo Welt" write the letter; keyed signs never hand the focus to the settings window
 #     that each of them shows; Alt+E there focuses nothing hidden; turned to, the settings window
-#     focuses "Einstellungen-Speichern"; a window closed with Esc leaves the focus where it shows.
+#     focuses "Einstellungen-Speichern"; after a window opened and Esc the focus stands where it
+#     shows.
 # Needs what tools/setup.sh installs, openbox, python3-pyatspi and imagemagick; the program is
 # taken from build/program, copied, so nothing there changes.
 set -euo pipefail
@@ -160,6 +161,9 @@ import -window root "$shots/letter.png"
 letter="$(focused text)"
 echo "      the letter: \"$letter\""
 check "Alt+B and \"Hallo Welt\" write the letter" test "$(echo "$letter" | tr -d '\r')" = "Hallo Welt"
+xdotool key alt+e
+sleep 0.5
+check "Alt+E in the Morse window focuses nothing hidden" seenFocus
 /usr/bin/python3 "$root/tools/focus/focus_events.py" "$work/focus-events" &
 pids+=($!)
 sleep 1
@@ -175,9 +179,7 @@ kill "${pids[-1]}"
 echo "      keyed: $(tr '\n' ';' <"$work/focus-events")"
 check "keyed signs leave the settings window unfocused" bash -c "! grep -q Einstellungen '$work/focus-events'"
 check "and the focus in the Morse line" test "$(focused | cut -d'|' -f3)" = " Morse Code Feld "
-xdotool key alt+e
-sleep 0.5
-check "Alt+E in the Morse window focuses nothing hidden" seenFocus
+sleep 4  # the translation, after which the keypad's box takes the focus, since "Manuell Num" was used
 
 xdotool windowactivate --sync "$(window '^Ihre Programm Einstellungen speichern \?$')"
 sleep 0.5
@@ -193,7 +195,7 @@ for opener in F12 F10 F5; do
   sleep 1
   echo "      $opener, Esc: $(focused)"
   import -window root "$shots/closed-$opener.png"
-  check "the window of $opener closed with Esc leaves the focus where it shows" seenFocus
+  check "after $opener and Esc the focus stands where it shows" seenFocus
 done
 
 [ "$failures" = 0 ] && echo "all checks passed" || { echo "$failures failed"; exit 1; }
