@@ -143,11 +143,13 @@ void Form2::Form_Load() {
   Command12.press();
 }
 
+// The prompt comes with every option changed and every keyed sign: it shows the window beside
+// the user's work and leaves the keyboard where the user types.
 void Form2::Command1_Click() {
   if (Check1.value() == 1)
     hide();
   else
-    show();
+    showWithoutActivating();
 }
 
 void Form2::Command12_Click() {

@@ -162,7 +162,8 @@ Design outsideButton(const char16_t* caption, int left, int top, int height = 37
           .top = top,
           .width = 1095,
           .height = height,
-          .tabStop = false};
+          .tabStop = false,
+          .accessKeyUnseen = true};
 }
 
 // A working control below the window's edge: only code reaches it.
@@ -344,12 +345,14 @@ Form1::Form1()
       Label22(this, "Label22", whiteOnBlack(u"Breit", 1920, 600, 495, 255, &Frame2)),
       Label25(this, "Label25", whiteOnBlack(u"x", 2415, 600, 135, 255, &Frame2)),
       Label24(this, "Label24", whiteOnBlack(u"Hoch", 2550, 600, 495, 255, &Frame2)),
+      // Alt+E shows the settings window also while the panel is parked outside the window.
       Command7(this, "Command7",
                {.caption = u"&Einstellungs-Fenster",
                 .left = 1680,
                 .top = 1080,
                 .width = 1575,
                 .height = 375,
+                .accessKeyUnseen = true,
                 .container = &Frame2}),
       Label13(this, "Label13", mailReader(&Frame2)),
       Check5(this, "Check5", yellowOnBlack(u"&Text sprechen:", 840, 6600, 1575, &Picture1)),

@@ -23,8 +23,9 @@ class Tray {
   virtual void remove() = 0;
   virtual bool present() const = 0;
   virtual void setMenu(std::vector<TrayMenuEntry> entries) = 0;
-  // The user's actions on the icon.
-  std::function<void()> doubleClicked, rightClicked;
+  // A double click on the icon, with either button; a release of the right button opens the
+  // menu by itself.
+  std::function<void()> doubleClicked;
 };
 
 }  // namespace qkv

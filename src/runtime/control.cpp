@@ -83,6 +83,7 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       tabStop_(design.tabStop),
       tabStopUnseen_(design.tabStopUnseen),
       tabStopUnseenBeside_(design.tabStopUnseenBeside),
+      accessKeyUnseen_(design.accessKeyUnseen),
       container_(design.container),
       style_(design.style),
       transparent_(design.transparent),

@@ -176,6 +176,7 @@ class Control {
   bool tabStop_;
   bool tabStopUnseen_;
   Control* tabStopUnseenBeside_;
+  bool accessKeyUnseen_;
   Control* container_;
   int style_;
   bool transparent_;

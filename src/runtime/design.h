@@ -48,6 +48,9 @@ struct Design {
   // Tab reaches it also unseen while this control can be seen: the control that a tab trap hands
   // the focus on to at once, or the one in view beside a button that only the keyboard finds.
   Control* tabStopUnseenBeside = nullptr;
+  // Its access key reaches it also while nothing of it can be seen: a button outside the window
+  // that lends a link its key. Every other control that cannot be seen has no access key.
+  bool accessKeyUnseen = false;
   int tabIndex = -1;  // -1: after the controls declared before it
   Color foreColor = kSystemWindowText;
   Color backColor = kSystemButtonFace;

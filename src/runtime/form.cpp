@@ -86,6 +86,13 @@ void Form::show() {
   self.runtime_.fire(self.Paint);
 }
 
+void Form::showWithoutActivating() {
+  Form& self = resolve();
+  self.showingWithoutActivation_ = true;
+  self.setVisible(true);
+  self.showingWithoutActivation_ = false;
+}
+
 void Form::hide() {
   resolve().setVisible(false);
 }

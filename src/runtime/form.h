@@ -54,6 +54,11 @@ class Form {
 
   // Shows the window, activates it and gives its first control the focus on the first showing.
   void show();
+  // Shows the window where it stands without taking the activation or the keyboard from the
+  // window the user works in; the user's turning to it activates it later.
+  void showWithoutActivating();
+  // Whether the window comes up by `showWithoutActivating`, for the view that shows it.
+  bool showingWithoutActivation() const { return showingWithoutActivation_; }
   void hide();
   bool visible();
   void setVisible(bool visible);
@@ -132,6 +137,7 @@ class Form {
   bool discarded_ = false;
   bool visible_ = false;
   bool shownOnce_ = false;
+  bool showingWithoutActivation_ = false;
   bool placedByCode_ = false;  // moved before its first showing: it keeps that place
   Text caption_;
   int left_, top_, clientWidth_, clientHeight_;

@@ -118,14 +118,18 @@ Control* Runtime::focused() const {
   return activeForm_->activeControl_;
 }
 
-// Tab lands only where the user can see the focus: it passes over a control that lies out of view
-// or behind another, unless its window keeps it reachable unseen, always or while the control
-// beside it can be seen.
-bool Runtime::tabLandsOn(Control& c) {
-  if (!(c.canTakeFocus() && c.tabStop_ && c.enabled_ && c.shown())) return false;
+// The focus rests only where the user can see it: on a control that shows a part of itself, or on
+// one that its window keeps reachable unseen, always or while the control beside it can be seen.
+// Tab follows this rule, and so does every focus that a window takes by itself.
+bool Runtime::focusShows(Control& c) {
+  if (!(c.canTakeFocus() && c.enabled_ && c.shown())) return false;
   if (c.seen() || c.tabStopUnseen_) return true;
   Control* beside = c.tabStopUnseenBeside_;
   return beside && beside->enabled_ && beside->shown() && beside->seen();
+}
+
+bool Runtime::tabLandsOn(Control& c) {
+  return c.tabStop_ && focusShows(c);
 }
 
 std::vector<Control*> Runtime::tabOrder(Form& form) const {
@@ -137,8 +141,7 @@ std::vector<Control*> Runtime::tabOrder(Form& form) const {
   return order;
 }
 
-void Runtime::passFocusOn(Control& from) {
-  if (focused() != &from) return;
+Control* Runtime::nextInTabOrder(Control& from) const {
   Form& form = from.owner();
   std::vector<Control*> stops;
   for (Control* c : form.controls_)
@@ -149,30 +152,40 @@ void Runtime::passFocusOn(Control& from) {
   const auto n = static_cast<std::ptrdiff_t>(stops.size());
   for (std::ptrdiff_t step = 1; step < n; ++step) {
     Control* next = stops[static_cast<size_t>((at + step) % n)];
-    if (tabLandsOn(*next)) {
-      focus(*next);
-      return;
-    }
+    if (tabLandsOn(*next)) return next;
   }
+  return nullptr;
+}
+
+void Runtime::passFocusOn(Control& from) {
+  if (focused() != &from) return;
+  if (Control* next = nextInTabOrder(from)) {
+    focus(*next);
+    return;
+  }
+  Form& form = from.owner();
   form.activeControl_ = nullptr;
+  hooks_->focusChanged(form, nullptr);
   fire(from.LostFocus);
 }
 
 // The focus is the program's, not each window's: one control holds it, in the active window. Each
-// window remembers the control that held it last and gives it back when it is activated again.
-// So a window that stops being active takes the focus away from its control (its lost-focus
-// runs), and giving the focus to a control of an inactive window activates that window and takes
-// the focus from wherever it was.
+// window remembers the control that held it last and gives it back when it is activated again,
+// as long as the user can see it there; else the focus passes on in tab order from it, and a
+// window that never had the focus gives it to its first tab stop. So a window that stops being
+// active takes the focus away from its control (its lost-focus runs), and giving the focus to a
+// control of an inactive window activates that window and takes the focus from wherever it was.
 void Runtime::activate(Form& form) {
   if (form.discarded_ || !form.visible_) return;
   Control* remembered = form.activeControl_;
-  if (remembered && !(remembered->enabled_ && remembered->shown())) remembered = nullptr;
-  if (activeForm_ == &form && remembered) return;
+  if (activeForm_ == &form && remembered && remembered->enabled_ && remembered->shown()) return;
+  Control* taking = remembered;
+  if (remembered && !focusShows(*remembered)) taking = nextInTabOrder(*remembered);
   if (!remembered) {
     auto order = tabOrder(form);
-    if (!order.empty()) remembered = order.front();
+    if (!order.empty()) taking = order.front();
   }
-  moveFocus(form, remembered);
+  moveFocus(form, taking);
 }
 
 void Runtime::focus(Control& control) {
@@ -185,7 +198,7 @@ void Runtime::moveFocus(Form& form, Control* control) {
   const bool activating = activeForm_ != &form;
   activeForm_ = &form;
   form.activeControl_ = control;
-  if (control) hooks_->focusChanged(control);
+  hooks_->focusChanged(form, control);
   if (previous && previous != control) fire(previous->LostFocus);
   if (activating) fire(form.Activate);
   if (control && control != previous) fire(control->GotFocus);
@@ -226,7 +239,7 @@ bool Runtime::accessKey(char16_t letter) {
   std::vector<Control*> hits;
   for (Control* c : form->controls_)
     if (c && c->enabled_ && c->shown() && c->kind() != ControlKind::MenuItem &&
-        c->accessKey() == letter)
+        c->accessKey() == letter && (c->seen() || c->accessKeyUnseen_ || c->tabStopUnseen_))
       hits.push_back(c);
   if (hits.empty()) return false;
   std::stable_sort(hits.begin(), hits.end(),

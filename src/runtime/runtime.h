@@ -76,10 +76,13 @@ class Runtime {
   Form* activeForm() const { return activeForm_; }
   Control* focused() const;
   void focus(Control& control);  // the checks of Control::setFocus already done
+  // Makes the window the active one, as showing it or the user's turning to it does; the focus
+  // goes where the user can see it (see runtime.cpp).
   void activate(Form& form);
   // Moves the focus along the tab order of the active window (backwards with -1).
   void tab(int direction);
-  // Handles Alt+letter on the active window; false when no control has that access key.
+  // Handles Alt+letter on the active window; false when no control has that access key. Like Tab,
+  // a key reaches only a control the user sees, or one that its window keeps reachable unseen.
   bool accessKey(char16_t letter);
   // Queues keystrokes for the next pass of the loop; they reach whichever control has the focus
   // then and are applied by the runtime's editing model. `sequence` is written as "^a" (Ctrl+A),
@@ -147,8 +150,11 @@ class Runtime {
   void discard(Form& form);
   void collectDiscarded();
   bool deliverKey(const KeyStroke& key, bool sent);
+  static bool focusShows(Control& control);
   static bool tabLandsOn(Control& control);
   std::vector<Control*> tabOrder(Form& form) const;
+  // The control after `from` in its window's tab order that Tab lands on; none when there is none.
+  Control* nextInTabOrder(Control& from) const;
   // The focused control was hidden or disabled: the next control in the tab order that can take
   // the focus gets it, with the focus events; with none, the window keeps no focused control.
   void passFocusOn(Control& from);

@@ -14,7 +14,8 @@ class ViewHooks {
   virtual void formDiscarded(Form&) {}
   virtual void formChanged(Form&, Property) {}
   virtual void controlChanged(Control&, Property) {}
-  virtual void focusChanged(Control*) {}
+  // The window's focused control changed; none: the window holds the focus itself.
+  virtual void focusChanged(Form&, Control*) {}
   virtual void programEnded() {}
 };
 

@@ -50,6 +50,11 @@ void FormWindow::moveEvent(QMoveEvent*) {
   call(moved);
 }
 
+bool FormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) call(activated);
+  return QWidget::event(event);
+}
+
 void FormWindow::resizeEvent(QResizeEvent*) {
   if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuBar_->height());
   call(resized);

@@ -26,12 +26,16 @@ class FormWindow : public QWidget {
   std::function<void()> closeRequested;  // the window's close button; the window stays open
   std::function<void()> moved;
   std::function<void()> resized;
+  // The window became the active one, by the window system or the program; Qt gives it its focus
+  // widget right after this.
+  std::function<void()> activated;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   QPixmap picture_;

@@ -21,6 +21,7 @@
 #include "view/form_window.h"
 #include "view/key_translation.h"
 #include "view/menu_bar.h"
+#include "view/mirror.h"
 #include "view/page_view.h"
 #include "view/qt_text.h"
 #include "view/qt_window_system.h"
@@ -121,7 +122,7 @@ class TakingSelection {
 
 }  // namespace
 
-Input::Input(ViewContext& context) : context_(context) {}
+Input::Input(ViewContext& context, Mirror& mirror) : context_(context), mirror_(mirror) {}
 
 // ---- Events of every widget ----
 
@@ -312,12 +313,26 @@ void Input::attach(FormWindow& window) {
   window.moved = [this, w] { windowMoved(*w); };
   window.resized = [this, w] { windowResized(*w); };
   window.painted = [this, w] { windowPainted(*w); };
+  window.activated = [this, w] { windowActivated(*w); };
 }
 
 void Input::windowClosing(FormWindow& window) {
   const Target target = context_.bindings.targetOf(&window);
   if (!target) return;
   run([&] { target.form->unload(UnloadMode::ControlMenu); });
+}
+
+// The window system activates a window when the user turns to it or another window closes. The
+// runtime decides where its focus goes, by the rule that Tab follows; Qt would give it the widget
+// it remembers or the first of its own focus chain, a button out of view as likely as any.
+void Input::windowActivated(FormWindow& window) {
+  const Target target = context_.bindings.targetOf(&window);
+  if (!target || context_.writingWidgets()) return;
+  Form& form = *target.form;
+  run([&] { activate(form); });
+  if (!context_.bindings.bound(form) || context_.rt.activeForm() != &form) return;
+  WritingWidgets writing(context_);
+  mirror_.focus(form, context_.rt.focused());
 }
 
 void Input::windowMoved(FormWindow& window) {

@@ -28,11 +28,12 @@ namespace qkv::view {
 struct Target;
 struct ViewContext;
 class FormWindow;
+class Mirror;
 
 class Input : public QObject {
  public:
   // Watches every widget of the application once installed as its event filter.
-  explicit Input(ViewContext& context);
+  Input(ViewContext& context, Mirror& mirror);
 
   // Wires what a window's widget reports: close button, moves, resizes, paints.
   void attach(FormWindow& window);
@@ -56,6 +57,7 @@ class Input : public QObject {
   void windowResized(FormWindow& window);
   void windowPainted(FormWindow& window);
   void windowClosing(FormWindow& window);
+  void windowActivated(FormWindow& window);
 
   // Runs the step on the control that the widget shows, unless the view itself is writing widgets
   // (its own writes coming back) or the control's window is gone.
@@ -67,6 +69,7 @@ class Input : public QObject {
   void activate(Form& form);
 
   ViewContext& context_;
+  Mirror& mirror_;
   const QEvent* forwarding_ = nullptr;  // the key being handed to its widget after the runtime
   QPointer<QWidget> pressedOn_;         // where the left button went down, for clicks
   QPointer<QWidget> lastPressOn_;       // where the last press went down, for double clicks

@@ -342,12 +342,17 @@ void Mirror::picture(Control& control, QWidget& widget) {
   static_cast<QLabel&>(widget).setPixmap(loadPicture(context_.programFolder, file));
 }
 
-void Mirror::focus(Control& control) {
-  QWidget* widget = context_.bindings.widget(control);
+void Mirror::focus(Form& form, Control* control) {
+  if (!control) {
+    if (QWidget* window = context_.bindings.window(form); window && window->focusWidget() != window)
+      window->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  QWidget* widget = context_.bindings.widget(*control);
   if (!widget) return;
   widget->setFocus(Qt::OtherFocusReason);
   // A line edit that had the focus before dropped its selection then; it shows the box's again.
-  if (control.kind() == ControlKind::TextBox) textSelection(control, *widget);
+  if (control->kind() == ControlKind::TextBox) textSelection(*control, *widget);
   QWidget* window = widget->window();
   if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
 }
@@ -404,6 +409,8 @@ void Mirror::formVisible(Form& form, FormWindow& window) {
     window.hide();
     return;
   }
+  // The window system gives a new window the activation unless it is told otherwise.
+  window.setAttribute(Qt::WA_ShowWithoutActivating, form.showingWithoutActivation());
   window.show();
 }
 

@@ -24,8 +24,9 @@ class Mirror {
   void allOf(Control& control);
   void form(Form& form, Property property);
   void allOf(Form& form);
-  // Gives the control's widget the keyboard focus, and its window the activation.
-  void focus(Control& control);
+  // Gives the control's widget the keyboard focus, and its window the activation; with no control,
+  // the window keeps the focus itself, so that no widget of Qt's choice holds it.
+  void focus(Form& form, Control* control);
 
  private:
   void caption(Control& control, QWidget& widget);

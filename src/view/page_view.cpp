@@ -41,7 +41,6 @@ PageView::PageView(QWidget* parent)
   addWidget(picture_);
   addWidget(html_);
   setCurrentWidget(picture_);
-  setFocusProxy(html_);
   QObject::connect(html_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
     const QString href = url.toString();
     if (href.startsWith('#')) {
@@ -52,9 +51,15 @@ PageView::PageView(QWidget* parent)
   });
 }
 
+// The page that shows holds the keyboard focus: the HTML view its own, a picture none, so that the
+// browser itself keeps it. A focus handed to a page out of sight would leave the window to give it
+// to any widget it likes.
 void PageView::showPicture(const QPixmap& picture) {
   picture_->setPixmap(picture);
   if (!showsHtml() && source_.isEmpty()) return;
+  const bool focused = html_->hasFocus();
+  setFocusProxy(nullptr);
+  if (focused) setFocus(Qt::OtherFocusReason);
   setCurrentWidget(picture_);
   source_.clear();
   address_.clear();
@@ -63,6 +68,9 @@ void PageView::showPicture(const QPixmap& picture) {
 
 void PageView::showHtml(const QString& source, const QString& address, const QString& anchor) {
   setCurrentWidget(html_);
+  const bool focused = hasFocus();
+  setFocusProxy(html_);
+  if (focused) html_->setFocus(Qt::OtherFocusReason);
   const bool drawn = source == source_ && address == address_;
   if (!drawn) {
     source_ = source;

@@ -32,7 +32,7 @@ Qt::WindowFlags windowFlagsOf(Form& form) {
 View::View(Runtime& rt, std::filesystem::path programFolder)
     : context_{rt, std::move(programFolder), view::Units::ofScreen(QApplication::primaryScreen())},
       mirror_(context_),
-      input_(context_) {
+      input_(context_, mirror_) {
   QApplication::instance()->installEventFilter(&input_);
   view::installAccessibility(context_);
   rt.setMenuBarTwips(context_.units.twipsOf(view::menuBarPixels()));
@@ -124,10 +124,9 @@ void View::controlChanged(Control& control, Property property) {
   mirror_.control(control, property);
 }
 
-void View::focusChanged(Control* control) {
-  if (!control) return;
+void View::focusChanged(Form& form, Control* control) {
   view::WritingWidgets writing(context_);
-  mirror_.focus(*control);
+  mirror_.focus(form, control);
 }
 
 }  // namespace qkv

@@ -57,7 +57,7 @@ class View : public ViewHooks {
   void formDiscarded(Form& form) override;
   void formChanged(Form& form, Property property) override;
   void controlChanged(Control& control, Property property) override;
-  void focusChanged(Control* control) override;
+  void focusChanged(Form& form, Control* control) override;
 
  private:
   void buildControls(Form& form, QWidget& window);

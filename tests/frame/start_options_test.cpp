@@ -129,10 +129,10 @@ TEST_F(OptionsTest, TheTypingOptionsPrepareTheBox) {
     EXPECT_EQ(box.value(), 1);
     EXPECT_EQ(w.Text1.text(), u"");
     EXPECT_NEAR(now() - before, 0.5, 1e-6) << "the click ends after the box's wait";
-    // The box took the focus in its colours, then lost it to the prompt's window.
-    EXPECT_EQ(w.Text1.foreColor(), kYellow);
-    EXPECT_EQ(w.Text1.backColor(), kBlack);
-    EXPECT_EQ(w.activeControl(), &w.Text1) << "the start window's focus, behind the prompt";
+    // The box took the focus in its colours and keeps it beside the prompt's window.
+    EXPECT_EQ(w.Text1.foreColor(), kBlack);
+    EXPECT_EQ(w.Text1.backColor(), kYellow);
+    EXPECT_EQ(rt.focused(), &w.Text1) << "the start window keeps the keyboard";
     EXPECT_TRUE(prompted());
 
     rt.run([&] {

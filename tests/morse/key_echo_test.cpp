@@ -63,11 +63,8 @@ struct KeyEchoTest : testing::PlaybackTest {
   void type(TextView keys) {
     rt.run([&] { rt.sendKeys(keys); });
   }
-  // Ticks the sounding echo; its save prompt takes the focus, which the user brings back.
-  void soundEcho() {
-    player().Check5.setValue(1);
-    player().Text14.setFocus();
-  }
+  // Ticks the sounding echo; its save prompt leaves the focus in the playback box.
+  void soundEcho() { player().Check5.setValue(1); }
   Text shown() { return player().Text13.text(); }
 };
 

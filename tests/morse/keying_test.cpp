@@ -312,7 +312,7 @@ TEST_F(MorseFixture, TheLetterGapReachesTheLineWhileTheSettingsWindowIsInFront) 
   EXPECT_EQ(rt.form<Form2>().Text1.text(), section) << "the settings window got no key";
 }
 
-// The save prompt raises the settings window, then the Morse line takes the focus back: the
+// A keyed dot hands the focus to the hidden page for its copy, then the Morse line takes it: the
 // mouse key loses its focus colour on the way, as it does when the user tabs away.
 TEST_F(MorseFixture, TheMouseKeyLosesItsFocusColourWhenKeyingMovesTheFocus) {
   rt.run([&] { window().mausLR.setFocus(); });

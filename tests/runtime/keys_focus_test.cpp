@@ -27,12 +27,15 @@ struct Keyed : Form {
   TextBox Text1{this, "Text1", {.tabIndex = 0}};
   TextBox Text2{this, "Text2", {.tabIndex = 2}};
   TextBox Memo{this, "Memo", {.tabIndex = 3, .multiLine = true}};
-  Button Save{this, "Save", {.caption = u"&Speichern", .top = 9000, .tabIndex = 1}};  // outside
+  // Outside the window, reached by its access key.
+  Button Save{this,
+              "Save",
+              {.caption = u"&Speichern", .top = 9000, .accessKeyUnseen = true, .tabIndex = 1}};
   Button Hidden{this, "Hidden", {.caption = u"&Versteckt", .visible = false}};
   Button Disabled{this, "Disabled", {.enabled = false}};
   // Two buttons outside the window with the same access key take the focus in turn.
-  Button Open{this, "Open", {.caption = u"&option", .top = 8040}};
-  Button Close{this, "Close", {.caption = u"&optionzu", .top = 8040}};
+  Button Open{this, "Open", {.caption = u"&option", .top = 8040, .accessKeyUnseen = true}};
+  Button Close{this, "Close", {.caption = u"&optionzu", .top = 8040, .accessKeyUnseen = true}};
   ListBox List1{this, "List1", {.items = {u"a", u"b"}}};
   std::vector<std::string> events;
 };
@@ -112,6 +115,44 @@ TEST_F(KeysTest, TheFocusLeavesAWindowThatIsDeactivatedHiddenOrFocusedFromOutsid
   w.hide();
   EXPECT_EQ(w.events, std::vector<std::string>{"Text2_LostFocus"});
   EXPECT_EQ(focusName(), "none");
+}
+
+// Activated again, a window gives the focus back to the control that had it while the user can
+// see that control there; the focus that code put out of view passes on in tab order, and with
+// nothing in view to take it the window keeps none (so no key reaches what the user cannot see).
+TEST_F(KeysTest, AWindowActivatedAgainGivesTheFocusOnlyToAControlTheUserSees) {
+  struct Case {
+    const char* focusedBefore;
+    std::vector<const char*> gone;  // hidden meanwhile, while the window was not active
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Text2", {}, "Text2"},
+      {"Save", {}, "Text2"},  // below the edge, reached by its access key
+      {"Text2", {"Text2"}, "Memo"},
+      {"Open", {}, "List1"},
+      {"Save", {"Text1", "Text2", "Memo", "List1"}, "none"},
+  };
+  for (const Case& c : cases) {
+    auto& w = shown();
+    w.control(c.focusedBefore)->setFocus();
+    rt.form<Raised>().show();
+    for (const char* name : c.gone) w.control(name)->setVisible(false);
+    rt.activate(w);  // the user turns back to it, or the window in front of it closes
+    EXPECT_EQ(focusName(), c.expected) << c.focusedBefore;
+    EXPECT_EQ(rt.activeForm(), &w);
+    w.unload();
+    rt.form<Raised>().unload();
+    rt.run([] {});
+  }
+}
+
+TEST_F(KeysTest, AWindowWithNothingInViewToFocusKeepsNoFocus) {
+  auto& w = rt.form<Keyed>();
+  for (const char* name : {"Text1", "Text2", "Memo", "List1"}) w.control(name)->setVisible(false);
+  w.show();
+  EXPECT_EQ(rt.activeForm(), &w);
+  EXPECT_EQ(focusName(), "none") << "not the button below the edge";
 }
 
 TEST_F(KeysTest, TabFollowsTheTabOrderPastControlsOutsideTheWindow) {
@@ -242,6 +283,56 @@ TEST_F(KeysTest, AccessKeysReachControlsOutsideTheWindowButNotInvisibleOnes) {
   rt.advance(0);
   EXPECT_EQ(focusName(), "Save");
   EXPECT_EQ(w.events, (std::vector<std::string>{"Text1_LostFocus", "Save_Click"}));
+}
+
+// Like Tab, an access key reaches only what the user sees: a button that lies behind another of
+// its size in the same place, or one that a panel parked below the edge holds, has none, so the
+// key presses the button in view that shared it. A button outside the window that lends a link its
+// key keeps it.
+struct Stacked : Form {
+  static constexpr const char* kName = "Stacked";
+  Stacked() : Form(kName, {}) {
+    for (Button* button : {&On, &Off, &Save, &Parked, &Lending})
+      button->Click = [this, button] { events.push_back(button->name() + "_Click"); };
+  }
+  static Design button(const char16_t* caption, int top, Control* container = nullptr) {
+    return {.caption = caption,
+            .left = 120,
+            .top = top,
+            .width = 1575,
+            .height = 255,
+            .container = container};
+  }
+  Button On{this, "On", button(u"Piep-Ton-&Ein !", 240)};
+  Button Off{this, "Off", button(u"Piep-&Ton-Aus !", 240)};
+  Button Save{this, "Save", button(u"T&ext-speichern", 600)};
+  Frame Panel{this, "Panel", {.top = 8040, .width = 3000, .height = 1000}};
+  Button Parked{this, "Parked", button(u"&Drucken", 120, &Panel)};
+  Button Lending{this, "Lending", [] {
+                   Design d = button(u"&option", 8040);
+                   d.accessKeyUnseen = true;
+                   return d;
+                 }()};
+  std::vector<std::string> events;
+};
+
+TEST_F(KeysTest, AccessKeysReachWhatTheUserSeesAndTheButtonsThatLendTheirKeyUnseen) {
+  auto& w = rt.form<Stacked>();
+  w.show();
+  EXPECT_TRUE(rt.userKey(KeyStroke::alt('E')));
+  EXPECT_EQ(focusName(), "Save");
+  EXPECT_FALSE(rt.userKey(KeyStroke::alt('D'))) << "the parked panel's button";
+  EXPECT_TRUE(rt.userKey(KeyStroke::alt('O')));
+  EXPECT_EQ(focusName(), "Lending");
+  EXPECT_EQ(w.events, (std::vector<std::string>{"Save_Click", "Lending_Click"}));
+
+  w.Off.setVisible(false);  // the button in front gone, the one behind shows and shares the key
+  w.Panel.setTop(1200);     // the panel in view
+  w.events.clear();
+  EXPECT_TRUE(rt.userKey(KeyStroke::alt('E')));
+  EXPECT_EQ(focusName(), "On");
+  EXPECT_TRUE(rt.userKey(KeyStroke::alt('D')));
+  EXPECT_EQ(w.events, std::vector<std::string>{"Parked_Click"});
 }
 
 TEST_F(KeysTest, ASharedAccessKeyAlternatesTheFocusWithoutClicking) {

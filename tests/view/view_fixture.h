@@ -94,10 +94,15 @@ struct Showcase : Form {
                .height = 375,
                .backColor = kYellow,
                .style = 1}};
-  // Below the client area: never seen, but reached by Tab and by its access key.
+  // Below the client area: never seen, but reached by code and by its access key.
   Button Outside{this,
                  "Outside",
-                 {.caption = u"&Außen", .left = 120, .top = 9000, .width = 1215, .height = 375}};
+                 {.caption = u"&Außen",
+                  .left = 120,
+                  .top = 9000,
+                  .width = 1215,
+                  .height = 375,
+                  .accessKeyUnseen = true}};
   CheckBox Check1{
       this,
       "Check1",

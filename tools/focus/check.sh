@@ -10,6 +10,12 @@
 #     "&B" starts the next.
 #   - "Manuell Num" found with the keyboard, a letter keyed on the keypad; after its translation
 #     the keypad box has the focus and the next letter needs no click.
+#   - The keyboard stays where the user works: a fresh start's focus shows and Space or Enter end
+#     nothing; Alt+T, "guten morgen" and Enter speak and save nothing; Alt+B in the Morse window
+#     and "Hallo Welt" write the letter; keyed signs never hand the focus to the settings window
+#     that each of them shows; Alt+E there focuses nothing hidden; turned to, the settings window
+#     focuses "Einstellungen-Speichern"; after a window opened and Esc the focus stands where it
+#     shows.
 # Needs what tools/setup.sh installs, openbox, python3-pyatspi and imagemagick; the program is
 # taken from build/program, copied, so nothing there changes.
 set -euo pipefail
@@ -29,7 +35,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 sleep 1
 start_program
 
-focused() { /usr/bin/python3 "$root/tools/focus/focused.py"; }
+focused() { /usr/bin/python3 "$root/tools/focus/focused.py" "$@"; }
 window() { xdotool search --onlyvisible --name "$1" | head -1; }
 # Presses a key as often as asked in the active window, prints and shoots every stop.
 walk() {  # walk <name> <key> <presses>
@@ -47,8 +53,15 @@ walk() {  # walk <name> <key> <presses>
 helpBrowsers() { pgrep -f "$work/program/Wegweiser" | wc -l; }
 settingsFile="$work/program/einstellung/optionen.txt"
 
+seenFocus() { case "$(focused)" in *"| seen") return 0 ;; *) return 1 ;; esac; }
 start="$(window '^Start Fenster$')"
 xdotool windowactivate --sync "$start"
+echo "      fresh start: $(focused)"
+import -window root "$shots/fresh-start.png"
+check "a fresh start's focus shows" seenFocus
+xdotool key space Return
+sleep 1
+check "Space and Enter on it end nothing" kill -0 "${pids[-1]}"
 walk start Tab 8
 
 xdotool windowactivate --sync "$start"
@@ -121,5 +134,68 @@ import -window root "$shots/keypad-after.png"
 xdotool key KP_Insert KP_Next  # the next letter, without a click
 sleep 5
 check "the next keypad letter keys without a click" test "$(od -An -c "$work/program/hilfe.txt" | tr -s ' ')" = " t \r \n"
+
+# ---- The keyboard stays where the user works, beside the settings window that each change shows ----
+xdotool windowactivate --sync "$start"
+cp "$settingsFile" "$work/settings-before"
+rm -f "$work/program/hilfe.txt"
+xdotool key alt+t
+sleep 1
+echo "      Alt+T: $(focused)"
+check "Alt+T leaves the focus in the start window's box" test "$(focused | cut -d'|' -f1-2)" = "Start Fenster | text "
+xdotool type --delay 120 "guten morgen"
+xdotool key Return
+sleep 1.5
+import -window root "$shots/spoken.png"
+check "Enter speaks the typed text" test "$(cat "$work/program/hilfe.txt")" = $'guten morgen\r'
+check "and saves no settings" cmp -s "$settingsFile" "$work/settings-before"
+
+xdotool key F5
+sleep 2
+morse="$(window '^Morsen \+ Sprechen$')"
+xdotool key alt+b
+sleep 1
+xdotool type --delay 120 "Hallo Welt"
+sleep 1
+import -window root "$shots/letter.png"
+letter="$(focused text)"
+echo "      the letter: \"$letter\""
+check "Alt+B and \"Hallo Welt\" write the letter" test "$(echo "$letter" | tr -d '\r')" = "Hallo Welt"
+xdotool key alt+e
+sleep 0.5
+check "Alt+E in the Morse window focuses nothing hidden" seenFocus
+/usr/bin/python3 "$root/tools/focus/focus_events.py" "$work/focus-events" &
+pids+=($!)
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$morse")"
+# The mouse key's middle: 3667, 3247 twips in the client area.
+xdotool mousemove $((X + 244)) $((Y + 216))
+for button in 1 3 1; do
+  xdotool click "$button"
+  sleep 0.5
+done
+sleep 2
+kill "${pids[-1]}"
+echo "      keyed: $(tr '\n' ';' <"$work/focus-events")"
+check "keyed signs leave the settings window unfocused" bash -c "! grep -q Einstellungen '$work/focus-events'"
+check "and the focus in the Morse line" test "$(focused | cut -d'|' -f3)" = " Morse Code Feld "
+sleep 4  # the translation, after which the keypad's box takes the focus, since "Manuell Num" was used
+
+xdotool windowactivate --sync "$(window '^Ihre Programm Einstellungen speichern \?$')"
+sleep 0.5
+check "the settings window turned to focuses \"Einstellungen-Speichern\"" \
+  test "$(focused | cut -d'|' -f3)" = " Einstellungen-Speichern [Alt+S] "
+xdotool key alt+x  # "Abbrechen"
+sleep 1
+for opener in F12 F10 F5; do
+  xdotool windowactivate --sync "$start"
+  xdotool key "$opener"
+  sleep 2
+  xdotool key Escape
+  sleep 1
+  echo "      $opener, Esc: $(focused)"
+  import -window root "$shots/closed-$opener.png"
+  check "after $opener and Esc the focus stands where it shows" seenFocus
+done
 
 [ "$failures" = 0 ] && echo "all checks passed" || { echo "$failures failed"; exit 1; }

@@ -3,7 +3,7 @@ window's title, the focused control's role and name, and whether the control sho
 window.
 
 One line: "<window> | <role> | <name> | seen" or "... | unseen"; "<window> | none" or "none" when
-nothing has the focus.
+nothing has the focus. With the argument "text", the focused control's text instead.
 """
 import os
 import sys
@@ -26,6 +26,9 @@ def main():
             continue
         for node in nodes(window):
             if node.getState().contains(pyatspi.STATE_FOCUSED):
+                if sys.argv[1:] == ["text"]:
+                    print(node.queryText().getText(0, -1))
+                    return
                 box = extents(node)
                 seen = (node.getState().contains(pyatspi.STATE_SHOWING) and box is not None
                         and overlaps(box, extents(window)))

@@ -2,7 +2,8 @@
 # By-hand check of the tray on a real X server with a tray host: the program runs on a display
 # of its own (Xvfb) beside trayer, and xdotool plays the user. It opens "Morsen-Audio" from the
 # start window, hides the start window into the tray and brings it back with a double click on
-# the icon, then ends the program with the icon menu's "Ende". Needs Xvfb, trayer, xdotool and
+# the icon, left and right; a release of the right button opens the icon's menu, whose "Ende" then
+# ends the program. Needs Xvfb, trayer, xdotool and
 # xwininfo; the program is taken from build/program, copied, so nothing there changes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -70,10 +71,39 @@ check "a double click on the icon shows the start window" shown '^Start Fenster$
 read -r bx by < <(corner "$start")
 check "in its place" test "$bx $by" = "$sx $sy"
 
+# The icon's menu when it shows: a window of the program's name, over 200 pixels tall.
+menu() {
+  for id in $(xwininfo -root -children | awk '/"Quillet-KV": \(/{split($(NF-1), s, "[x+]");
+      if (s[2] > 200) print $1}'); do
+    xwininfo -id "$id" | grep -q IsViewable && echo "$id" && return
+  done
+  true
+}
+hidden() { ! shown "$1"; }
+
+# The right button: every release opens the menu, a double click shows the start window.
+xdotool mousemove $((sx + 9740 / 15 + 12)) $((sy + 7310 / 15 + 12)) click 1
+sleep 1
+xdotool mousemove "$ix" "$iy" mousedown 3
+sleep 0.5
+check "a right press on the icon opens no menu" test -z "$(menu)"
+xdotool mouseup 3
+sleep 1
+check "its release opens the menu" test -n "$(menu)"
+check "and leaves the start window hidden" hidden '^Start Fenster$'
+xdotool key Escape
+sleep 0.5
+xdotool click --repeat 2 --delay 80 3
+sleep 1.5
+check "a right double click on the icon shows the start window" shown '^Start Fenster$'
+check "and its last release opens the menu" test -n "$(menu)"
+xdotool key Escape
+sleep 0.5
+
 # The icon's menu: "Ende" is its last line.
 xdotool mousemove "$ix" "$iy" click 3
 sleep 1.5
-menu="$(xwininfo -root -children | awk '/"Quillet-KV"/{split($(NF-1), s, "[x+]"); if (s[2] > 200) {print $1; exit}}')"
+menu="$(menu)"
 read -r mx my < <(corner "$menu")
 mh="$(xwininfo -id "$menu" | awk '/Height/{print $2}')"
 xdotool mousemove $((mx + 40)) $((my + mh - 14)) click 1

@@ -1,25 +1,44 @@
 #include "platform/linux/desktop/qt_tray.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 #include "platform/linux/desktop/qt_text.h"
+#include "platform/linux/desktop/tray_clicks.h"
 
 namespace qkv {
 
 QtTray::QtTray(const std::filesystem::path& iconFile)
     : icon_(std::make_unique<QSystemTrayIcon>(QIcon(QString::fromStdString(iconFile.string())))),
-      menu_(std::make_unique<QMenu>()) {
+      menu_(std::make_unique<QMenu>()),
+      clicks_(std::make_unique<TrayClicks>(*menu_, isIconWindow,
+                                           [this] { return icon_->geometry(); })) {
+  // The left double click is Qt's; a tray that shows the menu itself (over D-Bus) asks for it
+  // with its own clicks.
   QObject::connect(icon_.get(), &QSystemTrayIcon::activated,
                    [this](QSystemTrayIcon::ActivationReason reason) {
                      if (reason == QSystemTrayIcon::DoubleClick && doubleClicked) doubleClicked();
-                     if (reason == QSystemTrayIcon::Context && rightClicked) rightClicked();
                    });
+  clicks_->doubleClicked = [this] {
+    if (doubleClicked) doubleClicked();
+  };
+  qApp->installEventFilter(clicks_.get());
 }
 
 QtTray::~QtTray() {
+  qApp->removeEventFilter(clicks_.get());
   icon_->hide();
+}
+
+bool QtTray::isIconWindow(QWindow* window) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == QLatin1String("QSystemTrayIconSys") &&
+        widget->windowHandle() == window)
+      return true;
+  return false;
 }
 
 bool QtTray::available() const {

@@ -8,8 +8,11 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class QWindow;
 
 namespace qkv {
+
+class TrayClicks;
 
 class QtTray : public Tray {
  public:
@@ -22,8 +25,12 @@ class QtTray : public Tray {
   void setMenu(std::vector<TrayMenuEntry> entries) override;
 
  private:
+  // Whether the window is the icon's own on an X tray, where the icon is a window of the program.
+  static bool isIconWindow(QWindow* window);
+
   std::unique_ptr<QSystemTrayIcon> icon_;
   std::unique_ptr<QMenu> menu_;
+  std::unique_ptr<TrayClicks> clicks_;
 };
 
 }  // namespace qkv
