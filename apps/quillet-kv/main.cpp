@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   qkv::registerProgramPages(pages.localPages());
   rt.setPageHost(&pages);
 
-  qkv::watchEndSignals([&rt] { qkv::runFromQtLoop(rt, [] { qkv::endProgram(); }); });
+  qkv::watchEndSignals([&rt] { rt.runFromOutside([] { qkv::endProgram(); }); });
   qkv::startQuillet(rt, [] { QCoreApplication::exit(0); });
   return rt.ended() ? 0 : QApplication::exec();
 }

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   qkv::wegweiser::installPages(rt, pages);
 
   // Logout and shutdown say goodbye like Alt+F4, and never hold the session up.
-  auto sayGoodbye = [&rt] { qkv::runFromQtLoop(rt, [&rt] { qkv::wegweiser::sessionEnds(rt); }); };
+  auto sayGoodbye = [&rt] { rt.runFromOutside([&rt] { qkv::wegweiser::sessionEnds(rt); }); };
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                    [sayGoodbye](QSessionManager&) { sayGoodbye(); });
   qkv::watchEndSignals(sayGoodbye);

@@ -152,12 +152,14 @@ void EventLoop::pass() {
 void EventLoop::runUntil(Micros deadline) {
   Nested wait(*this);
   pass();
+  if (leaveCheck_) leaveCheck_();
   while (now() < deadline) {
     {
       DueScope outside(due_, std::nullopt);  // input handled during the wait is due when it came
       backend_.waitUntil(std::min(deadline, nextDue()));
     }
     pass();
+    if (leaveCheck_) leaveCheck_();
   }
 }
 

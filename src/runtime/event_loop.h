@@ -101,6 +101,9 @@ class EventLoop {
   // the running work was due.
   void pause(double seconds);
   void runUntil(Micros deadline);
+  // Called after each pass of a wait; it throws to leave the wait, as once the program has ended
+  // every handler that waits is left, whichever loop delivered the end.
+  void setLeaveCheck(std::function<void()> check) { leaveCheck_ = std::move(check); }
 
   // When the next pass has work: now for queued events, else the earliest timed task.
   bool hasWork() const { return !queue_.empty() || !timed_.empty(); }
@@ -147,6 +150,7 @@ class EventLoop {
   TimerId nextId_ = 1;
   int nesting_ = 0;
   bool holding_ = false;
+  std::function<void()> leaveCheck_;
 };
 
 }  // namespace qkv

@@ -16,6 +16,9 @@ Runtime::Runtime(LoopBackend& backend)
       log_([this] { return loop_.seconds(); }),
       previous_(currentRuntime) {
   currentRuntime = this;
+  loop_.setLeaveCheck([this] {
+    if (ended_) throw ProgramEnded{};
+  });
 }
 
 Runtime::~Runtime() {
@@ -472,6 +475,20 @@ void Runtime::run(const std::function<void()>& step) {
     if (!outermost) throw;
   }
   collectDiscarded();
+}
+
+void Runtime::runFromOutside(const std::function<void()>& step) {
+  if (depth_ == 0) {
+    run(step);
+    return;
+  }
+  // Inside a handler's wait, delivered by a loop of the window system's. The end quits that loop,
+  // and the wait carries the end on once the loop has returned: an exception thrown through the
+  // window system's loop instead would leave it half-ended, with the event it was delivering.
+  try {
+    run(step);
+  } catch (const ProgramEnded&) {
+  }
 }
 
 void Runtime::advance(double seconds) {

@@ -134,6 +134,10 @@ class Runtime {
 
   // Runs outside code (a test's step, the main loop's pass) and catches the end of the program.
   void run(const std::function<void()>& step);
+  // The same for what a loop of the window system brings from outside the runtime (the user's
+  // input, a pass, an end signal), also while a handler waits: should it end the program, the end
+  // never passes through that loop; the waiting handler is left once the loop has returned.
+  void runFromOutside(const std::function<void()>& step);
   // For tests: runs the loop until `seconds` more have passed, and delivers everything queued at
   // that last instant before it returns.
   void advance(double seconds);

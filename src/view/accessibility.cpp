@@ -222,12 +222,12 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   void doAction(const QString& name) override {
     Control* control = this->control();
     if (clickable() && (name == pressAction() || name == toggleAction())) {
-      current->rt.run([control] { control->userClick(); });
+      current->rt.runFromOutside([control] { control->userClick(); });
       return;
     }
     // The runtime owns the focus: it moves it, runs the focus events and activates the window.
     if (control && current && name == setFocusAction()) {
-      current->rt.run([control] { control->setFocus(); });
+      current->rt.runFromOutside([control] { control->setFocus(); });
       // Where the control had the focus already, its window is brought to the user all the same.
       if (widget_ && control->hasFocus()) widget_->window()->activateWindow();
       return;
@@ -366,9 +366,10 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
   if (!qt) return nullptr;
   if (auto* page = pageDrawnBy(*widget); page && target.control) {
     Control* browser = target.control;
-    return pageInterface(qt, *page,
-                         {[browser] { return accessibleNameOf(*browser); },
-                          [browser] { current->rt.run([browser] { browser->setFocus(); }); }});
+    return pageInterface(
+        qt, *page,
+        {[browser] { return accessibleNameOf(*browser); },
+         [browser] { current->rt.runFromOutside([browser] { browser->setFocus(); }); }});
   }
   return new ControlAccessible(qt, widget);
 }

@@ -490,7 +490,7 @@ void Input::takeSelection(Control& control, QWidget& widget) {
 }
 
 void Input::run(const std::function<void()>& step) {
-  context_.rt.run(step);
+  context_.rt.runFromOutside(step);
 }
 
 void Input::activate(Form& form) {

@@ -38,7 +38,7 @@ void choose(ViewContext& context, QAction* action) {
   if (context.writingWidgets()) return;
   Control* item = context.bindings.menuItemOf(action);
   if (!item) return;
-  context.rt.run([&] { item->userClick(); });
+  context.rt.runFromOutside([&] { item->userClick(); });
   if (Control* still = context.bindings.menuItemOf(action)) {
     WritingWidgets writing(context);
     mirrorMenuItem(static_cast<MenuItem&>(*still), *action, Property::Value);

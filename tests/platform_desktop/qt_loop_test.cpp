@@ -118,8 +118,9 @@ TEST_F(QtLoopTest, APeriodicTimerInTheMainLoopTicksWholePeriodsApartOnItsSchedul
   std::vector<Micros> dues;
   int ticks = 0;
   w.Timer1.Tick = [&] {
-    if (rt.loop().behind() < EventLoop::kMostBehind)
-      dues.push_back(rt.loop().now() - rt.loop().behind());
+    // One reading of when it was due: the clock moves between two readings.
+    const Micros due = rt.loop().due();
+    if (rt.loop().now() - due < EventLoop::kMostBehind - 1000) dues.push_back(due);
     if (++ticks == 12) quitMainLoop();
   };
   w.Timer1.setInterval(static_cast<int>(kPeriod / 1000));
@@ -264,7 +265,7 @@ TEST_F(QtLoopTest, AnEndFromOutsideWhileAMessageBoxIsOpenLeavesTheBoxAndItsHandl
   signal.setSingleShot(true);
   QObject::connect(&signal, &QTimer::timeout, [&] {
     seen.push_back(testing::openDialog<QMessageBox>() ? "signal, the box open" : "signal");
-    runFromQtLoop(rt, [] { endProgram(); });
+    rt.runFromOutside([] { endProgram(); });
   });
   signal.start(50);
 

@@ -150,5 +150,29 @@ TEST_F(FormsTest, EndingTheProgramDestroysEveryWindowWithoutCloseHandlersAndLeav
   EXPECT_EQ(journal, std::vector<std::string>{"Settings destroyed"});
 }
 
+// The user's input that ends the program while a handler waits (a click on an exit during a
+// pause) ends it there: the end does not come back through the loop that delivered the input,
+// which would leave that loop half-ended, and the waiting handler is left all the same.
+TEST_F(FormsTest, AnEndThatInputBringsDuringAWaitLeavesTheWaitingHandlerNotTheInputsLoop) {
+  auto& settings = rt.form<Settings>();
+  bool afterWait = false, throughTheInputsLoop = false;
+  settings.Command1.Click = [&] {
+    pause(2.0);
+    afterWait = true;
+  };
+  backend.arrive(toMicros(0.5), [&] {
+    try {
+      rt.runFromOutside([] { endProgram(); });
+    } catch (const ProgramEnded&) {
+      throughTheInputsLoop = true;
+    }
+  });
+  rt.run([&] { settings.Command1.press(); });
+  EXPECT_TRUE(rt.ended());
+  EXPECT_FALSE(throughTheInputsLoop);
+  EXPECT_FALSE(afterWait);
+  EXPECT_LT(rt.loop().seconds(), 1.0) << "the wait was left at the end, not at its own";
+}
+
 }  // namespace
 }  // namespace qkv
