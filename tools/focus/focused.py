@@ -11,7 +11,7 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
-from check import extents, nodes, program  # noqa: E402  (the screen reader check's readers)
+from check import application, extents, nodes  # noqa: E402  (the screen reader check's readers)
 
 
 def overlaps(inner, outer):
@@ -21,7 +21,7 @@ def overlaps(inner, outer):
 
 
 def main():
-    for window in program():
+    for window in application("Quillet-KV"):
         if window is None or not window.getState().contains(pyatspi.STATE_ACTIVE):
             continue
         for node in nodes(window):

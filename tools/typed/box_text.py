@@ -6,9 +6,9 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
-from check import nodes, program  # noqa: E402  (the screen reader check's readers)
+from check import application, nodes  # noqa: E402  (the screen reader check's readers)
 
-for node in nodes(program()):
+for node in nodes(application("Quillet-KV")):
     if node.getState().contains(pyatspi.STATE_FOCUSED):
         try:
             text = node.queryText()
