@@ -482,7 +482,8 @@ class Bench {
         }
       }
       for (const auto& change : lights_->changes())
-        if (change.on && bench::milliseconds(change.at - stopped) > 20) ++litAfter;
+        if (change.state == bench::LightWatch::kOn && bench::milliseconds(change.at - stopped) > 20)
+          ++litAfter;
       std::printf("  F3 at %.3f s: %d signs heard, the walk played %.3f s\n", stopAt, heard,
                   bench::milliseconds(stopped - started) / 1000);
     }

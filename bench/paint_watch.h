@@ -39,6 +39,8 @@ class PaintWatch : public QObject {
   }
 
   const std::vector<Change>& changes() const { return changes_; }
+  // What `widget` was last painted showing.
+  const std::string& painted(size_t widget) const { return watched_[widget].painted; }
   void clear() { changes_.clear(); }
 
   // The moment between `from` and `to` nearest to `near` that one of `widgets` came to show a
