@@ -12,66 +12,25 @@ set -u
 program="$(realpath "$1")"
 clip_heard="$(realpath "$2")"
 sounds="$(dirname "$program")/daten/sound"
-work="$(mktemp -d /tmp/qkv-farewell-XXXXXX)"  # short: a socket's path has room for 107
-pids=()
+source "$(dirname "$0")/../support/x_session.sh"
 pid=""  # Wegweiser's
-cleanup() {
+x_session_on_fail() { [ -s "$work/wegweiser.log" ] && tail -20 "$work/wegweiser.log"; }
+farewell_cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null
   [ -n "${QKV_CHECK_KEEP:-}" ] && cp "$work/recording.raw" "$QKV_CHECK_KEEP"
-  rm -rf "$work"
+  x_session_cleanup
 }
-trap cleanup EXIT
-export HOME="$work" XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work"
-export PULSE_SERVER="unix:$work/pulse.sock" QT_QPA_PLATFORM=xcb
-unset DBUS_SESSION_BUS_ADDRESS
+trap farewell_cleanup EXIT
+export QT_QPA_PLATFORM=xcb
 cd "$work"
+x_needs python3 parec
 
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/wegweiser.log" ] && tail -20 "$work/wegweiser.log"
-  exit 1
-}
-for tool in Xvfb openbox xdotool pulseaudio pactl parec python3; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (tools/setup.sh installs it)"
-done
-
-# Polls a condition until it holds, for up to two minutes: long enough for any busy machine.
-within() {
-  local deadline=$((SECONDS + 120))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.2
-  done
-}
-
-# A display of its own: the first free number, unless the caller names one.
-if [ -n "${QKV_CHECK_DISPLAY:-}" ]; then
-  export DISPLAY="$QKV_CHECK_DISPLAY"
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-else
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  pids+=($!)
-  within test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(cat "$work/display")"
-fi
-within xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-within xdotool get_num_desktops >/dev/null 2>&1 || fail "openbox does not manage the display"
-
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
-  --load="module-null-sink sink_name=capture rate=44100" \
-  --load="module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
-  2>"$work/pulse.log" &
-pids+=($!)
-within pactl info >/dev/null 2>&1 || fail "the sound server did not start"
-pactl set-default-sink capture
+x_display
+x_window_manager
+x_sound_server 44100
 parec --device=capture.monitor --format=float32le --rate=44100 --channels=2 --raw \
   --latency-msec=20 >"$work/recording.raw" 2>"$work/parec.log" &
-pids+=($!)
+started $!
 # Once the first frames are in, the recording runs: nothing the program plays from then is lost.
 within test -s "$work/recording.raw" || fail "nothing is recorded from the sound server"
 
