@@ -1,7 +1,10 @@
 #include "chat/chat_page.h"
 
+#include <algorithm>
+
 #include "chat/chat_exchange.h"
 #include "platform/platform.h"
+#include "runtime/runtime.h"
 #include "runtime/windows1252.h"
 
 namespace qkv {
@@ -58,7 +61,18 @@ void ChatPage::load(const Text& address) {
 }
 
 void ChatPage::keepLoaded() {
-  if (lost_ && !ticket_) load(address_);
+  if (!form_ && !ticket_ && !address_.empty()) load(address_);
+}
+
+bool ChatPage::waitUntilReady() {
+  // The wait looks this often whether the request has ended.
+  constexpr double kLook = 0.05;
+  keepLoaded();
+  EventLoop& loop = Runtime::current().loop();
+  const Micros until = loop.now() + toMicros(kSendWaits);
+  while (!ready() && ticket_ && loop.now() < until)
+    pause(std::min(kLook, static_cast<double>(until - loop.now()) / 1e6));
+  return ready();
 }
 
 bool ChatPage::submit(Answered answered) {
@@ -105,7 +119,6 @@ void ChatPage::request(std::function<HttpRequest(Received)> send, Answered answe
       send([this, ticket, answered = std::move(answered)](bool ok, const std::string& body) {
         if (!*ticket) return;
         ticket_.reset();
-        lost_ = !ok;
         if (ok) form_ = chatForm(body);
         if (answered) answered(ok);
       });

@@ -1,9 +1,11 @@
 #pragma once
 // The chat page that a chat window keeps loaded for sending: the server's page with the form
 // "FormularPHP", its field "textinhalt" and its send element "send". The page is loaded through
-// the loop; a newer load cancels an older one; a failed, non-2xx or oversized answer is no page.
-// A page that is lost (a submission without an answer, a load that failed) is loaded again, so
-// that a passing fault of the server never leaves the chat unable to send.
+// the loop; a newer load cancels an older one; a failed, non-2xx or oversized answer is no page,
+// and neither is an answer without the chat's form (a maintenance page). A page that is lost (a
+// submission without an answer, a load that brought no page) is loaded again, and a send waits a
+// while for a page on its way, so that a passing fault of the server never leaves the chat unable
+// to send.
 
 #include <functional>
 #include <memory>
@@ -23,12 +25,19 @@ class ChatPage {
   explicit ChatPage(const char* userAgent = kSpeakingChatAgent) : userAgent_(userAgent) {}
   ~ChatPage() { drop(); }
 
+  // A send waits this long for a page that is lost or on its way.
+  static constexpr double kSendWaits = 5.0;
+
   void load(const Text& address);
-  // Loads the page again when the last request for it got no answer and nothing is on its way:
-  // the chat's polls call it, so the page is back as soon as the server is.
+  // Loads the page again when it is lost and nothing is on its way: the chat's polls call it, so
+  // the page is back as soon as the server is.
   void keepLoaded();
   // Whether a page with the chat's form is there (not while it loads).
   bool ready() const;
+  // Waits, with the loop running, until the page is there: a lost page is asked for first; the
+  // wait ends when the request on its way ends, at the latest after `kSendWaits`. Whether the page
+  // is there. A request still on its way then goes on, and only fills the page.
+  bool waitUntilReady();
   // The text that the next submission carries in "textinhalt".
   void writeField(const Text& text) { field_ = text; }
   // Submits the form as its "send" element does: false (nothing sent) without a ready page (which
@@ -45,7 +54,6 @@ class ChatPage {
   std::optional<HtmlForm> form_;
   Text field_;
   std::shared_ptr<bool> ticket_;  // the pending load's or submission's
-  bool lost_ = false;             // the last request got no answer
   HttpRequest onTheWay_;
 };
 

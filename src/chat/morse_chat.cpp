@@ -178,9 +178,16 @@ chatkv::chatkv()
              }()),
       Picture12(this, "Picture12", redBox(960, 360, 255, 615, &Frame2)),
       Command33(this, "Command33",
-                withTip(bold(button(u"Morse-Taster", 120, 420, 1935, 800, kWhite, &Frame2), 12),
-                        u"Morse Chat Taster: Linke-Maus Punkt. Rechte-Maus Stich. Mittlere-Maus "
-                        u"Leerzeichen oder Ca. 2 Sekunden Maus gedrückt halten!")),
+                [&] {
+                  Design d = withTip(
+                      bold(button(u"Morse-Taster", 120, 420, 1935, 800, kWhite, &Frame2), 12),
+                      u"Morse Chat Taster: Linke-Maus Punkt. Rechte-Maus Stich. Mittlere-Maus "
+                      u"Leerzeichen oder Ca. 2 Sekunden Maus gedrückt halten!");
+                  // First in the tab order: a fresh window rests its focus on the key, where
+                  // Enter sends nothing away and closes nothing.
+                  d.tabIndex = 0;
+                  return d;
+                }()),
       Label11(this, "Label11",
               clickable(colours(at(u" Leerzeichen", 480, 1250, 1335, 255, &Frame2),
                                 kSystemWindowText, kYellow))),

@@ -71,12 +71,13 @@ void warn(chatkv& chat, const Text& text) {
 }
 }  // namespace
 
-// A message that cannot be posted (no page, or the server does not take it) is not lost: it stays
-// in the message box, or comes back into it, and the warning line says that nothing was sent. Its
-// trailing blanks shrink to one, so that the blanks of a five-blank send start no new send with
-// every later sign.
+// A message that cannot be posted (no page in time, or the server does not take it) is not lost:
+// it stays in the message box, or comes back into it, and the warning line says that nothing was
+// sent. Its trailing blanks shrink to one, so that the blanks of a five-blank send start no new
+// send with every later sign.
 void chatkv::Label15_Click() {
-  // One send at a time: the send on its way takes the box as it stands after its progress.
+  // One send at a time: the send on its way takes the box as it stands after its progress and
+  // its wait for the page.
   if (sending_) return;
   if (Text12.text().empty()) {
     warn(*this, u"Zuerst müssen Sie, einen Morse Code in das Textfeld schreiben!");
@@ -84,9 +85,10 @@ void chatkv::Label15_Click() {
   }
   sending_ = true;
   Command48.press();
+  const bool ready = page_.waitUntilReady();
   const Text message = withOneTrailingGap(Text12.text());
   page_.writeField(lastField_);
-  const bool sent = page_.submit([this, message](bool taken) {
+  const bool sent = ready && page_.submit([this, message](bool taken) {
     if (taken) return;
     if (Text12.text().empty()) Text12.setText(message);
     warn(*this, kNotSent);

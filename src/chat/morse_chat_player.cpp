@@ -226,7 +226,10 @@ void chatkv::Command47_Click() {
   Label20.setCaption(u"0");
 }
 
+// The walk starts from no selection, so that its first step plays the start marker also where a
+// stop during the start marker's pause left it selected (selecting the selected item plays none).
 void chatkv::Command13_Click() {
+  List1.setListIndex(-1);
   Text7.setText(u"0");
   Command9.press();
   setPlaybackIntervals();

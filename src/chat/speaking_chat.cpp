@@ -14,12 +14,14 @@ namespace qkv {
 namespace {
 constexpr Color kDarkYellow = 0x0000C0C0;
 constexpr const char16_t* kPointer = u"bilder/chat-zeiger.png";
+constexpr int kGraphicalButton = 1;  // a button's style that draws its face in its back colour
 // Hidden state and steps lie below the window, out of sight.
 constexpr int kOutOfSight = 6000;
 // The panel "Privat" waits below the window until its word is typed.
 constexpr int kPanelAway = 3360;
 
-// The frame's white buttons with bold captions and the chat's pointer.
+// The frame's white buttons with bold captions and the chat's pointer. Graphical, so that they show
+// their own colour: white, and yellow under the pointer.
 Design whiteButton(const char16_t* caption, int left, int top, int width, int height, double points,
                    Control* frame) {
   return {.caption = caption,
@@ -30,6 +32,7 @@ Design whiteButton(const char16_t* caption, int left, int top, int width, int he
           .backColor = kWhite,
           .font = {.points = points, .bold = true},
           .container = frame,
+          .style = kGraphicalButton,
           .mouseIcon = kPointer};
 }
 

@@ -150,6 +150,7 @@ class vergleich : public Form {
   Text offeredAddress_;        // the last address offered, as it is opened
   bool alertOpen_ = false;     // one alert at a time
   bool addressAsked_ = false;  // one address question at a time
+  bool sending_ = false;       // a send waits for its page
 };
 
 }  // namespace qkv

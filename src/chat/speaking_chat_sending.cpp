@@ -29,14 +29,19 @@ void vergleich::Text5_KeyPress(int& keyAscii) {
 
 // A line that cannot be sent, or that the server does not take, is no loss: the user's message
 // comes back into the box and the help line says that nothing was sent. The chat page loads itself
-// again, so the next try can go out.
+// again, so the next try can go out; a page on its way is waited for.
 void vergleich::SendLine(bool confirm) {
+  // One send at a time: a send that waits for the page takes the box as it stands then.
+  if (sending_) return;
+  sending_ = true;
+  const bool ready = page_.waitUntilReady();
+  sending_ = false;
   const Text message = Text5.text();
   Text5.setText(Text7.text() + u" :" + Combo1.text() + u": " + message);
   // The line as the channel file holds it once it arrives: it crosses the wire in Windows-1252.
   const Text line = fromWindows1252(toWindows1252(Text5.text()));
   Channel* channel = pageChannel_;
-  const bool sent = page_.submit([this, message, line, channel](bool taken) {
+  const bool sent = ready && page_.submit([this, message, line, channel](bool taken) {
     if (taken) return;
     // Without an answer the server may still store the line: a poll of its channel will tell.
     if (channel) unconfirmed_ = UnconfirmedLine{line, message, channel};

@@ -1,5 +1,6 @@
 // The Morse chat's message box and sending: refused keys, the five-blank send, the nick, and what
 // happens when the chat server cannot take a message.
+#include "chat/late_pages.h"
 #include "chat/morse_chat_fixture.h"
 #include "chat/unanswered_submissions.h"
 
@@ -33,6 +34,13 @@ struct MorseChatEntryTest : testing::MorseChatFixture {
     return std::string("POST ") + kPage + " Quillet-KVM textinhalt=" + message + "&send=Senden";
   }
   Text message() { return chat().Text12.text(); }
+  // The message in the box, sent with "[Senden >>]".
+  void sendByClick(const char16_t* text) {
+    rt.run([&] {
+      chat().Text12.setText(text);
+      chat().Label15.userClick();
+    });
+  }
 };
 
 struct RefusedCase {
@@ -111,11 +119,9 @@ TEST_F(MorseChatEntryTest, StartBetweenKeyingAndSendingPostsTheKeyedMessage) {
 }
 
 TEST_F(MorseChatEntryTest, WithoutAPageNothingIsPostedAndTheMessageStays) {
-  // The page of the start-up did not load: the server had no page then.
-  rt.run([&] {
-    chat().Text12.setText(u".-");
-    chat().Label15.userClick();
-  });
+  // The page of the start-up did not load, and the server still has none.
+  fakes.http.answers[kPage] = {false, 503, ""};
+  sendByClick(u".-");
   rt.advance(2.0);
   EXPECT_EQ(posts(), Names{});
   EXPECT_EQ(message(), u".-");
@@ -125,13 +131,77 @@ TEST_F(MorseChatEntryTest, WithoutAPageNothingIsPostedAndTheMessageStays) {
   EXPECT_NE(helpLine(), " wurde gesendet!");
 }
 
+// A chat page that came without its form (a maintenance page) is no page: the next poll asks for
+// it again, and a send after it goes out.
+TEST_F(MorseChatEntryTest, APageWithoutItsFormIsLoadedAgainByThePolls) {
+  fakes.http.answers[kPage] = {true, 200, "<html><body>Wartungsarbeiten</body></html>"};
+  serve("");
+  start();
+  rt.advance(1.0);
+  fakes.http.answers[kPage] = {true, 200, chatPage()};
+  rt.advance(3.0);  // one poll
+  const Names pageLoads{std::string("GET ") + kPage + " Quillet-KVM",
+                        std::string("GET ") + kPage + " Quillet-KVM"};
+  Names loads;
+  for (const std::string& entry : logged("http"))
+    if (entry.find(".php") != std::string::npos) loads.push_back(entry);
+  EXPECT_EQ(loads, pageLoads);
+
+  sendByClick(u".-");
+  rt.advance(2.0);
+  EXPECT_EQ(posts(), Names{post(".-")});
+  EXPECT_EQ(message(), u"");
+}
+
+// The server was down while the page loaded, and the chat does not poll. Once the server is back a
+// send waits for the page it asks for: it goes when the page comes within 5 seconds, once; else
+// the message stays with the warning, and the page that comes later posts nothing by itself.
+struct PageWaitCase {
+  const char* name;
+  double pageLate;  // seconds the page takes once asked for
+  bool posted;
+};
+
+void PrintTo(const PageWaitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SendWaitsForThePage : public MorseChatEntryTest,
+                            public ::testing::WithParamInterface<PageWaitCase> {};
+
+TEST_P(SendWaitsForThePage, AndGoesOnceOrKeepsTheMessage) {
+  fakes.http.answers[kPage] = {false, 503, ""};
+  connect();
+  fakes.http.answers[kPage] = {true, 200, chatPage()};
+  testing::LatePages server(fakes, rt.loop(), GetParam().pageLate);
+  sendByClick(u".-");
+  rt.advance(10.0);
+  if (GetParam().posted) {
+    EXPECT_EQ(posts(), Names{post(".-")});
+    EXPECT_EQ(message(), u"");
+    EXPECT_EQ(status(), "Ihre Mitteilung wurde gesendet!");
+    return;
+  }
+  EXPECT_EQ(posts(), Names{});
+  EXPECT_EQ(message(), u".-");
+  EXPECT_EQ(chat().Label17.caption(), kNotSent);
+  EXPECT_TRUE(chat().Label17.visible());
+
+  rt.run([&] { chat().Label15.userClick(); });
+  rt.advance(2.0);
+  EXPECT_EQ(posts(), Names{post(".-")}) << "the page is there now: the next send goes at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SendWaitsForThePage,
+                         ::testing::Values(PageWaitCase{"AtOnce", 0.0, true},
+                                           PageWaitCase{"WithinTheWait", 4.5, true},
+                                           PageWaitCase{"AfterTheWait", 5.5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MorseChatEntryTest, AMessageTheServerDoesNotTakeComesBack) {
   connect();
   fakes.http.answers[kPage] = {false, 500, "<html>Fehler</html>"};
-  rt.run([&] {
-    chat().Text12.setText(u"--");
-    chat().Label15.userClick();
-  });
+  sendByClick(u"--");
   rt.advance(2.0);
   EXPECT_EQ(posts(), Names{post("--")});
   EXPECT_EQ(message(), u"--");

@@ -219,6 +219,53 @@ TEST_F(MorseChatPlayerTest, StopEndsTheMessageAndRepeatPlaysItFromItsStart) {
       << "the start marker's pause, then the signs";
 }
 
+// "Wiederholung" after "Piepse Stoppen" plays the stored message again from its start marker,
+// whenever the stop came: also during the start marker's pause of an earlier repeat, which leaves
+// the start marker selected. With F7 and F8 as the user presses them, in either mode.
+struct RepeatCase {
+  const char* name;
+  int automatic;
+  double stopAfter;  // seconds after the first F7
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RepeatAfterStop : public MorseChatPlayerTest,
+                        public ::testing::WithParamInterface<RepeatCase> {
+ protected:
+  void key(int code) {
+    rt.run([&] { rt.sendKey(KeyStroke::plain(code)); });
+  }
+};
+
+TEST_P(RepeatAfterStop, PlaysTheMessageFromItsStartMarker) {
+  rt.run([&] { chat().Check2.setValue(GetParam().automatic); });
+  serve(".-");
+  start();
+  rt.advance(6.0);  // played to its end
+  press(chat().Command38);
+  ASSERT_EQ(store(), Texts{u".-"});
+
+  key(key::F(7));
+  rt.advance(GetParam().stopAfter);
+  key(key::F(8));
+  rt.advance(1.0);  // the stop's own wait has passed
+  const double again = now();
+  key(key::F(7));
+  rt.advance(6.0);
+  EXPECT_EQ(cuesSince(again), (Cues{{"punkt-mm", 1600}, {"strich-mm", 2200}}))
+      << "the start marker's pause, then the signs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, RepeatAfterStop,
+                         ::testing::Values(RepeatCase{"AutomaticDuringTheStartMarker", 1, 0.5},
+                                           RepeatCase{"ManualDuringTheStartMarker", 0, 0.5},
+                                           RepeatCase{"AutomaticDuringTheSigns", 1, 1.8},
+                                           RepeatCase{"ManualDuringTheSigns", 0, 1.8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct LevelCase {
   int level;
   Text dot, dash, blank;

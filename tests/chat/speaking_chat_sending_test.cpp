@@ -46,6 +46,12 @@ struct SendingTest : testing::LaunchFixture {
   void type(const char16_t* message) {
     rt.run([&] { chat().Text5.setText(message); });
   }
+  // The message typed and sent with the button.
+  void send(const char16_t* message) {
+    type(message);
+    rt.run([&] { chat().Command10.press(); });
+    rt.advance(0.5);
+  }
   std::vector<std::string> posts() {
     std::vector<std::string> out;
     for (const std::string& entry : logged("http"))
@@ -96,18 +102,14 @@ TEST_F(SendingTest, BothChannelsStartedLinesGoToThePageLoadedLast) {
   open();
   startChannel(0);
   startChannel(1);
-  type(u"Hallo");
-  rt.run([&] { chat().Command10.press(); });
-  rt.advance(0.5);
+  send(u"Hallo");
   ASSERT_EQ(posts().size(), 1u);
   EXPECT_EQ(posts()[0].rfind(std::string("POST ") + kPage2, 0), 0u);
 }
 
 TEST_F(SendingTest, BeforeAnyChatStartNothingIsSentAndTheMessageStays) {
   open();
-  type(u"Hallo");
-  rt.run([&] { chat().Command10.press(); });
-  rt.advance(0.5);
+  send(u"Hallo");
   EXPECT_TRUE(posts().empty());
   EXPECT_EQ(toUtf8(chat().Text5.text()), "Hallo");
   EXPECT_EQ(helpLine(), "Nicht gesendet! Keine Verbindung zum Chat-Server.");
@@ -117,9 +119,7 @@ TEST_F(SendingTest, AFailedSubmissionPutsTheMessageBack) {
   open();
   startChannel(0);
   fakes.http.answers[kPage1] = {false, 500, ""};
-  type(u"Hallo");
-  rt.run([&] { chat().Command10.press(); });
-  rt.advance(0.5);
+  send(u"Hallo");
   EXPECT_EQ(posts().size(), 1u);
   EXPECT_EQ(toUtf8(chat().Text5.text()), "Hallo");
   EXPECT_EQ(helpLine(), "Nicht gesendet! Keine Verbindung zum Chat-Server.");
@@ -226,9 +226,7 @@ TEST_P(LateSubmission, TheLineStaysUntilItsChannelShowsItThenTheNextSendGoesOut)
   EXPECT_EQ(posts().size(), 1u);
 
   // The page came back with the failed answer: the next line goes out without Chat-Start.
-  type(u"Noch da?");
-  rt.run([&] { chat().Command10.press(); });
-  rt.advance(0.5);
+  send(u"Noch da?");
   ASSERT_EQ(posts().size(), 2u);
   EXPECT_EQ(posts()[1], std::string("POST ") + kPage1 +
                             " Quillet-KV textinhalt=Nick :#voice=name:lgx.de.silke# : Noch da?"
@@ -257,11 +255,22 @@ TEST_F(SendingTest, APageTheServerFailedIsLoadedAgainByThePolls) {
   startChannel(0);
   fakes.http.answers[kPage1] = {true, 200, chatPage("/kv/chat1.php")};
   rt.advance(2.5);  // one poll
-  type(u"Hallo");
-  rt.run([&] { chat().Command10.press(); });
-  rt.advance(0.5);
+  send(u"Hallo");
   EXPECT_EQ(posts().size(), 1u);
   EXPECT_EQ(toUtf8(chat().Text5.text()), "");
+}
+
+// A chat page without its form (a maintenance page) is no page: a send right after it asks for the
+// page again and waits for it, so the line goes out without another Chat-Start.
+TEST_F(SendingTest, ASendAfterAPageWithoutItsFormWaitsForThePageAgain) {
+  fakes.http.answers[kPage1] = {true, 200, "<html><body>Wartungsarbeiten</body></html>"};
+  open();
+  startChannel(0);
+  fakes.http.answers[kPage1] = {true, 200, chatPage("/kv/chat1.php")};
+  send(u"Hallo");
+  EXPECT_EQ(posts().size(), 1u);
+  EXPECT_EQ(toUtf8(chat().Text5.text()), "");
+  EXPECT_EQ(helpLine(), "Chat 1 wurde gesendet!");
 }
 
 }  // namespace

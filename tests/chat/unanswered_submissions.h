@@ -7,32 +7,20 @@
 #include <optional>
 #include <string>
 
-#include "platform/fakes/fake_platform.h"
-#include "runtime/event_loop.h"
+#include "chat/http_in_front.h"
 
 namespace qkv::testing {
 
-class UnansweredSubmissions : public Http {
+class UnansweredSubmissions : public HttpInFront {
  public:
   static constexpr double kDeadline = 5.0;  // the HTTP layer's, in seconds
 
-  UnansweredSubmissions(FakePlatform& fakes, EventLoop& loop)
-      : fakes_(fakes),
-        loop_(loop),
-        services_{fakes.sound,      fakes.speech,    fakes.shell,   fakes.display,  fakes.desktop,
-                  fakes.pointer,    fakes.clipboard, fakes.tray,    fakes.printer,  *this,
-                  fakes.saveDialog, fakes.folders,   fakes.windows, fakes.pictures, fakes.mail},
-        previous_(installPlatform(&services_)) {}
-  ~UnansweredSubmissions() override { installPlatform(previous_); }
+  using HttpInFront::HttpInFront;
 
   // With a value the server stores the submitted line as its channel's file that many seconds
   // after the submission; without one the line is lost.
   std::optional<double> storesAfter;
 
-  HttpRequest get(const std::string& url, const std::string& userAgent, HttpVia via,
-                  HttpSizeCap cap, Done done) override {
-    return fakes_.http.get(url, userAgent, via, cap, std::move(done));
-  }
   HttpRequest postForm(const std::string& url, const std::string& userAgent, const Fields& fields,
                        HttpVia via, HttpSizeCap cap, Done done) override {
     fakes_.http.postForm(url, userAgent, fields, via, cap, [](const HttpAnswer&) {}).cancel();
@@ -61,12 +49,6 @@ class UnansweredSubmissions : public Http {
     if (name == "chat2.php") return base + "/kv/k1/c2.txt";
     return base + "/kv/k1/chat3.txt";
   }
-
- private:
-  FakePlatform& fakes_;
-  EventLoop& loop_;
-  Platform services_;
-  Platform* previous_;
 };
 
 }  // namespace qkv::testing

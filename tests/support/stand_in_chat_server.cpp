@@ -221,6 +221,7 @@ std::optional<StandInChatServer::Manner> StandInChatServer::mannerNamed(const st
                                                        {"truncated", Manner::Truncated},
                                                        {"garbage", Manner::Garbage},
                                                        {"error", Manner::ServerError},
+                                                       {"maintenance", Manner::Maintenance},
                                                        {"reset", Manner::Reset},
                                                        {"gzip", Manner::Gzip},
                                                        {"barelf", Manner::BareLf},
@@ -343,6 +344,11 @@ void StandInChatServer::answer(QTcpSocket* socket, const ServedRequest& request)
       return closeAfterWriting(socket,
                                response(500, "Internal Server Error", "text/html",
                                         "<html><body>500 Internal Server Error</body></html>"));
+    case Manner::Maintenance:
+      return closeAfterWriting(
+          socket, response(200, "OK", "text/html",
+                           "<html><body><h1>Wartungsarbeiten</h1>Bald sind wir wieder da.</body>"
+                           "</html>"));
     case Manner::Reset:
     case Manner::Unnotified:
     case Manner::Gzip:

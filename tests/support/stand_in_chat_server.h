@@ -2,12 +2,12 @@
 // A chat server of our own on 127.0.0.1 for tests and trials: the three chat pages with their
 // form, the channel files they write, 404 with an HTML page for anything else. It can misbehave
 // on request (refuse, delay, drip, send too much or without end, break off, reset, send garbage,
-// an endless head or an error status), answer as odd but sound servers do (compressed unasked,
-// bare LF line ends), for every path or for chosen ones; it can speak TLS with a certificate that
-// nobody trusts unless told to, and leave an IPv6 address of its port that swallows every
-// connection attempt. It keeps a log of every request it read and counts the connections that
-// its clients hold open. Asked for a full address, as a proxy is, it serves the file stored under
-// that address.
+// an endless head, an error status, a page without its form), answer as odd but sound servers do
+// (compressed unasked, bare LF line ends), for every path or for chosen ones; it can speak TLS
+// with a certificate that nobody trusts unless told to, and leave an IPv6 address of its port that
+// swallows every connection attempt. It keeps a log of every request it read and counts the
+// connections that its clients hold open. Asked for a full address, as a proxy is, it serves the
+// file stored under that address.
 
 #include <QByteArray>
 #include <QObject>
@@ -44,6 +44,7 @@ class StandInChatServer : public QObject {
     Truncated,    // announces more body than it sends, then closes
     Garbage,      // bytes that are no HTTP answer, then closes
     ServerError,  // 500 with an HTML page
+    Maintenance,  // 200 with an HTML page that holds no form, as a server under maintenance
     Reset,        // a 200 without a length, part of its body, then a reset of the connection
     Unnotified,   // a 200 without a length, its body, then the end without TLS's close notice
     Gzip,         // answers normally, its body compressed with gzip, asked for or not

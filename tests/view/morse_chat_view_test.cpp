@@ -32,6 +32,10 @@ struct MorseChatView : ::testing::Test {
     QWidget* widget = widgetOf(control);
     return widget->mapTo(widget->window(), widget->rect().center());
   }
+  std::string focused() {
+    Control* control = program.rt.focused();
+    return control ? control->fullName() : "nothing";
+  }
   QWindow* handle() { return program.view.windowOf(*chat)->windowHandle(); }
   QMenuBar* bar() {
     return static_cast<view::FormWindow*>(program.view.windowOf(*chat))->menuBar();
@@ -53,6 +57,24 @@ TEST_F(MorseChatView, AQuickDoubleClickOnTheOneButtonKeyKeysADash) {
   QCoreApplication::processEvents();
   EXPECT_EQ(chat->Text12.text(), u"-");
   EXPECT_TRUE(chat->Picture7.visible());
+}
+
+// A fresh chat rests its focus on the Morse key: Enter after keying on the keyboard keeps the
+// message and the window, while "Ende", reached by Tab, still closes it with Enter.
+TEST_F(MorseChatView, EnterInAFreshChatKeepsTheMessageAndClosesOnlyFromEnde) {
+  EXPECT_EQ(focused(), "Command33");
+  for (char sign : {'.', '-', '.'}) QTest::keyClick(handle(), sign);
+  QTest::keyClick(handle(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(program.rt.isOpen<chatkv>());
+  EXPECT_EQ(chat->Text12.text(), u".-.");
+  EXPECT_EQ(focused(), "Command33");
+
+  QTest::keyClick(handle(), Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Command44");
+  QTest::keyClick(handle(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(program.rt.isOpen<chatkv>());
 }
 
 // The message display is disabled while it shows the message: the mouse over it reaches the label

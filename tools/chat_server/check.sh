@@ -20,56 +20,21 @@ export DISPLAY=":${QKV_CHECK_DISPLAY:-51}"
 port="${QKV_CHECK_PORT:-45200}"
 shot="$PWD/wegweiser-latin9.png"
 source "$root/tools/check_session.sh"
-openbox >/dev/null 2>&1 &
-pids+=($!)
+source "$root/tools/chat_server/chat_session.sh"
 
-server_folder="$work/server"
-mkdir -p "$server_folder/kv/k1"
-echo "http://127.0.0.1:$port" >"$work/program/einstellung/chatserver.txt"
-server=""
-# Starts the chat server anew with the given manners; its output goes to server-<name>.log.
-serve() {  # serve <name> [manner=path ...]
-  local name="$1"
-  shift
-  if [ -n "$server" ]; then
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
-  fi
-  "$root/build/tools/chat_server/qkv_chat_server" "$server_folder" "$port" "$@" \
-    >"$work/server-$name.log" 2>&1 &
-  server=$!
-  pids+=("$server")
-  for _ in $(seq 50); do grep -q "chat server on" "$work/server-$name.log" && return; sleep 0.1; done
-  echo "the chat server did not start on port $port" >&2
-  exit 1
-}
-requests() { grep -c "^request GET $2 " "$work/server-$1.log" || true; }
 # The most connections the program held at once to one path, by the server's account.
 most_held() {
   grep -o "$2 [0-9]*" "$work/server-$1.log" | awk 'BEGIN{m=0} {if ($2 > m) m = $2} END{print m}'
 }
 
-c1=/kv/k1/c1.txt c2=/kv/k1/c2.txt c3=/kv/k1/chat3.txt
 serve drip "drip=$c1" "endless=$c2" "drip=$c3"
 start_program
 
 start="$(xdotool search --onlyvisible --name '^Start Fenster$' | head -1)"
-read -r sx sy < <(xwininfo -id "$start" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-backToBox() {  # as the typed commands' check: the settings window away, a click into the box
-  sleep 1
-  xdotool search --onlyvisible --name '^Ihre Programm Einstellungen' windowunmap 2>/dev/null || true
-  xdotool windowactivate --sync "$start" 2>/dev/null || true
-  xdotool mousemove $((sx + 830 / 15 + 20)) $((sy + 6890 / 15 + 8)) click 1
-  sleep 0.5
-}
 xdotool windowactivate --sync "$start"
 xdotool key alt+b
-backToBox
-xdotool type --delay 100 chat  # the speaking chat, channel 1 started
-sleep 2
-backToBox
-xdotool type --delay 100 mchat
-sleep 2
+typed_command chat  # the speaking chat, channel 1 started
+typed_command mchat
 chat="$(xdotool search --onlyvisible --name '^KV-Chat:$' | head -1)"
 morse="$(xdotool search --onlyvisible --name '^Morse-Chat$' | head -1)"
 xdotool windowactivate --sync "$chat" key alt+2  # channel 2 started: lines go there now

@@ -4,9 +4,9 @@
 // chosen ones, and tells each request it reads and each change of the connections its clients
 // hold open. With "tls" it speaks https, on a certificate that nobody trusts.
 //   qkv_chat_server [folder] [port] [tls] [manner[=path] ...] [delay=milliseconds]
-// manner: normal, silent, delayed, drip, endless, huge, truncated, garbage, error, reset,
-// unnotified, gzip, barelf, twolengths, endlesshead, continues, tinychunks. A drip sends one byte
-// each delay (1000 ms unless given), a delayed answer comes after it; huge and tinychunks send
+// manner: normal, silent, delayed, drip, endless, huge, truncated, garbage, error, maintenance,
+// reset, unnotified, gzip, barelf, twolengths, endlesshead, continues, tinychunks. A drip sends one
+// byte each delay (1000 ms unless given), a delayed answer comes after it; huge and tinychunks send
 // bytes=N bytes. swallow6 makes [::1] at the port swallow every connection attempt.
 //   qkv_chat_server srv 45001 drip=/kv/k1/c1.txt endless=/kv/k1/c2.txt
 #include <QCoreApplication>
@@ -24,8 +24,9 @@ int usage(const char* program) {
   std::cerr << "usage: " << program
             << " [folder] [port] [tls] [manner[=path] ...] [delay=milliseconds] [bytes=N]"
                " [swallow6]\n"
-               "  manner: normal silent delayed drip endless huge truncated garbage error reset\n"
-               "          unnotified gzip barelf twolengths endlesshead continues tinychunks\n";
+               "  manner: normal silent delayed drip endless huge truncated garbage error\n"
+               "          maintenance reset unnotified gzip barelf twolengths endlesshead\n"
+               "          continues tinychunks\n";
   return 2;
 }
 
