@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core poppler-utils
   # The checks of the built programs: a sound server of their own, a window manager, X input.
-  pulseaudio pulseaudio-utils openbox xdotool
+  pulseaudio pulseaudio-utils openbox xdotool x11-utils
   fonts-liberation fonts-wine qt6-translations-l10n
   at-spi2-core dbus-x11 python3-pyatspi
 )

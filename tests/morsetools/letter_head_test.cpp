@@ -116,9 +116,11 @@ TEST_P(FailedSaveTest, SaysWhyInGermanAndKeepsTheSavedHead) {
 INSTANTIATE_TEST_SUITE_P(Saves, FailedSaveTest, ::testing::ValuesIn(kFailedSaves),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+enum class PrinterIs { Absent, Working, Failing };
+
 struct PrintCase {
   const char* name;
-  bool printerPresent;
+  PrinterIs printer;
   const char16_t* head;
   const char16_t* letter;
   std::vector<std::string> printed;
@@ -129,7 +131,8 @@ class PrintingTest : public LetterHeadTest, public ::testing::WithParamInterface
 
 TEST_P(PrintingTest, HeadAndLetterArePrintedAsOneTextAndTheCueTellsTheResult) {
   const PrintCase& c = GetParam();
-  fakes.printer.present = c.printerPresent;
+  fakes.printer.present = c.printer != PrinterIs::Absent;
+  fakes.printer.jobsFail = c.printer == PrinterIs::Failing;
   head(c.head);
   rt.run([&] {
     window().brief.press();
@@ -144,10 +147,22 @@ TEST_P(PrintingTest, HeadAndLetterArePrintedAsOneTextAndTheCueTellsTheResult) {
 INSTANTIATE_TEST_SUITE_P(
     Jobs, PrintingTest,
     ::testing::Values(
-        PrintCase{"Joined", true, u"A", u"B", {"print AB"}, "ausdrucken"},
-        PrintCase{"HeadEndingInABreak", true, u"A\r\n", u"B", {"print A\r\nB"}, "ausdrucken"},
-        PrintCase{"BeyondTheCodePage", true, u"A\u2192€", u"B", {"print A?€B"}, "ausdrucken"},
-        PrintCase{"NoPrinter", false, u"A", u"B", {}, "Kein-Drucker-kontakt"}),
+        PrintCase{"Joined", PrinterIs::Working, u"A", u"B", {"print AB"}, "ausdrucken"},
+        PrintCase{"HeadEndingInABreak",
+                  PrinterIs::Working,
+                  u"A\r\n",
+                  u"B",
+                  {"print A\r\nB"},
+                  "ausdrucken"},
+        PrintCase{"BeyondTheCodePage",
+                  PrinterIs::Working,
+                  u"A\u2192€",
+                  u"B",
+                  {"print A?€B"},
+                  "ausdrucken"},
+        PrintCase{"NoPrinter", PrinterIs::Absent, u"A", u"B", {}, "Kein-Drucker-kontakt"},
+        PrintCase{
+            "PrinterFails", PrinterIs::Failing, u"A", u"B", {"print AB"}, "Kein-Drucker-kontakt"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(LetterHeadTest, APrintWithTheLetterHiddenFails) {

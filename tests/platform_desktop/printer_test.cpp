@@ -1,17 +1,25 @@
 // Printing without a printer: the letter goes into a PDF file in the given folder, on as many pages
-// as it needs, with every letter of a long line, and no earlier file is overwritten.
+// as it needs, with every letter of a long line, no earlier file is overwritten, and a file that
+// cannot be written whole fails the print and leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
 #include "platform/linux/desktop/qt_printer.h"
 #include "platform/linux/desktop/qt_text.h"
+#include "support/ordinary_user.h"
 #include "view/fonts.h"
 
 namespace qkv {
@@ -70,6 +78,9 @@ struct PagesCase {
   int lines;
   int pages;
 };
+void PrintTo(const PagesCase& c, std::ostream* os) {
+  *os << c.lines << "Lines";
+}
 
 class PrinterPagesTest : public PrinterTest, public ::testing::WithParamInterface<PagesCase> {};
 
@@ -85,7 +96,10 @@ TEST_P(PrinterPagesTest, ALongLetterGoesOnToFurtherPages) {
 
 // A4 at 12 pt holds somewhat above fifty lines a page.
 INSTANTIATE_TEST_SUITE_P(Letters, PrinterPagesTest,
-                         ::testing::Values(PagesCase{1, 1}, PagesCase{20, 1}, PagesCase{130, 3}));
+                         ::testing::Values(PagesCase{1, 1}, PagesCase{20, 1}, PagesCase{130, 3}),
+                         [](const auto& tested) {
+                           return std::to_string(tested.param.lines) + "Lines";
+                         });
 
 TEST_F(PrinterTest, EveryLineOfAThreePageLetterIsOnExactlyOnePageInOrder) {
   SKIP_WITHOUT("pdftotext");
@@ -179,9 +193,94 @@ TEST_F(PrinterTest, ASecondPrintNeverOverwritesTheFirstFile) {
   EXPECT_TRUE(std::filesystem::exists(first));
 }
 
-TEST_F(PrinterTest, AFolderThatCannotBeWrittenFailsThePrint) {
+// For as long as it lives, no file of this process grows past the limit: a write beyond it fails
+// with EFBIG as a write to a full disk fails with ENOSPC, the file keeping what went in before.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    // The signal that would otherwise end the process at the limit.
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
+
+// Writes the first bytes it is given, then finds the disk full.
+WriteSome fullAfter(size_t room) {
+  return [room](int fd, const char* bytes, size_t size) mutable -> ssize_t {
+    if (room == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const ssize_t written = ::write(fd, bytes, std::min(size, room));
+    if (written > 0) room -= static_cast<size_t>(written);
+    return written;
+  };
+}
+
+// A print whose file cannot be written whole fails, and leaves nothing in the folder: no empty
+// file, no part of a letter, no temporary file.
+struct FailedPdfCase {
+  const char* name;
+  WriteSome write;                  // none: the disk's own
+  std::optional<rlim_t> sizeLimit;  // the disk holds no more of any file
+  bool readOnly = false;            // the folder may not be written to
+};
+void PrintTo(const FailedPdfCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FailedPdfTest : public PrinterTest, public ::testing::WithParamInterface<FailedPdfCase> {};
+
+TEST_P(FailedPdfTest, FailsAndLeavesNoFile) {
+  const FailedPdfCase& c = GetParam();
+  const std::filesystem::path here = folder.path().toStdString();
+  QtPrinter printer{[&] { return here; }, view::toQFont, c.write};
+  if (c.readOnly)
+    std::filesystem::permissions(
+        here, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  Text letter;
+  for (int i = 1; i <= 130; ++i) letter += u"Zeile " + fromUtf8(std::to_string(i)) + u"\r\n";
+  bool printed = true;
+  {
+    testing::AsOrdinaryUser user;
+    std::optional<FileSizeLimit> limit;
+    if (c.sizeLimit) limit.emplace(*c.sizeLimit);
+    printed = printer.print(letter, 12);
+  }
+  std::filesystem::permissions(here, std::filesystem::perms::owner_all);
+  EXPECT_FALSE(printed);
+  EXPECT_TRUE(printer.lastPdf().empty());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(here))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, FailedPdfTest,
+                         ::testing::Values(FailedPdfCase{"FolderReadOnly", {}, std::nullopt, true},
+                                           FailedPdfCase{"DiskFullFromTheStart", {}, rlim_t{0}},
+                                           FailedPdfCase{"DiskFullPartWay", {}, rlim_t{4096}},
+                                           FailedPdfCase{"WriterFailsPartWay", fullAfter(1000),
+                                                         std::nullopt}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(PrinterTest, AFolderThatIsNotThereFailsThePrint) {
   QtPrinter nowhere{[] { return std::filesystem::path("/nonexistent/folder"); }, view::toQFont};
   EXPECT_FALSE(nowhere.print(u"eins", 12));
+  EXPECT_TRUE(nowhere.lastPdf().empty());
 }
 
 }  // namespace

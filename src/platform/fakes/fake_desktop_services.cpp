@@ -125,7 +125,7 @@ void FakeTray::setMenu(std::vector<TrayMenuEntry> entries) {
 
 bool FakePrinter::print(TextView text, double) {
   log_.record("printer", u"print " + Text(text));
-  return present;
+  return present && !jobsFail;
 }
 
 HttpRequest FakeHttp::get(const std::string& url, const std::string& userAgent, HttpVia how,

@@ -131,13 +131,15 @@ class FakeTray : public Tray {
   bool present_ = false;
 };
 
-// "printer": "print <text>"; `available` chooses whether a printer exists.
+// "printer": "print <text>"; `present` chooses whether a printer exists, `jobsFail` whether the
+// printer there takes the job (paper jam, a full disk under the PDF file).
 class FakePrinter : public Printer {
  public:
   explicit FakePrinter(EventLog& log) : log_(log) {}
   bool available() override { return present; }
   bool print(TextView text, double points) override;
   bool present = true;
+  bool jobsFail = false;
 
  private:
   EventLog& log_;

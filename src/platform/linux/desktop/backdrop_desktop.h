@@ -1,6 +1,7 @@
 #pragma once
-// Hiding the desktop: a full-screen window of the program's own, in one colour, kept below all
-// other windows. It goes away with the program.
+// Hiding the desktop: a full-screen window of the program's own, in one colour, of the desktop's
+// window type, so that the window manager keeps it below every other window and never gives it
+// the keyboard, the first time and every time. It goes away with the program.
 
 #include <memory>
 
