@@ -348,6 +348,41 @@ TEST(AccessibleNamesTest, SignsAndSharedCaptionsGiveWayToHelpSentencesAndLabelsB
   }
 }
 
+std::string heard(ViewedProgram& program, Control& control) {
+  QCoreApplication::processEvents();
+  return QAccessible::queryAccessibleInterface(program.view.widgetOf(control))
+      ->text(QAccessible::Name)
+      .toStdString();
+}
+
+// The Enter key of the mouse keyboard says what it does in the mode chosen, and the screen reader
+// is told each new name.
+TEST(AccessibleNamesTest, ANameFollowsTheCaptionAsItChanges) {
+  ViewedProgram program;
+  arabisch1& keyboard = shownWindow<arabisch1>(program);
+  Label& enter = keyboard.hotSpot("Label67");
+  const std::pair<int, const char*> modes[] = {{1, "Morsen                 Enter"},
+                                               {3, "Chat senden                Enter"},
+                                               {0, "Sprechen                Enter"}};
+  for (const auto& [mode, name] : modes) {
+    program.rt.run([&] { keyboard.Option1[mode].setValue(true); });
+    EXPECT_EQ(heard(program, enter), name) << "mode " << mode;
+    EXPECT_EQ(program.view.widgetOf(enter)->accessibleName().toStdString(), name)
+        << "mode " << mode;
+  }
+}
+
+// An answer ("Ja !") means nothing without its question, also where no other box shows it.
+TEST(AccessibleNamesTest, AnAnswerIsHeardWithItsQuestion) {
+  ViewedProgram program;
+  fragen& questions = shownWindow<fragen>(program);
+  program.rt.run([&] { questions.Check1.userClick(); });
+  EXPECT_EQ(heard(program, questions.Check1), "Sind Sie Blind ? Ja !") << "before the scan";
+  program.rt.run([&] { questions.Command6.press(); });
+  EXPECT_EQ(heard(program, questions.Check1), "Sind Sie Blind ? Ja !") << "after the scan";
+  EXPECT_EQ(heard(program, questions.Check6), "Können Sie lesen? Ja !");
+}
+
 // The field one types into in a combo box is called by its combo box, as a screen reader lands
 // in it by Tab.
 TEST(AccessibleNamesTest, TheFieldOfAComboBoxIsCalledByItsComboBox) {
