@@ -153,6 +153,7 @@ const std::vector<MouseKey>& MouseKeyMap() {
 }
 
 Text keyName(const MouseKey& key) {
+  if (key.action != KeyAction::Write && key.action != KeyAction::FocusAndWrite) return {};
   if (!blank(key.caption)) return key.caption;
   if (key.leftText == key.rightText) return key.leftText;
   return key.leftText + u" " + key.rightText;

@@ -355,11 +355,16 @@ void morse::mail_Click() {
 // panel, and a strip of the keying panel under it would peek out below. The panel then reaches
 // down to the window's edge. A window opened further (the letter panel below) keeps the panel at
 // its own height.
+// The height that leaves the help label's row out (3630) shows the design's frame 30 twips of it,
+// and a thinner frame up to 180, the top of its letters cut: the row shows only where more than
+// half of it is in view.
 void morse::Form_Resize() {
   constexpr int kThinnerFrame = 150;  // twips the design's frame may exceed the window system's
   const int below = clientHeight() - morse_look::kAudioPanelHeight;
   Frame8.setHeight(morse_look::kAudioPanelHeight +
                    (below > 0 && below <= kThinnerFrame ? below : 0));
+  const int helpRowInView = clientHeight() - Frame8.top() - Label22.top();
+  Label22.setVisible(helpRowInView > Label22.height() / 2);
 }
 
 void morse::Label13_Click() {

@@ -24,6 +24,11 @@ constexpr int kUndoRepeat = 3000;       // the left button held this long remove
 constexpr int kSoon = 10;
 constexpr int kOneKeyStep = 100;
 
+// Whether the timer's countdown runs: enabled alone, with no interval, it never fires.
+bool counting(Timer& timer) {
+  return timer.enabled() && timer.interval() > 0;
+}
+
 }  // namespace
 
 void morse::wireOtherInputs() {
@@ -208,8 +213,13 @@ void morse::ruck_Click() {
   editKeypadLine({kBackKey});
 }
 
-// The keypad line is translated at once; the translation's reset of the Morse line empties it.
+// The keypad's Enter ends the letter keyed last as the gap key does, so that the translation
+// reads it as a letter: a sign or gap keyed just before, still waiting its 10 milliseconds, goes
+// in first. The keypad line is then translated at once; the translation's reset empties it.
 void morse::versch_Click() {
+  if (counting(Timer1m)) Timer1m_Timer();
+  if (counting(Timer6)) Timer6_Timer();
+  if (!TextMM.text().ends_with(u' ')) editKeypadLine({kGapKey});
   Text1.setText(TextMM.text());
   Timer2_Timer();
   TimerF2.restart(2500);

@@ -340,6 +340,21 @@ void Control::userClick() {
   fire(live<Control>().Click);
 }
 
+// The press of a key that keys as its button goes down (the Morse key, the mouse keyboard's press
+// keys) is heard only in the down. A press that closed the window clicks nothing: the control's
+// fresh instance was never pressed.
+void Control::userClickAtCentre() {
+  auto& self = live<Control>();
+  if (!self.enabled()) return;
+  Runtime& rt = self.runtime();
+  if (self.canTakeFocus()) self.setFocus();
+  const double x = self.width() / 2.0, y = self.height() / 2.0;
+  if (self.owner_->discarded()) return;
+  rt.fire(self.MouseDown, MouseButton::Left, 0, x, y);
+  rt.fire(self.MouseUp, MouseButton::Left, 0, x, y);
+  if (!self.owner_->discarded()) self.userClick();
+}
+
 bool Control::applyKey(const KeyStroke&) {
   return false;
 }

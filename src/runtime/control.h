@@ -130,6 +130,9 @@ class Control {
   // The user's click as the window system reports it (the view calls this); none on a disabled
   // control.
   virtual void userClick();
+  // The user's left click at the control's middle, for a press that comes without a pointer (a
+  // screen reader's): the focus where a click gives it, the button down and up, then the click.
+  void userClickAtCentre();
   // Applies a keystroke that the program sent to this control (the runtime's editing model).
   // Returns false when the control has no use for the key.
   virtual bool applyKey(const KeyStroke& key);

@@ -211,9 +211,10 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
     return qt_->interface_cast(type);
   }
 
-  // Pressing or toggling a control is the user's click, which the runtime answers; Qt would tick
-  // a check box behind the runtime's back. A label or picture that acts as a button is pressed.
-  // Focusing a control is the runtime's focus.
+  // Pressing or toggling a control is the user's left click at its middle, which the runtime
+  // answers, the button's going down included: a key that keys as it goes down keys. Qt would
+  // tick a check box behind the runtime's back. A label or picture that acts as a button is
+  // pressed. Focusing a control is the runtime's focus.
   QStringList actionNames() const override {
     Control* control = this->control();
     if (control && actsAsButton(*control)) return {pressAction()};
@@ -222,7 +223,7 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   void doAction(const QString& name) override {
     Control* control = this->control();
     if (clickable() && (name == pressAction() || name == toggleAction())) {
-      current->rt.runFromOutside([control] { control->userClick(); });
+      current->rt.runFromOutside([control] { control->userClickAtCentre(); });
       return;
     }
     // The runtime owns the focus: it moves it, runs the focus events and activates the window.

@@ -175,6 +175,15 @@ bool sharesCaption(Control& control, const QString& caption) {
   return false;
 }
 
+// The question that the box answers: the label beside a check box or option button that asks
+// ("Sind Sie Blind ?"). An answer's caption ("Ja !") says nothing without it.
+Control* questionAnswered(Control& box) {
+  if (box.kind() != ControlKind::CheckBox && box.kind() != ControlKind::OptionButton)
+    return nullptr;
+  Control* label = labelBeside(box);
+  return label && captionOf(*label).endsWith(u'?') ? label : nullptr;
+}
+
 }  // namespace
 
 bool showsCaption(ControlKind kind) {
@@ -202,6 +211,7 @@ QString accessibleNameOf(Control& control) {
   if (!given.isEmpty()) return given;
   const QString caption = showsCaption(control.kind()) ? captionOf(control) : QString();
   if (holdsAWord(caption)) {
+    if (Control* question = questionAnswered(control)) return captionOf(*question) + u' ' + caption;
     if (!sharesCaption(control, caption)) return caption;
     if (Control* label = labelBeside(control)) return captionOf(*label) + u' ' + caption;
   }

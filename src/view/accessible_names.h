@@ -15,10 +15,11 @@ enum class ControlKind;
 
 namespace qkv::view {
 
-// The name, in this order: the name the window's design gives the control; its caption where
-// the caption says what it is and no other control of the window shows the same; a shared
-// caption after the label beside it ("Sind Sie Blind ? Nein ?"); its help-line sentence; its
-// tooltip; a box's label beside it; its caption as it stands. Empty where none of them exists.
+// The name, in this order: the name the window's design gives the control; an answer after the
+// question beside it ("Sind Sie Blind ? Ja !"); its caption where the caption says what it is and
+// no other control of the window shows the same; a shared caption after the label beside it;
+// its help-line sentence; its tooltip; a box's label beside it; its caption as it stands. Empty
+// where none of them exists. The name follows the caption as it changes.
 QString accessibleNameOf(Control& control);
 
 // Whether controls of the kind show a caption of their own: labels, buttons, boxes and frames.

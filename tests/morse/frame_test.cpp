@@ -1,4 +1,6 @@
 // The Morse window's frame: its start-up, keys, panels, close, help label and options.
+#include <algorithm>
+
 #include "accessories/clipboard_monitor.h"
 #include "frame/help_window.h"
 #include "frame/settings_window.h"
@@ -312,6 +314,36 @@ TEST_F(MorseFrameTest, TheHelpPagesOpenByTheirFullPathInTheProgramFolder) {
   EXPECT_EQ(logged("shell"),
             (Lines{"open " + (programFolder / "hilfe1" / "Morsealphabet.htm").string(),
                    "open " + (programFolder / "hilfe1" / "morsebefehle.html").string()}));
+}
+
+// The audio layouts' heights were chosen for the design's frame (360 twips): 3630 leaves the help
+// label's row out, 4095 shows it. A thinner frame, such as openbox's (a title bar of 20 pixels,
+// edges of 1), leaves a few pixels more, which must not show the top of the row's letters.
+TEST_F(MorseFrameTest, TheHelpLabelsRowShowsWholeOrNotAtAll) {
+  struct Case {
+    const char* frame;
+    FrameMetrics metrics;
+    int height;
+    bool rowShown;
+  };
+  const Case cases[] = {
+      {"thin", {.border = 15, .caption = 300}, 3630, false},
+      {"thin", {.border = 15, .caption = 300}, 4095, true},
+      {"the design's", {.border = 45, .caption = 270}, 3630, false},
+      {"the design's", {.border = 45, .caption = 270}, 4095, true},
+  };
+  morse& m = window();
+  for (const Case& c : cases) {
+    rt.setFrameMetrics(BorderStyle::FixedSingle, c.metrics);
+    rt.run([&] { m.setHeight(c.height); });
+    const int rowTop = m.Frame8.top() + m.Label22.top();
+    const int inView =
+        m.Label22.shown() ? std::clamp(m.clientHeight() - rowTop, 0, m.Label22.height()) : 0;
+    EXPECT_EQ(inView, c.rowShown ? m.Label22.height() : 0)
+        << c.height << " twips high, " << c.frame << " frame";
+    EXPECT_GE(m.Frame8.top() + m.Frame8.height(), m.clientHeight())
+        << "the audio panel reaches the window's edge";
+  }
 }
 
 TEST_F(MorseFrameTest, TheCountLabelCountsTheCollectedList) {

@@ -235,6 +235,54 @@ TEST_F(OtherInputsTest, EnterTranslatesTheKeypadLineAtOnceAndEmptiesIt) {
   EXPECT_EQ(logged("speech").size(), 1u);  // translated once
 }
 
+// The keypad's Enter reads the letter keyed last as a letter, as a gap key before it does. Keys
+// pressed together come within the 10 milliseconds a sign or a gap waits.
+struct KeypadEnterCase {
+  const char* name;
+  std::vector<std::vector<int>> presses;  // keys pressed together, a tenth of a second apart
+  const char* spoken;                     // hilfe.txt
+};
+
+const KeypadEnterCase kKeypadEnterCases[] = {
+    {"TheLastLetterHasNoGap", {{key::Delete, key::Delete, key::Delete}, {key::Return}}, "s\r\n"},
+    {"TheSecondLetterHasNoGap",
+     {{key::Insert}, {key::PageDown}, {key::Delete}, {key::Return}},
+     "te\r\n"},
+    {"AGapKeyBeforeEnter",
+     {{key::Delete, key::Delete, key::Delete, key::PageDown}, {key::Return}},
+     "s\r\n"},
+    {"SignsRightBeforeEnter", {{key::Delete, key::Delete, key::Delete, key::Return}}, "s\r\n"},
+    {"AGapKeyRightBeforeEnter",
+     {{key::Insert, key::PageDown}, {key::Delete, key::PageDown, key::Return}},
+     "te\r\n"},
+};
+
+void PrintTo(const KeypadEnterCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class KeypadEnter : public OtherInputsTest,
+                    public ::testing::WithParamInterface<KeypadEnterCase> {};
+
+TEST_P(KeypadEnter, SpeaksTheLastLetterAsALetter) {
+  const KeypadEnterCase& c = GetParam();
+  for (const std::vector<int>& keys : c.presses) {
+    rt.run([&] {
+      window().TextM.setFocus();
+      for (int code : keys) rt.userKey(KeyStroke::plain(code));
+    });
+    rt.advance(0.1);
+  }
+  EXPECT_EQ(helpFile(), c.spoken);
+  rt.advance(10);
+  EXPECT_EQ(logged("speech").size(), 1u) << "translated once";
+  EXPECT_EQ(window().TextMM.text(), u" ");
+  EXPECT_EQ(window().Text1.text(), u" ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeypadEnter, ::testing::ValuesIn(kKeypadEnterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(OtherInputsTest, AFinishedTranslationEmptiesTheKeypadLine) {
   keypad({key::Delete, key::PageDown});
   rt.advance(0.1);

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "accessories/email_window.h"
+#include "accessories/mouse_keyboard.h"
 #include "accessories/questionnaire.h"
 #include "accessories/two_switch_pad.h"
 #include "all_windows_fixture.h"
@@ -34,7 +35,9 @@ QAccessibleActionInterface* actions(QWidget* widget) {
   return item ? item->actionInterface() : nullptr;
 }
 
-TEST_F(AccessibilityTest, ToggleAndPressAreTheUsersClick) {
+// The button goes down and up at the control's middle (Label1 is 1200 x 255 twips, Save 1455 x
+// 375), then the click comes.
+TEST_F(AccessibilityTest, ToggleAndPressAreTheUsersLeftClickAtTheMiddle) {
   struct Case {
     const char* control;
     QString action;
@@ -44,8 +47,12 @@ TEST_F(AccessibilityTest, ToggleAndPressAreTheUsersClick) {
       // A user's click unticks a greyed box; Qt's own toggle would tick it.
       {"Check1", QAccessibleActionInterface::toggleAction(), {"Check1_Click 0"}},
       {"Option7(1)", QAccessibleActionInterface::toggleAction(), {"Option7_Click 1"}},
-      {"Label1", QAccessibleActionInterface::pressAction(), {"Label1_Click"}},
-      {"Save", QAccessibleActionInterface::pressAction(), {"Save_Click"}},
+      {"Label1",
+       QAccessibleActionInterface::pressAction(),
+       {"Label1_MouseDown 1 0 600 127", "Label1_MouseUp 1 0 600 127", "Label1_Click"}},
+      {"Save",
+       QAccessibleActionInterface::pressAction(),
+       {"Save_MouseDown 1 0 727 187", "Save_MouseUp 1 0 727 187", "Save_Click"}},
   };
   for (const Case& c : cases) {
     auto& w = shown<Showcase>();
@@ -57,6 +64,39 @@ TEST_F(AccessibilityTest, ToggleAndPressAreTheUsersClick) {
   }
   EXPECT_EQ(widget<QCheckBox>(rt.form<Showcase>(), "Check1")->checkState(), Qt::Unchecked);
   EXPECT_EQ(rt.form<Showcase>().Check1.value(), 0);
+}
+
+void pressByScreenReader(ViewedProgram& program, Control& control) {
+  QAccessibleInterface* item =
+      QAccessible::queryAccessibleInterface(program.view.widgetOf(control));
+  ASSERT_NE(item, nullptr) << nameOf(control);
+  ASSERT_NE(item->actionInterface(), nullptr) << nameOf(control);
+  item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The mouse keyboard's keys that write as the button goes down ("d", "2", "[") are typed by a
+// screen reader's press as by the others that write on the click.
+TEST(ScreenReaderPressTest, EveryKeyOfTheMouseKeyboardWritesWhatItsLeftClickWrites) {
+  ViewedProgram program;
+  arabisch1& keyboard = shownWindow<arabisch1>(program);
+  for (const MouseKey& key : MouseKeyMap()) {
+    if (key.action != KeyAction::Write && key.action != KeyAction::FocusAndWrite) continue;
+    program.rt.run([&] { keyboard.Text1.setText(u""); });
+    pressByScreenReader(program, keyboard.hotSpot(key.label));
+    EXPECT_EQ(toUtf8(keyboard.Text1.text()), toUtf8(key.leftText)) << key.label;
+  }
+}
+
+TEST(ScreenReaderPressTest, APressOnTheMorseKeyKeysADot) {
+  ViewedProgram program;
+  morse& window = keyingLayout(program.rt);
+  program.rt.run([&] {
+    window.Text1.setText(u" ");
+    window.Text1.setSelStart(1);
+  });
+  pressByScreenReader(program, window.mausLR);
+  program.rt.advance(0.1);
+  EXPECT_EQ(toUtf8(window.Text1.text()), " .");
 }
 
 TEST_F(AccessibilityTest, FocusingAControlIsTheRuntimesFocus) {
@@ -306,6 +346,41 @@ TEST(AccessibleNamesTest, SignsAndSharedCaptionsGiveWayToHelpSentencesAndLabelsB
         QAccessible::queryAccessibleInterface(program.view.widgetOf(*control));
     EXPECT_EQ(item->text(QAccessible::Name).toStdString(), c.name) << nameOf(*control);
   }
+}
+
+std::string heard(ViewedProgram& program, Control& control) {
+  QCoreApplication::processEvents();
+  return QAccessible::queryAccessibleInterface(program.view.widgetOf(control))
+      ->text(QAccessible::Name)
+      .toStdString();
+}
+
+// The Enter key of the mouse keyboard says what it does in the mode chosen, and the screen reader
+// is told each new name.
+TEST(AccessibleNamesTest, ANameFollowsTheCaptionAsItChanges) {
+  ViewedProgram program;
+  arabisch1& keyboard = shownWindow<arabisch1>(program);
+  Label& enter = keyboard.hotSpot("Label67");
+  const std::pair<int, const char*> modes[] = {{1, "Morsen                 Enter"},
+                                               {3, "Chat senden                Enter"},
+                                               {0, "Sprechen                Enter"}};
+  for (const auto& [mode, name] : modes) {
+    program.rt.run([&] { keyboard.Option1[mode].setValue(true); });
+    EXPECT_EQ(heard(program, enter), name) << "mode " << mode;
+    EXPECT_EQ(program.view.widgetOf(enter)->accessibleName().toStdString(), name)
+        << "mode " << mode;
+  }
+}
+
+// An answer ("Ja !") means nothing without its question, also where no other box shows it.
+TEST(AccessibleNamesTest, AnAnswerIsHeardWithItsQuestion) {
+  ViewedProgram program;
+  fragen& questions = shownWindow<fragen>(program);
+  program.rt.run([&] { questions.Check1.userClick(); });
+  EXPECT_EQ(heard(program, questions.Check1), "Sind Sie Blind ? Ja !") << "before the scan";
+  program.rt.run([&] { questions.Command6.press(); });
+  EXPECT_EQ(heard(program, questions.Check1), "Sind Sie Blind ? Ja !") << "after the scan";
+  EXPECT_EQ(heard(program, questions.Check6), "Können Sie lesen? Ja !");
 }
 
 // The field one types into in a combo box is called by its combo box, as a screen reader lands
