@@ -33,7 +33,8 @@ bool Input::key(const Target& target, QWidget& receiver, QKeyEvent& event) {
   if (!swallowed && context_.bindings.bound(*form))
     if (QMenuBar* bar = context_.bindings.window(*form)->menuBar())
       swallowed = menuBarKey(*bar, *stroke);
-  if (!swallowed && context_.bindings.targetOf(&receiver)) {
+  if (!swallowed && reachesWidget(event.modifiers(), event.text()) &&
+      context_.bindings.targetOf(&receiver)) {
     // The widget gets the key now, and Qt's passing it on to the parents must not bring it back.
     const QEvent* outer = std::exchange(forwarding_, &event);
     QCoreApplication::sendEvent(&receiver, &event);
