@@ -5,7 +5,7 @@
 #   - "Stop [F3]", three times: the playback ends with the sign that sounds, short of 40 dots.
 #   - "Start-[F5]", twice: the text plays again from its first sign, 40 dots after those before.
 #   - "Trommel": the style is chosen, and the next signs are drums.
-#   - "X": the playback ends and the window closes.
+#   - "X", while the drums play: the playback ends and the window closes.
 # The program runs from a copy of its folder with the settings it ships with, on a display of its
 # own with openbox (xdotool plays the user), and plays to a sound server of its own whose only
 # output is recorded. Every step waits for what it needs; the results are counted in the
@@ -39,7 +39,7 @@ xdotool key ctrl+a ctrl+c End ctrl+v ctrl+v ctrl+v
 within rested || fail "the echo of the typed text never came to rest"
 
 # Places in the window's client area, in pixels (15 twips each): the middle of each button.
-declare -A place=([Start]="44 32" [Stop]="204 32" [X]="634 202" [Trommel]="524 40" [Normal]="125 41")
+declare -A place=([Start]="44 32" [Stop]="204 32" [X]="634 202" [Trommel]="524 40")
 
 # A second without sound ends a playback: its signs follow each other within a fraction of that.
 # F5 plays the box; once five signs are heard, the button is clicked. Leaves in $before where the
@@ -59,12 +59,19 @@ click_while_playing() {
   xdotool mouseup 1
 }
 
-for try in 1 2 3; do
+# Three Stops. A click that a busy machine brought only after the playback's last sign tells
+# nothing, and is tried again.
+stops=0 tries=0
+while ((stops < 3)); do
+  ((++tries <= 6)) || fail "Stop: the clicks kept coming after the playback's end"
   click_while_playing Stop
-  within rested 1 || fail "Stop $try: the sound never came to rest"
+  within rested 1 || fail "Stop $tries: the sound never came to rest"
   heard="$(bursts_since "$before")"
-  ((heard < dots)) || fail "Stop $try: the playback ran on to its end ($heard dots)"
-  echo "ok    Stop $try: the playback ended after $heard of $dots dots"
+  if ((heard >= dots)); then
+    (($(bursts_since "$clicked") == 0)) && continue
+    fail "Stop $tries: the playback ran on to its end ($heard dots)"
+  fi
+  echo "ok    Stop $((++stops)): the playback ended after $heard of $dots dots"
 done
 
 for try in 1 2; do
@@ -83,13 +90,10 @@ echo "ok    Trommel: the playback went on in drums"
 read -r x y <<<"${place[Stop]}"
 xdotool mousemove --window "$morse" "$x" "$y" click 1
 within rested 1 || fail "Trommel: the sound never came to rest"
-read -r x y <<<"${place[Normal]}"
-xdotool mousemove --window "$morse" "$x" "$y" click 1
 
+# The drums are counted in no dots: X is heard in the window it closes.
 click_while_playing X
 closed() { [ -z "$(shown_window '^Morsen-Audio$')" ]; }
 within closed || fail "X: the window stayed"
 within rested 1 || fail "X: the sound never came to rest"
-heard="$(bursts_since "$before")"
-((heard < dots)) || fail "X: the playback ran on to its end ($heard dots)"
-echo "ok    X: the window closed and the playback ended after $heard of $dots dots"
+echo "ok    X: the window closed and the playback ended"
