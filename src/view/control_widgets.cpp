@@ -1,11 +1,57 @@
 #include "view/control_widgets.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
 
 namespace qkv::view {
+
+// The keyboard gone to another window ends the press, also where the program had moved the focus
+// off the button before, which then hears of it only as its window's deactivation.
+template <class QtButton>
+bool HoldingMousePress<QtButton>::event(QEvent* event) {
+  if (event->type() == QEvent::WindowDeactivate && held_) {
+    held_ = false;
+    this->setDown(false);
+  }
+  return QtButton::event(event);
+}
+
+template <class QtButton>
+void HoldingMousePress<QtButton>::mousePressEvent(QMouseEvent* event) {
+  QtButton::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) held_ = this->isDown();
+}
+
+// Qt takes a move back onto the button as pressing it again, also after a press that the window's
+// deactivation ended.
+template <class QtButton>
+void HoldingMousePress<QtButton>::mouseMoveEvent(QMouseEvent* event) {
+  if (!held_) {
+    event->ignore();
+    return;
+  }
+  QtButton::mouseMoveEvent(event);
+}
+
+template <class QtButton>
+void HoldingMousePress<QtButton>::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) held_ = false;
+  QtButton::mouseReleaseEvent(event);
+}
+
+template <class QtButton>
+void HoldingMousePress<QtButton>::focusOutEvent(QFocusEvent* event) {
+  const bool down = held_ && this->isDown();
+  QtButton::focusOutEvent(event);
+  if (down) this->setDown(true);
+}
+
+template class HoldingMousePress<QPushButton>;
+template class HoldingMousePress<QCheckBox>;
+template class HoldingMousePress<QRadioButton>;
 
 QString breakingAtBlanksOnly(QString caption) {
   constexpr QChar kWordJoiner(0x2060);  // no break here, and nothing drawn

@@ -11,6 +11,26 @@
 
 namespace qkv::view {
 
+// A button, check box or option held down with the left mouse button stays pressed while the
+// program moves the keyboard focus within its window, as a Morse playback does at every sign, so
+// that the release still clicks it (if it is still shown, enabled and under the pointer then). Qt
+// lets go of a press with the focus; here only the window losing the keyboard to another ends it.
+template <class QtButton>
+class HoldingMousePress : public QtButton {
+ public:
+  using QtButton::QtButton;
+
+ protected:
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool held_ = false;  // down by a press of the left button that has not ended
+};
+
 // A caption as the windows break it over lines, at its blanks only: never after a hyphen, a slash
 // or a dash, where Qt would break "Zwischen-A-B-C...:" and show half of it.
 QString breakingAtBlanksOnly(QString caption);
@@ -26,9 +46,9 @@ class CaptionLabel : public QLabel {
 
 // A push button whose caption, when it is wider than the button, breaks over lines at the blanks,
 // each line centred and the block centred in the button, as the windows' buttons were designed.
-class CaptionButton : public QPushButton {
+class CaptionButton : public HoldingMousePress<QPushButton> {
  public:
-  using QPushButton::QPushButton;
+  using HoldingMousePress::HoldingMousePress;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -51,9 +71,10 @@ class FrameBox : public QGroupBox {
 // A check box whose state only the runtime sets: a click reports itself but does not tick. The
 // whole control takes the click, not only its box and text. A graphical one is drawn as a toggle
 // button: a button face in the box's colours, pressed in while ticked, its caption in the middle.
-class RuntimeCheckBox : public QCheckBox {
+class RuntimeCheckBox : public HoldingMousePress<QCheckBox> {
  public:
-  RuntimeCheckBox(QWidget* parent, bool asButton) : QCheckBox(parent), asButton_(asButton) {}
+  RuntimeCheckBox(QWidget* parent, bool asButton)
+      : HoldingMousePress(parent), asButton_(asButton) {}
 
  protected:
   void nextCheckState() override {}
@@ -65,9 +86,11 @@ class RuntimeCheckBox : public QCheckBox {
 };
 
 // An option button whose state only the runtime sets, so that a group can have none selected.
-class RuntimeOptionButton : public QRadioButton {
+class RuntimeOptionButton : public HoldingMousePress<QRadioButton> {
  public:
-  explicit RuntimeOptionButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+  explicit RuntimeOptionButton(QWidget* parent) : HoldingMousePress(parent) {
+    setAutoExclusive(false);
+  }
 
  protected:
   void nextCheckState() override {}

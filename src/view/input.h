@@ -4,8 +4,12 @@
 // inside `Runtime::run`, so the end of the program is caught and discarded windows are destroyed.
 //
 // Keys go to the runtime before any widget sees them: Qt acts on no shortcut and no Tab of its
-// own. A key that the runtime does not swallow reaches the widget as usual, and what the widget
-// makes of it comes back as a change.
+// own. A key that the runtime does not swallow reaches the widget only where the platform the
+// windows were made for would act on it too (an Alt key types nothing), and what the widget makes
+// of it comes back as a change.
+//
+// The files input_keys, input_mouse, input_windows and input_signals hold the handling of each
+// kind of input.
 
 #include <QObject>
 #include <QPointer>
@@ -25,6 +29,7 @@ class Form;
 
 namespace qkv::view {
 
+struct MouseSpot;
 struct Target;
 struct ViewContext;
 class FormWindow;
@@ -48,6 +53,11 @@ class Input : public QObject {
   // Tab and Enter on a browser that shows a page: the page's links take them first.
   bool pageKey(const Target& target, const KeyStroke& stroke);
   void mouse(const Target& target, QWidget& receiver, QMouseEvent& event);
+  void press(const Target& target, QWidget& receiver, QMouseEvent& event, const MouseSpot& spot);
+  void release(const Target& target, QWidget& receiver, QMouseEvent& event, const MouseSpot& spot);
+  // The second of two quick presses, which Qt reports as a double click.
+  void secondPress(const Target& target, QWidget& receiver, QMouseEvent& event,
+                   const MouseSpot& spot);
   // A move over a disabled control reaches what lies under it at that point.
   void moveOverDisabled(QWidget& disabled, QMouseEvent& event);
   void focusIn(const Target& target, QFocusEvent& event);

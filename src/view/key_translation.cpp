@@ -140,4 +140,9 @@ std::optional<KeyStroke> keyStrokeFor(int qtKey, Qt::KeyboardModifiers modifiers
   return KeyStroke{*code, state, typedCharacter(*code, modifiers, text)};
 }
 
+bool reachesWidget(Qt::KeyboardModifiers modifiers, const QString& text) {
+  const bool altAlone = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+  return !altAlone || text.isEmpty() || !text[0].isPrint();
+}
+
 }  // namespace qkv::view

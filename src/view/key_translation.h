@@ -18,6 +18,11 @@ int shiftStateOf(Qt::KeyboardModifiers modifiers);
 std::optional<KeyStroke> keyStrokeFor(int qtKey, Qt::KeyboardModifiers modifiers,
                                       const QString& text);
 
+// Whether a key that no control and no menu took goes on to the widget. Alt with a character types
+// nothing on the platform the windows were made for, where it only looks for an access key or a
+// menu; AltGr types, which Qt reports on X without Alt and on Windows as Ctrl with Alt.
+bool reachesWidget(Qt::KeyboardModifiers modifiers, const QString& text);
+
 inline constexpr int kPacketKey = 231;  // a character with no key of its own
 
 }  // namespace qkv::view

@@ -2,9 +2,11 @@
 // the first `milliseconds` of its sound (from its first audible sample), at the file's level and
 // in every 50 ms of it. The recording is raw 32-bit float stereo at 44100 frames a second, as
 // parec writes it; it is searched from byte `from` on. Exit code 0 when heard, 1 when not, 2 for
-// bad arguments. Prints what it found.
+// bad arguments. Prints what it found. The level may differ from the file's by a factor of 2 either
+// way, or of LEVELS where a sound is played softer (a Morse style's volume, one side of a stereo
+// sound).
 //
-//   clip_heard RECORDING SOUND.wav MILLISECONDS [FROM]
+//   clip_heard RECORDING SOUND.wav MILLISECONDS [FROM [LEVELS]]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +26,8 @@ constexpr size_t kPiece = kRate / 20;  // 50 ms
 // Each piece, scaled by the level found, may differ from the recording by this share of its
 // energy: a piece cut off or buried in another sound leaves far more.
 constexpr double kMostResidue = 0.1;
-// The level may differ this much either way (the server's sample format rounds it a little).
+// The level may differ this much either way unless told (the server's sample format rounds it a
+// little).
 constexpr double kLevelRange = 2.0;
 
 std::vector<float> mono(const std::vector<float>& stereo) {
@@ -83,7 +86,7 @@ size_t bestPlace(const std::vector<float>& recording, const std::vector<float>& 
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: clip_heard RECORDING SOUND.wav MILLISECONDS [FROM]\n");
+    std::fprintf(stderr, "usage: clip_heard RECORDING SOUND.wav MILLISECONDS [FROM [LEVELS]]\n");
     return 2;
   }
   const auto sound = qkv::readClip(argv[2]);
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
     pieces += " " + std::to_string(std::lround(100 * differs));
     worst = std::max(worst, differs);
   }
-  const bool heard = level >= 1 / kLevelRange && level <= kLevelRange && worst <= kMostResidue;
+  const double levels = argc > 5 ? std::stod(argv[5]) : kLevelRange;
+  const bool heard = level >= 1 / levels && level <= levels && worst <= kMostResidue;
   std::printf(
       "%s: best at %.3f s, level %.2f; each 50 ms differs by this share of its energy:%s %%\n",
       heard ? "heard" : "not heard", static_cast<double>(at) / kRate, level, pieces.c_str());

@@ -13,6 +13,7 @@ program="$(realpath "$1")"
 clip_heard="$(realpath "$2")"
 sounds="$(dirname "$program")/daten/sound"
 source "$(dirname "$0")/../support/x_session.sh"
+source "$(dirname "$0")/recorded_sound.sh"
 pid=""  # Wegweiser's
 x_session_on_fail() { [ -s "$work/wegweiser.log" ] && tail -20 "$work/wegweiser.log"; }
 farewell_cleanup() {
@@ -23,18 +24,11 @@ farewell_cleanup() {
 trap farewell_cleanup EXIT
 export QT_QPA_PLATFORM=xcb
 cd "$work"
-x_needs python3 parec
 
 x_display
 x_window_manager
 x_sound_server 44100
-parec --device=capture.monitor --format=float32le --rate=44100 --channels=2 --raw \
-  --latency-msec=20 >"$work/recording.raw" 2>"$work/parec.log" &
-started $!
-# Once the first frames are in, the recording runs: nothing the program plays from then is lost.
-within test -s "$work/recording.raw" || fail "nothing is recorded from the sound server"
-
-recorded() { stat -c %s "$work/recording.raw"; }
+record_sound
 # heard <sound name> <bytes of the recording before it>
 heard() { "$clip_heard" "$work/recording.raw" "$sounds/$1.wav" 200 "$2" >"$work/heard" 2>&1; }
 window=""
@@ -53,20 +47,10 @@ a = array.array('f', open(sys.argv[1], 'rb').read()[int(sys.argv[2]) // 8 * 8:])
 sys.exit(0 if any(abs(x) > 0.01 for x in a) else 1)" "$work/recording.raw" "$1"
 }
 
-# The sound output rests: the last 2.5 s of the recording are silence. An exit taken then starts
-# "tschuess" in a run of its own, written before the sound server reads any of it; one taken while
-# other sounds ring would be written over frames written ahead, which a null sink on a busy
-# machine may have read already.
-rested() {
-  python3 -c "import array, os, sys
-size = os.path.getsize(sys.argv[1]) // 8 * 8
-span = int(2.5 * 44100) * 8
-if size < span: sys.exit(1)
-with open(sys.argv[1], 'rb') as f:
-  f.seek(size - span)
-  a = array.array('f', f.read(span))
-sys.exit(0 if all(abs(x) <= 0.01 for x in a) else 1)" "$work/recording.raw"
-}
+# The sound output rests (rested: 2.5 s of silence). An exit taken then starts "tschuess" in a run
+# of its own, written before the sound server reads any of it; one taken while other sounds ring
+# would be written over frames written ahead, which a null sink on a busy machine may have read
+# already.
 quiet_before() { within rested || fail "$1: the sound never came to rest"; }
 
 # Starts Wegweiser and waits for its window and its greeting: then it sounds and hears the user.

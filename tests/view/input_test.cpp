@@ -2,6 +2,7 @@
 // lists, scroll bars, focus by the mouse and the window's close button.
 #include <functional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -276,6 +277,87 @@ TEST_F(InputTest, MovingOrSizingTheWindowTellsTheRuntime) {
   EXPECT_EQ(w.clientHeight(), 4800);
   EXPECT_EQ(w.width(), 7500 + frame);
   EXPECT_EQ(w.events, (Events{"Form_Resize", "Form_Resize"}));
+}
+
+// Another window the user may turn to while holding a button down.
+struct Elsewhere : Form {
+  static constexpr const char* kName = "Elsewhere";
+  Elsewhere() : Form(kName, {.left = 9000, .top = 1200, .startPosition = StartPosition::Manual}) {}
+  TextBox Text1{this, "Text1", {.width = 1500, .height = 285}};
+};
+
+// The program may move the focus while the user holds a button down, as a Morse playback does at
+// every sign: the release still clicks the button, a check box or an option, as long as it is
+// shown, enabled and under the pointer then. The focus gone to another window, the button hidden
+// or disabled meanwhile, or the pointer moved off it, make no click.
+TEST_F(InputTest, APressAndItsReleaseOnAButtonStayOneClickWhenTheProgramMovesTheFocus) {
+  struct Case {
+    const char* name;
+    const char* pressed;
+    std::function<void(Showcase&)> meanwhile;
+    const char* click;       // nullptr where none comes
+    QPoint releasedAt = {};  // within the pressed widget; its centre by default
+  };
+  const auto focusOnText1 = [this](Showcase& w) { rt.run([&] { w.Text1.setFocus(); }); };
+  const auto turnElsewhere = [this](Showcase&) {
+    Elsewhere& other = rt.form<Elsewhere>();
+    rt.run([&] { other.show(); });
+    settle();
+    window(other)->activateWindow();
+    settle();
+  };
+  const Case cases[] = {
+      {"Save, the focus moved to Text1", "Save", focusOnText1, "Save_Click"},
+      {"Check1, the focus moved to Text1", "Check1", focusOnText1, "Check1_Click 0"},
+      {"Option7(1), the focus moved to Text1", "Option7(1)", focusOnText1, "Option7_Click 1"},
+      {"Save, the focus moved twice", "Save",
+       [this](Showcase& w) {
+         rt.run([&] { w.List1.setFocus(); });
+         rt.run([&] { w.Memo.setFocus(); });
+       },
+       "Save_Click"},
+      {"Save, another window turned to", "Save", turnElsewhere, nullptr},
+      {"Save, the focus moved, then another window turned to", "Save",
+       [&](Showcase& w) {
+         focusOnText1(w);
+         turnElsewhere(w);
+       },
+       nullptr},
+      {"Save, another window turned to, the pointer off the button and back", "Save",
+       [&](Showcase& w) {
+         turnElsewhere(w);
+         QTest::mouseMove(window(w)->windowHandle(), inWindow(widget(w, "Save"), QPoint(-20, 5)));
+         QTest::mouseMove(window(w)->windowHandle(), inWindow(widget(w, "Save"), {}));
+       },
+       nullptr},
+      {"Save, hidden", "Save", [this](Showcase& w) { rt.run([&] { w.Save.setVisible(false); }); },
+       nullptr},
+      {"Save, disabled", "Save", [this](Showcase& w) { rt.run([&] { w.Save.setEnabled(false); }); },
+       nullptr},
+      {"Save, the focus moved and the pointer off the button", "Save", focusOnText1, nullptr,
+       QPoint(-20, 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& w = shown<Showcase>();
+    QWidget* pressed = widget(w, c.pressed);
+    QWindow* handle = window(w)->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, inWindow(pressed, {}));
+    ASSERT_EQ(QApplication::focusWidget(), pressed);
+    c.meanwhile(w);
+    settle();
+    ASSERT_NE(QApplication::focusWidget(), pressed) << "the focus moved on";
+    w.events.clear();
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(pressed, c.releasedAt));
+    settle();
+    Events clicks;
+    for (const std::string& event : w.events)
+      if (event.find("_Click") != std::string::npos) clicks.push_back(event);
+    EXPECT_EQ(clicks, c.click ? Events{c.click} : Events{});
+    if (rt.isOpen<Elsewhere>()) rt.run([&] { rt.form<Elsewhere>().unload(); });
+    rt.run([&] { w.unload(); });
+    settle();
+  }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
 
 #include "view/key_translation.h"
+#include "view/qt_text.h"
 #include "view_fixture.h"
 
 namespace qkv::testing {
@@ -148,6 +152,63 @@ TEST_F(KeysTest, AccessKeysAreTheRuntimesAndQtActsOnNoneOfItsOwn) {
   EXPECT_EQ(rt.focused(), &w.List1);
   EXPECT_EQ(QApplication::focusWidget(), widget(w, "List1"));
   EXPECT_TRUE(widget<QListWidget>(w, "List1")->selectedItems().isEmpty());
+}
+
+// Alt with a character that no control and no menu takes types nothing, in a one-line box as in a
+// multi-line one: the platform the windows were made for looks for an access key and finds none.
+// AltGr types its characters, reported by Qt on X without Alt and on Windows as Ctrl with Alt.
+TEST_F(KeysTest, AnAltKeyNobodyTakesTypesNothingWhileAltGrTypes) {
+  // Qt reports AltGr on X as the group switch, where it names no key for the euro sign.
+  const Qt::KeyboardModifiers alt = Qt::AltModifier, altGrX = Qt::GroupSwitchModifier,
+                              altGrWindows = Qt::ControlModifier | Qt::AltModifier;
+  const auto euro = static_cast<Qt::Key>(0x20AC);
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text, typed;
+  };
+  const Case cases[] = {
+      {"Alt+Q", Qt::Key_Q, alt, "q", ""},
+      {"Alt+Shift+E", Qt::Key_E, alt | Qt::ShiftModifier, "E", ""},
+      {"Alt+5", Qt::Key_5, alt, "5", ""},
+      {"Alt+Space", Qt::Key_Space, alt, " ", ""},
+      {"AltGr+Q on X", Qt::Key_At, altGrX, "@", "@"},
+      {"AltGr+E on X", euro, altGrX, "€", "€"},
+      {"AltGr+7 on X", Qt::Key_BraceLeft, altGrX, "{", "{"},
+      {"AltGr+8 on X", Qt::Key_BracketLeft, altGrX, "[", "["},
+      {"AltGr+9 on X", Qt::Key_BracketRight, altGrX, "]", "]"},
+      {"AltGr+0 on X", Qt::Key_BraceRight, altGrX, "}", "}"},
+      {"AltGr+ß on X", Qt::Key_Backslash, altGrX, "\\", "\\"},
+      {"AltGr++ on X", Qt::Key_AsciiTilde, altGrX, "~", "~"},
+      {"AltGr+< on X", Qt::Key_Bar, altGrX, "|", "|"},
+      {"AltGr+M on X", Qt::Key_mu, altGrX, "µ", "µ"},
+      {"AltGr+2 on X", Qt::Key_twosuperior, altGrX, "²", "²"},
+      {"AltGr+Q on Windows", Qt::Key_Q, altGrWindows, "@", "@"},
+      {"AltGr+E on Windows", Qt::Key_E, altGrWindows, "€", "€"},
+      {"AltGr+ß on Windows", Qt::Key_ssharp, altGrWindows, "\\", "\\"},
+  };
+  auto& w = shown<Showcase>();
+  struct Box {
+    TextBox& box;
+    std::function<QString()> shows;
+  };
+  const Box shownBoxes[] = {
+      {w.Text1, [&] { return widget<QLineEdit>(w, "Text1")->text(); }},
+      {w.Memo, [&] { return widget<QPlainTextEdit>(w, "Memo")->toPlainText(); }},
+  };
+  for (const Box& b : shownBoxes)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(b.box.name() + " " + c.name);
+      rt.run([&] {
+        b.box.setText(u"ab");
+        b.box.setSelStart(2);
+        b.box.setFocus();
+      });
+      QTest::sendKeyEvent(QTest::Click, window(w)->windowHandle(), c.key, c.text, c.modifiers);
+      EXPECT_EQ(b.shows().toStdString(), ("ab" + c.typed).toStdString());
+      EXPECT_EQ(b.box.text(), u"ab" + view::toText(c.typed));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+# Sourced by the checks that run Quillet-KV on an X display of their own (after
+# tests/support/x_session.sh): the program runs from a copy of its folder in the check's work
+# folder, so what it writes there (hilfe.txt, the settings) goes with the check, and the settings
+# are the ones it ships with.
+#   quillet_start <program>    copies the program's folder (Wegweiser left out) and starts it
+#   quillet_pid                the running program's process
+#   quillet_folder             the copy it runs from
+#   shown_window <title regex> the id of the visible window of that title, empty when none shows
+#   wait_window <title regex>  waits for the window and activates it; its id in $window
+quillet_folder="$work/program"
+quillet_pid=""
+
+quillet_start() {
+  local entry
+  mkdir -p "$quillet_folder"
+  for entry in "$(dirname "$1")"/*; do
+    [ "$(basename "$entry")" = Wegweiser ] || cp -r "$entry" "$quillet_folder/"
+  done
+  (cd "$work" && exec "$quillet_folder/$(basename "$1")" >"$work/quillet.log" 2>&1) &
+  quillet_pid=$!
+  started "$quillet_pid"
+}
+
+shown_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+
+window=""
+wait_window() {
+  window_shows() { window="$(shown_window "$1")"; [ -n "$window" ]; }
+  within window_shows "$1" || fail "the window \"$1\" never showed"
+  xdotool windowactivate --sync "$window" 2>/dev/null
+}
