@@ -36,6 +36,7 @@
 #include "monitor_recorder.h"
 #include "morse/morse_window.h"
 #include "pages/program_page_host.h"
+#include "platform/linux/audio/audio_clip.h"
 #include "platform/linux/audio/wav_clip.h"
 #include "platform/linux/desktop/drive_runtime.h"
 #include "platform/linux/desktop/program_end.h"
@@ -51,7 +52,9 @@ using bench::milliseconds;
 using bench::verdict;
 using namespace std::chrono_literals;
 
-constexpr int kPresses = 48;
+// QKV_BENCH_PRESSES sets another count, for a quick look.
+const int kPresses =
+    std::getenv("QKV_BENCH_PRESSES") ? std::atoi(std::getenv("QKV_BENCH_PRESSES")) : 48;
 // How long after the letter gap's tick each next press comes (ms), in turn: every other one within
 // the 75 ms after the letter gap's beep.
 constexpr int kAfterLetterGap[] = {25, 300, 40, 600, 55, 150, 70, 900};
@@ -102,13 +105,18 @@ class Heard {
     return low;
   }
   Clock::time_point timeOf(int64_t frame) const { return recorder_.timeOf(from_ + frame); }
-  // When the first cue of `sound` that begins within [begin, end) began.
-  std::optional<Clock::time_point> cue(const CueSound& sound, Clock::time_point begin,
-                                       Clock::time_point end) const {
-    const int64_t frame =
+  // The first cue of `sound` heard within [begin, end): when, and how much of its beginning the
+  // sound server cut.
+  struct Cue {
+    Clock::time_point at;
+    double cutMs;
+  };
+  std::optional<Cue> cue(const CueSound& sound, Clock::time_point begin,
+                         Clock::time_point end) const {
+    const bench::HeardCue cue =
         bench::findCue(samples_, sound.samples, frameAt(begin), frameAt(end), sound.threshold);
-    if (frame < 0) return std::nullopt;
-    return timeOf(frame);
+    if (cue.start < 0) return std::nullopt;
+    return Cue{timeOf(cue.start), cue.cut * 1000.0 / qkv::kMixRate};
   }
   // When the first sound at least `level` loud began within [begin, end).
   std::optional<Clock::time_point> sound(float level, Clock::time_point begin,
@@ -126,6 +134,16 @@ class Heard {
   std::vector<float> samples_;
 };
 
+// Beeps that began late in their sound: the server had taken the frames they were written over.
+void reportCut(const std::vector<double>& cutMs) {
+  const auto cut = std::count_if(cutMs.begin(), cutMs.end(), [](double ms) { return ms > 0; });
+  std::printf(
+      "  beeps whose beginning the sound server cut: %ld, by up to %.1f ms (target none)   "
+      "%s\n",
+      static_cast<long>(cut), cutMs.empty() ? 0.0 : *std::max_element(cutMs.begin(), cutMs.end()),
+      verdict(cut == 0));
+}
+
 void reportLatencies(const char* what, const std::vector<double>& ms) {
   if (ms.empty()) {
     std::printf("  %-44s none\n", what);
@@ -139,7 +157,7 @@ void reportLatencies(const char* what, const std::vector<double>& ms) {
 // ms before the press.
 void reportPresses(const Heard& heard, const CueSound& punkt, const Keying& keying,
                    const std::vector<Clock::time_point>& pressed) {
-  std::vector<double> all, afterCue, others;
+  std::vector<double> all, afterCue, others, cut;
   int unheard = 0;
   for (size_t i = 0; i < pressed.size(); ++i) {
     const auto beep = heard.cue(punkt, pressed[i], pressed[i] + 300ms);
@@ -147,7 +165,8 @@ void reportPresses(const Heard& heard, const CueSound& punkt, const Keying& keyi
       ++unheard;
       continue;
     }
-    const double latency = milliseconds(*beep - pressed[i]);
+    cut.push_back(beep->cutMs);
+    const double latency = milliseconds(beep->at - pressed[i]);
     all.push_back(latency);
     const bool nearCue = i > 0 && i - 1 < keying.ticks.size() &&
                          milliseconds(pressed[i] - keying.ticks[i - 1]) < kAfterCueMs;
@@ -172,12 +191,13 @@ void reportPresses(const Heard& heard, const CueSound& punkt, const Keying& keyi
         "most 10 ms, on any machine)   %s\n",
         slower, verdict(slower <= 10));
   }
+  reportCut(cut);
 }
 
 // Each letter gap's "pipLeer" against the moment it fell due, where the loop woke for it on time
 // and in all.
 void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying& keying) {
-  std::vector<double> onTime, all, loopLate;
+  std::vector<double> onTime, all, loopLate, cut;
   int unheard = 0;
   for (size_t k = 0; k < keying.ticks.size() && k < keying.handled.size(); ++k) {
     const Clock::time_point due = keying.handled[k] + kLetterGap;
@@ -188,7 +208,8 @@ void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying&
       ++unheard;
       continue;
     }
-    const double after = milliseconds(*beep - due);
+    cut.push_back(beep->cutMs);
+    const double after = milliseconds(beep->at - due);
     all.push_back(after);
     if (late <= kOnTimeMs) onTime.push_back(after);
   }
@@ -207,6 +228,7 @@ void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying&
         verdict(*least >= -1 && *worst <= 15));
   }
   reportLatencies("all:", all);
+  reportCut(cut);
 }
 
 // The decoded line is spoken once the Morse line has rested for the translation delay after the
