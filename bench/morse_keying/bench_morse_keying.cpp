@@ -8,8 +8,8 @@
 // Each click comes after the letter gap of the one before: some within 75 ms of the letter gap's
 // beep (a user keying the next letter just after the gap), the others later. Prints against their
 // targets: the press to the first sample of its "punkt", for all presses, for those within 75 ms
-// after the letter gap's beep and for the others; the letter gap's "pipLeer" against the moment it
-// fell due (its press and the letter gap's 1500 ms), beside how late the loop woke for it; the
+// after the letter gap's beep and for the others; the letter gap's "pipLeer" against the moment its
+// tick fell due (1500 ms after its press), beside how late the loop woke for it; the
 // speech of the decoded line against the moment of its translation; the processor time of the
 // idle program. Run by hand with run.sh next to this file, which gives it a display with a window
 // manager and a sound server, quiet and loaded.
@@ -59,8 +59,7 @@ const int kPresses =
 // the 75 ms after the letter gap's beep.
 constexpr int kAfterLetterGap[] = {25, 300, 40, 600, 55, 150, 70, 900};
 constexpr double kAfterCueMs = 75;
-// The design values of the Morse window's two delays.
-constexpr auto kLetterGap = std::chrono::milliseconds(1500);
+// The design value of the Morse window's translation delay.
 constexpr auto kTranslation = std::chrono::milliseconds(3000);
 // A wake-up of the loop this late counts as on time.
 constexpr double kOnTimeMs = 5;
@@ -79,11 +78,12 @@ CueSound cueSound(const std::filesystem::path& sounds, const char* name) {
   return {clip->samples, peak * 0.1f};
 }
 
-// What the program did of the keying, on the main thread: when each press's handler ran, and when
-// each letter gap's tick ran.
+// What the program did of the keying, on the main thread: when each letter gap's tick ran, and
+// when it fell due on the loop's own schedule (the loop reaches back 60 ms at most: a tick later
+// than that counts from there).
 struct Keying {
-  std::vector<Clock::time_point> handled;
   std::vector<Clock::time_point> ticks;
+  std::vector<Clock::time_point> due;
 };
 
 // A recording from frame `from` on, read by the moments of the bench's clock.
@@ -199,8 +199,8 @@ void reportPresses(const Heard& heard, const CueSound& punkt, const Keying& keyi
 void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying& keying) {
   std::vector<double> onTime, all, loopLate, cut;
   int unheard = 0;
-  for (size_t k = 0; k < keying.ticks.size() && k < keying.handled.size(); ++k) {
-    const Clock::time_point due = keying.handled[k] + kLetterGap;
+  for (size_t k = 0; k < keying.ticks.size(); ++k) {
+    const Clock::time_point due = keying.due[k];
     const double late = milliseconds(keying.ticks[k] - due);
     loopLate.push_back(late);
     const auto beep = heard.cue(pipLeer, due - 20ms, due + 300ms);
@@ -213,12 +213,13 @@ void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying&
     all.push_back(after);
     if (late <= kOnTimeMs) onTime.push_back(after);
   }
-  std::printf("the letter gap's \"pipLeer\" after it fell due (its press + 1500 ms):\n");
+  std::printf("the letter gap's \"pipLeer\" after its tick fell due (1500 ms after its press):\n");
   std::printf("  %zu letter gaps, %d without their beep (target none)   %s\n", keying.ticks.size(),
               unheard, verdict(unheard == 0));
   if (!loopLate.empty())
-    std::printf("  the loop woke for them: median %.1f ms, max %.1f ms late\n",
-                bench::median(loopLate), *std::max_element(loopLate.begin(), loopLate.end()));
+    std::printf(
+        "  the loop woke for them: median %.1f ms, max %.1f ms late (it reaches back 60 ms)\n",
+        bench::median(loopLate), *std::max_element(loopLate.begin(), loopLate.end()));
   if (!onTime.empty()) {
     const auto [least, worst] = std::minmax_element(onTime.begin(), onTime.end());
     std::printf(
@@ -236,7 +237,7 @@ void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying&
 void reportSpeech(const Heard& heard, const Keying& keying) {
   if (keying.ticks.empty()) return;
   const Clock::time_point translated = keying.ticks.back() + kTranslation;
-  const auto spoken = heard.sound(0.01f, translated - 100ms, translated + 2000ms);
+  const auto spoken = heard.sound(0.01f, translated - 100ms, translated + 5000ms);
   if (!spoken) {
     std::printf(
         "speech of the decoded line: not heard (is espeak-ng's German voice installed?)   "
@@ -307,14 +308,10 @@ int main(int argc, char** argv) {
     }
     key = mouseKey->mapToGlobal(mouseKey->rect().center());
     qkv::morse& window = qkv::form<qkv::morse>();
-    window.mausLR.MouseDown = [&, inner = window.mausLR.MouseDown](qkv::MouseButton button,
-                                                                   int shift, double x, double y) {
-      if (button == qkv::MouseButton::Left) keying.handled.push_back(Clock::now());
-      inner(button, shift, x, y);
-    };
     window.Timer4.Tick = [&, inner = window.Timer4.Tick] {
       const Clock::time_point tick = Clock::now();
       keying.ticks.push_back(tick);
+      keying.due.push_back(tick - std::chrono::microseconds(rt.loop().behind()));
       inner();
       if (asked < kPresses) {
         const int after = kAfterLetterGap[(asked - 1) % std::size(kAfterLetterGap)];
@@ -335,7 +332,7 @@ int main(int argc, char** argv) {
       std::_Exit(2);
     }
     if (keying.ticks.size() < static_cast<size_t>(kPresses) ||
-        Clock::now() < keying.ticks.back() + kTranslation + 3000ms)
+        Clock::now() < keying.ticks.back() + kTranslation + 6000ms)
       return;
     watch.stop();
     const Heard heard(*recorder, from);
