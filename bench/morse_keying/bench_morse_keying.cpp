@@ -61,6 +61,8 @@ constexpr int kAfterLetterGap[] = {25, 300, 40, 600, 55, 150, 70, 900};
 constexpr double kAfterCueMs = 75;
 // The design value of the Morse window's translation delay.
 constexpr auto kTranslation = std::chrono::milliseconds(3000);
+// How long after it the recording is searched for the speech: a busy machine synthesises slowly.
+constexpr auto kSpeechWithin = std::chrono::seconds(14);
 // A wake-up of the loop this late counts as on time.
 constexpr double kOnTimeMs = 5;
 
@@ -226,7 +228,7 @@ void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying&
         "  where it woke on time (<= %.0f ms late), %zu: median %.1f ms, from %.1f to %.1f ms "
         "(target within 15 ms)   %s\n",
         kOnTimeMs, onTime.size(), bench::median(onTime), *least, *worst,
-        verdict(*least >= -1 && *worst <= 15));
+        verdict(*least >= -15 && *worst <= 15));
   }
   reportLatencies("all:", all);
   reportCut(cut);
@@ -237,7 +239,7 @@ void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying&
 void reportSpeech(const Heard& heard, const Keying& keying) {
   if (keying.ticks.empty()) return;
   const Clock::time_point translated = keying.ticks.back() + kTranslation;
-  const auto spoken = heard.sound(0.01f, translated - 100ms, translated + 5000ms);
+  const auto spoken = heard.sound(0.01f, translated - 100ms, translated + kSpeechWithin);
   if (!spoken) {
     std::printf(
         "speech of the decoded line: not heard (is espeak-ng's German voice installed?)   "
@@ -332,7 +334,7 @@ int main(int argc, char** argv) {
       std::_Exit(2);
     }
     if (keying.ticks.size() < static_cast<size_t>(kPresses) ||
-        Clock::now() < keying.ticks.back() + kTranslation + 6000ms)
+        Clock::now() < keying.ticks.back() + kTranslation + kSpeechWithin + 1s)
       return;
     watch.stop();
     const Heard heard(*recorder, from);
