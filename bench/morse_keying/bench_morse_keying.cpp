@@ -61,8 +61,8 @@ constexpr int kAfterLetterGap[] = {25, 300, 40, 600, 55, 150, 70, 900};
 constexpr double kAfterCueMs = 75;
 // The design value of the Morse window's translation delay.
 constexpr auto kTranslation = std::chrono::milliseconds(3000);
-// How long after it the recording is searched for the speech: a busy machine synthesises slowly.
-constexpr auto kSpeechWithin = std::chrono::seconds(14);
+// How long after it the recording is searched for the speech.
+constexpr auto kSpeechWithin = std::chrono::seconds(5);
 // A wake-up of the loop this late counts as on time.
 constexpr double kOnTimeMs = 5;
 

@@ -7,8 +7,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-chmod 755 "$work"  # the ordinary user the benchmark runs as reads it
 cp -r "$root/build/program" "$work/program"
 cp "$root/build/bench/morse_keying/bench_morse_keying" "$work/program/"
+# The ordinary user the benchmark runs as reads the copy, and writes into it as the program does
+# (the text it speaks goes into the program folder).
+chmod 755 "$work"
+chmod -R a+rwX "$work/program"
 "$root/bench/with_own_display.sh" "$root/bench/in_two_conditions.sh" \
   "$work/program/bench_morse_keying" "$@"
