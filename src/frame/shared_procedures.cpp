@@ -34,19 +34,17 @@ std::filesystem::path soundFile(TextView name) {
 
 }  // namespace
 
-// A cue of the loop's own schedule (a timer's) goes where it was due, not where the loop woke up;
-// the answer to a key or click sounds as soon as it can.
+// A timer's cue is one of a kind with a key's answer: heard at once after it fell due, not where
+// the loop woke up, and never behind another cue. Only a rhythm needs the longer lead that lets a
+// late wake-up keep its beat; a single cue has no beat to keep and would only come late.
 void PlayWave(TextView name) {
   const EventLoop& loop = Runtime::current().loop();
-  if (loop.onSchedule())
-    platform().sound.playCueDueAgo(soundFile(name), std::chrono::microseconds(loop.behind()));
-  else
-    platform().sound.playCue(soundFile(name));
+  platform().sound.playCue(soundFile(name), std::chrono::microseconds(loop.behind()));
 }
 
 void PlayRhythmWave(TextView name, CueGroup group) {
   const EventLoop& loop = Runtime::current().loop();
-  platform().sound.playCueDueAgo(soundFile(name), std::chrono::microseconds(loop.behind()), group);
+  platform().sound.playRhythmCue(soundFile(name), std::chrono::microseconds(loop.behind()), group);
 }
 
 void SetChannelVolumes(double left, double right) {

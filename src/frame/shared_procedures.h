@@ -15,7 +15,8 @@
 namespace qkv {
 
 // Plays Sounds/<name>.wav of the program folder and returns at once; a cue still playing ends.
-// A missing file plays nothing and reports nothing.
+// It is heard at once after the work that asked for it fell due (a key, a click, a timer's tick),
+// whatever cue waits to be heard. A missing file plays nothing and reports nothing.
 void PlayWave(TextView name);
 // The same for a cue of a rhythm that may be withdrawn with its group (SoundRhythm): heard the
 // sound output's schedule lead after it was due, the first one too, which the user's input may

@@ -1,5 +1,8 @@
 #include "frame/shared_procedures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/controls.h"
 #include "support/program_fixture.h"
 
@@ -22,6 +25,42 @@ TEST_F(SharedProceduresTest, PlayWavePlaysTheNamedFileOfTheSoundsFolder) {
   PlayWave(u"gibt-es-nicht");  // a missing file is the service's silence, not an error
   EXPECT_EQ(logged("sound"), (std::vector<std::string>{"punkt", "gibt-es-nicht"}));
   EXPECT_TRUE(quietFailures().empty());
+}
+
+// A window that beeps as the Morse window does: a key's beep, a timer's single beep (the letter
+// gap's) and a timer that plays a step of a rhythm.
+struct Beeps : Form {
+  static constexpr const char* kName = "Beeps";
+  Beeps() : Form(kName, {}) {
+    Key.Click = [] { PlayWave(u"punkt"); };
+    LetterGap.Tick = [this] {
+      LetterGap.setEnabled(false);
+      PlayWave(u"pipLeer");
+    };
+    Walk.Tick = [this] {
+      Walk.setEnabled(false);
+      PlayRhythmWave(u"strich", 1);
+    };
+  }
+  Button Key{this, "Key"};
+  Timer LetterGap{this, "LetterGap", {.interval = 1500}};
+  Timer Walk{this, "Walk", {.interval = 1000}};
+};
+
+// Only a rhythm's cue is heard the output's lead after it fell due; a timer's single cue is one
+// of a kind with a key's and sounds when it falls due, so a key pressed just after it is not held
+// behind it either.
+TEST_F(SharedProceduresTest, OnlyARhythmsCueTakesTheScheduleLead) {
+  fakes.sound.setScheduleLead(std::chrono::milliseconds(75));
+  auto& w = rt.form<Beeps>();
+  userInputAt(1.52, [&] { rt.fire(w.Key.Click); });
+  rt.advance(2);
+  std::vector<std::pair<long, std::string>> heard;
+  for (const LogEntry& cue : rt.log().of("sound"))
+    heard.emplace_back(std::lround(cue.time * 1000), toUtf8(cue.detail));
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, (std::vector<std::pair<long, std::string>>{
+                       {1075, "strich"}, {1500, "pipLeer"}, {1520, "punkt"}}));
 }
 
 TEST_F(SharedProceduresTest, FindListEntry) {

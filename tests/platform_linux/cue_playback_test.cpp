@@ -108,26 +108,33 @@ TEST_F(CuePlayback, FileThatChangesOnDiskIsReadAgain) {
 }
 
 // The cue lands on the frame of the moment it was asked for, whenever the output pulls; a cue
-// that fell due a little earlier (the loop woke up late) lands on the frame of that moment.
+// that fell due a little earlier (the loop woke up late for a timer's tick or a rhythm's step)
+// lands on the frame of that moment, a single cue as a rhythm's.
 TEST_F(CuePlayback, CueIsPlacedAtTheMomentItWasDue) {
   writeWav(folder_ / "cue.wav", kMixRate, 1, steady(100, 0.5f));
-  for (const auto ago : {std::chrono::microseconds(0), std::chrono::microseconds(4000)}) {
-    SCOPED_TRACE(ago.count());
-    auto mixer = std::make_shared<Mixer>();
-    MixerSoundService sound(mixer);
-    const auto clock = AudioClock::now() - std::chrono::milliseconds(50);  // frame 2205 is now
-    mixer->startClock(clock);
-    const auto before = AudioClock::now();
-    sound.playCueDueAgo(folder_ / "cue.wav", ago, 0);
-    const auto after = AudioClock::now();
-    const auto frameAt = [&](AudioClock::time_point t) {
-      return static_cast<size_t>(std::chrono::duration<double>(t - clock).count() * kMixRate);
-    };
-    const auto out = mixer->render(frameAt(after - ago) + 200);
-    size_t first = 0;
-    while (first < out.size() / 2 && out[2 * first] == 0.0f) ++first;
-    EXPECT_GE(first, frameAt(before - ago));
-    EXPECT_LE(first, frameAt(after - ago) + 1);
+  for (const bool rhythm : {false, true}) {
+    for (const auto ago : {std::chrono::microseconds(0), std::chrono::microseconds(4000)}) {
+      SCOPED_TRACE(::testing::Message()
+                   << (rhythm ? "a rhythm's cue, " : "a single cue, ") << ago.count() << " us ago");
+      auto mixer = std::make_shared<Mixer>();
+      MixerSoundService sound(mixer);
+      const auto clock = AudioClock::now() - std::chrono::milliseconds(50);  // frame 2205 is now
+      mixer->startClock(clock);
+      const auto before = AudioClock::now();
+      if (rhythm)
+        sound.playRhythmCue(folder_ / "cue.wav", ago, 0);
+      else
+        sound.playCue(folder_ / "cue.wav", ago);
+      const auto after = AudioClock::now();
+      const auto frameAt = [&](AudioClock::time_point t) {
+        return static_cast<size_t>(std::chrono::duration<double>(t - clock).count() * kMixRate);
+      };
+      const auto out = mixer->render(frameAt(after - ago) + 200);
+      size_t first = 0;
+      while (first < out.size() / 2 && out[2 * first] == 0.0f) ++first;
+      EXPECT_GE(first, frameAt(before - ago));
+      EXPECT_LE(first, frameAt(after - ago) + 1);
+    }
   }
 }
 

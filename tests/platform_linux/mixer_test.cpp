@@ -265,17 +265,58 @@ TEST(MixerClock, FramesMixedAgainKeepTheirSpeech) {
   EXPECT_EQ(mixer.speechFramesQueued(), 2000u - 882 - 200) << "speech is not played twice";
 }
 
-// A cue that begins after a late one was due is heard: the late one follows it.
-TEST(MixerClock, LateCueNeverGoesInFrontOfOneThatBeganAfterIt) {
-  Mixer mixer;
-  mixer.startClock(kT0);
-  mixer.playCue(steadyClip(2000, 0.25f, 0.25f), kT0 + 15ms);  // frame 661
-  mixer.render(882);
-  mixer.playCue(steadyClip(50, 0.5f, 0.5f), kT0 + 10ms);  // frame 441, before it
-  std::vector<float> out;
-  EXPECT_EQ(mixer.renderOver(out, 100, 882), 0u);
-  expectFrames(out, 0, 50, 0.5f, 0.5f);
-  expectFrames(out, 50, 100, 0, 0);
+// The stream as an output that writes ahead hears it: frames written again replace what was
+// written there before.
+struct WritingAhead {
+  Mixer& mixer;
+  std::vector<float> stream;
+  void write(size_t frames, size_t unheard) {
+    std::vector<float> out;
+    const size_t back = mixer.renderOver(out, frames, unheard);
+    stream.resize(stream.size() - back * kMixChannels);
+    stream.insert(stream.end(), out.begin(), out.end());
+  }
+};
+
+// A single cue (a key's answer, a timer's cue) starts on its own frame, the key's lead after its
+// request, whatever cue waits to be heard, and cuts what sounds there; a cue placed for a later
+// frame keeps that frame and cuts the single cue in turn.
+TEST(MixerClock, ASingleCueStartsOnItsOwnFrameWhateverWaits) {
+  struct Waiting {
+    std::chrono::milliseconds due;
+    bool rhythm;
+  };
+  struct Case {
+    const char* name;
+    bool stalled;  // the output wrote and played 100 ms before them: a rhythm begins late, moved
+    std::vector<Waiting> waiting;
+    std::chrono::milliseconds keyAt;
+    std::vector<size_t> onsets;  // (moment + lead) * 44.1, rounded down
+  };
+  const Case cases[] = {
+      {"a rhythm's step written ahead", false, {{0ms, true}}, 20ms, {1102, 3307}},
+      {"a rhythm's step waiting for its frame", false, {{100ms, true}}, 20ms, {1102, 7717}},
+      {"a single cue written ahead", false, {{10ms, false}}, 0ms, {220, 661}},
+      // The late first step starts at once (frame 4410) and moves its rhythm by 1103 frames.
+      {"a rhythm moved by a stall", true, {{0ms, true}, {200ms, true}}, 150ms, {4410, 6835, 13230}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mixer mixer;
+    mixer.setLeads(5ms, 75ms);
+    mixer.startClock(kT0);
+    WritingAhead output{mixer, {}};
+    const size_t heard = c.stalled ? 4410 : 0;
+    if (c.stalled) output.write(heard, 0);
+    for (const Waiting& w : c.waiting)
+      mixer.playCue(steadyClip(2000, 0.25f, 0.25f), kT0 + w.due, w.rhythm, 1);
+    output.write(4410, 0);
+    mixer.playCue(steadyClip(50, 0.5f, 0.5f), kT0 + c.keyAt);
+    output.write(14000 - output.stream.size() / 2, output.stream.size() / 2 - heard);
+    EXPECT_EQ(onsets(output.stream), c.onsets);
+    const size_t key = c.stalled ? c.onsets[1] : c.onsets[0];
+    expectFrames(output.stream, key, key + 50, 0.5f, 0.5f);
+  }
 }
 
 // A cue taken back before it is heard is never heard: the frames written with it are written

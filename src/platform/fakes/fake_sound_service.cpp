@@ -5,7 +5,7 @@
 
 namespace qkv {
 
-void FakeSoundService::playCue(const std::filesystem::path& wavFile) {
+void FakeSoundService::playCue(const std::filesystem::path& wavFile, std::chrono::microseconds) {
   log_.record("sound", fromUtf8(wavFile.stem().string()));
 }
 
@@ -13,7 +13,7 @@ double FakeSoundService::heardAhead(std::chrono::microseconds ago) const {
   return std::max(0.0, std::chrono::duration<double>(lead_ - ago).count());
 }
 
-void FakeSoundService::playCueDueAgo(const std::filesystem::path& wavFile,
+void FakeSoundService::playRhythmCue(const std::filesystem::path& wavFile,
                                      std::chrono::microseconds ago, CueGroup group) {
   const double ahead = heardAhead(ago);
   const Text name = fromUtf8(wavFile.stem().string());

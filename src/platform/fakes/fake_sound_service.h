@@ -15,10 +15,11 @@ class FakeSoundService : public SoundService {
 
   // Channel "sound", detail the file's base name without extension ("punkt" for
   // ".../Sounds/punkt.wav"), whether or not the file exists: the real service is silent then,
-  // but the program's request is what the test checks.
-  void playCue(const std::filesystem::path& wavFile) override;
+  // but the program's request is what the test checks. On the virtual clock the program is never
+  // late, and a single cue is heard at once.
+  void playCue(const std::filesystem::path& wavFile, std::chrono::microseconds ago = {}) override;
   // Recorded at the moment it is heard: `scheduleLead` after it was due, or now when it came later.
-  void playCueDueAgo(const std::filesystem::path& wavFile, std::chrono::microseconds ago,
+  void playRhythmCue(const std::filesystem::path& wavFile, std::chrono::microseconds ago,
                      CueGroup group) override;
   std::chrono::microseconds scheduleLead() const override { return lead_; }
   // A cue of the group recorded for a moment still to come is taken back out of the log.
@@ -28,7 +29,8 @@ class FakeSoundService : public SoundService {
   void setChannelVolumes(double left, double right) override;
   void setChannelVolumesDueAgo(double left, double right, std::chrono::microseconds ago) override;
 
-  // As the real output hears the program's own schedule a little late; 0 unless a test sets it.
+  // As the real output hears a rhythm's cues a little after they were due; 0 unless a test sets
+  // it.
   void setScheduleLead(std::chrono::microseconds lead) { lead_ = lead; }
 
   double left() const { return left_; }

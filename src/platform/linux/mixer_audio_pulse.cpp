@@ -17,8 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A key's beep is heard this long after the key: written over the buffer at once, it only has to
-// come before the server takes its frame (kTakenAhead) and this thread has woken for it.
+// A single cue (a key's beep, a timer's beep) is heard this long after it was asked for or fell
+// due: written over the buffer at once, it only has to come before the server takes its frame
+// (kTakenAhead) and this thread has woken for it. It needs no more, for it keeps no rhythm.
 constexpr auto kKeyLead = 5ms;
 // A cue of the program's own schedule (a step of the Morse playback, of the key echo, of the Morse
 // chat) is heard this long after it was due: the loop reaches back to when its work was due by up

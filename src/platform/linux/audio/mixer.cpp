@@ -14,8 +14,8 @@ int64_t floorDiv(int64_t a, int64_t b) {
   return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-// A key's answer that sounds this many frames (5 ms) later than its frame is named on the debug
-// output; below that, it is the ordinary wake-up of the sound thread.
+// A single cue (a key's answer, a timer's cue) that sounds this many frames (5 ms) later than its
+// frame is named on the debug output; below that, it is the ordinary wake-up of the sound thread.
 constexpr int64_t kKeyAnswerNoted = kMixRate / 200;
 
 }  // namespace
@@ -214,28 +214,24 @@ int64_t Mixer::frameFor(AudioClock::time_point t) const {
 }
 
 // A cue is placed when render() first sees it, so that one asked for while the output rested is
-// placed on the clock the output starts with. A cue behind the frames already written starts
-// with the next one, or on its own where that is still unheard (`earliest`), but never in front
-// of a cue that began after it was due; a cue behind one that is still waiting follows that one
-// at the distance of their requests, so it never takes the earlier one's place before that was
-// heard.
+// placed on the clock the output starts with. It starts on the frame its request calls for, or,
+// where that is heard already, on the first one still unheard (`earliest`), whatever other cue
+// waits: the timeline is ordered by frame, and each cue ends the one before it there. Only where
+// a cue came late does the next one keep its distance of requests to it, so the late one is heard
+// and not replaced unheard; a single cue keeps that distance to a late single cue alone, never to
+// a rhythm's step, whose moves and waits are no business of a key's answer.
 void Mixer::placeWaitingCues(int64_t earliest) {
-  const int64_t lastStart =
-      timeline_.empty() ? std::numeric_limits<int64_t>::min() : timeline_.back().start;
   const WaitingCue* previous = nullptr;
   for (auto& cue : waiting_) {
     if (!cue.start) {
       cue.target = targetOf(cue, earliest);
-      const int64_t first = *cue.target < lastStart ? rendered_ : std::max(earliest, lastStart);
-      int64_t start = std::max(*cue.target, std::min(first, rendered_));
+      int64_t start = std::max(*cue.target, earliest);
       // The distance of the requests themselves: a late first step of a rhythm moves the steps
       // after it, and a cue before it that did not move (the key that began the rhythm) already
       // carries that lateness in its own start.
-      if (previous)
-        start =
-            std::max(start, *previous->start +
-                                std::max<int64_t>(0, (*cue.target - cue.moved) -
-                                                         (*previous->target - previous->moved)));
+      if (previous && *previous->start > *previous->target && (cue.rhythm || !previous->rhythm))
+        start = std::max(start, *previous->start + (*cue.target - cue.moved) -
+                                    (*previous->target - previous->moved));
       cue.start = start;
       if (start > *cue.target + (cue.rhythm ? 0 : kKeyAnswerNoted)) noteLateCue(cue, earliest);
     }
@@ -255,19 +251,19 @@ int64_t Mixer::targetOf(WaitingCue& cue, int64_t earliest) {
   return due + rhythmMove_;
 }
 
-// For the debug output: a step of a rhythm or a key's answer that sounds later than its frame,
+// For the debug output: a step of a rhythm or a single cue that sounds later than its frame,
 // and why, with the sound thread's own account when it came too late for the frame.
 void Mixer::noteLateCue(const WaitingCue& cue, int64_t earliest) const {
   if (!timingDebugOn()) return;
   const auto ms = [](int64_t frames) { return std::to_string(frames * 1000.0 / kMixRate); };
   const int64_t late = *cue.start - *cue.target;
-  const char* what = cue.rhythm ? "a step of a rhythm" : "a key's answer";
+  const char* what = cue.rhythm ? "a step of a rhythm" : "a single cue";
   timingDebug(*cue.target < earliest
                   ? std::string("late cue: ") + what + " came " + ms(earliest - *cue.target) +
                         " ms too late for its frame, which was heard already; it sounds " +
                         ms(late) + " ms late" + threadAccountSinceWaiting()
-                  : std::string("late cue: ") + what + " waits " + ms(late) +
-                        " ms for the cue before it to begin");
+                  : std::string("late cue: ") + what + " sounds " + ms(late) +
+                        " ms late, at its distance to a late cue before it");
 }
 
 void Mixer::rewriteFrom(int64_t frame) {
@@ -276,11 +272,18 @@ void Mixer::rewriteFrom(int64_t frame) {
 }
 
 void Mixer::renderCues(std::span<float> out, int64_t from, int64_t end) {
-  // The placed cues that begin before `end` join the timeline; placing keeps their order.
-  while (!waiting_.empty() && waiting_.front().start && *waiting_.front().start < end) {
-    WaitingCue& cue = waiting_.front();
-    timeline_.push_back({*cue.start, std::move(cue.clip), cue.group});
-    waiting_.pop_front();
+  // The placed cues that begin before `end` join the timeline at their frames; a cue on the same
+  // frame as one there comes after it, and so ends it.
+  for (auto cue = waiting_.begin(); cue != waiting_.end();) {
+    if (!cue->start || *cue->start >= end) {
+      ++cue;
+      continue;
+    }
+    const auto at =
+        std::upper_bound(timeline_.begin(), timeline_.end(), *cue->start,
+                         [](int64_t frame, const PlacedCue& c) { return frame < c.start; });
+    timeline_.insert(at, {*cue->start, std::move(cue->clip), cue->group});
+    cue = waiting_.erase(cue);
   }
   // The cue that plays at `from`: the last that began at or before it.
   auto voice = std::upper_bound(timeline_.begin(), timeline_.end(), from,

@@ -6,13 +6,14 @@
 //
 // Timing: the frames render() writes are numbered from 0, and the stream clock (set by the output
 // with startClock) says at which moment each frame is heard. A cue asked for at moment t starts at
-// the frame the clock gives for t plus its lead (setLeads: a key's answer, or a step of the
-// program's own schedule), so a rhythm of requests comes out with the same rhythm, however the
-// output cuts the stream into blocks; a change of the gains takes effect the same way. The output
-// writes ahead of what is heard, and writes again what changed in frames that are written but not
-// heard yet: a cue that comes for such a frame, a change of the gains for one, and cues taken back
-// (withdraw) before they were heard. The cue voice is a timeline: each cue plays from its frame
-// until its end or the next cue's frame.
+// the frame the clock gives for t plus its lead (setLeads: a single cue, or a step of a
+// rhythm of the program's schedule), so a rhythm of requests comes out with the same rhythm,
+// however the output cuts the stream into blocks; a change of the gains takes effect the same way.
+// The output writes ahead of what is heard, and writes again what changed in frames that are
+// written but not heard yet: a cue that comes for such a frame, a change of the gains for one, and
+// cues taken back (withdraw) before they were heard. The cue voice is a timeline ordered by frame:
+// each cue plays from its frame until its end or the next cue's frame, in whatever order they were
+// asked for.
 
 #include <chrono>
 #include <cstddef>
@@ -39,11 +40,11 @@ using CueGroup = std::uint64_t;
 class Mixer {
  public:
   // Starts `clip` at the frame the stream clock gives for `requested` and its lead, or with the
-  // next frame rendered when that frame is already out; null is a cue of silence. The new cue ends
-  // the cue playing then, but never one that has not started: a cue still waiting for its frame
-  // keeps its place, and the new one follows it at their requests' distance. A cue of the
-  // program's schedule (`rhythm`) only needs its distance to the others kept, not to sound at
-  // once: it takes the rhythm's lead, a key's answer the key's. `group` lets it be withdrawn.
+  // next frame rendered when that frame is already out; null is a cue of silence. A single cue (a
+  // key's answer, a timer's cue) takes the key's lead, a cue of a rhythm (`rhythm`) the rhythm's.
+  // The new cue starts on its frame whatever waits: it ends the cue that plays there, and a cue
+  // placed for a later frame keeps that frame and ends the new one in turn. `group` lets it be
+  // withdrawn.
   void playCue(std::shared_ptr<const AudioClip> clip, AudioClock::time_point requested,
                bool rhythm = false, CueGroup group = 0);
   // The same for the very next frame rendered, whatever the clock.
@@ -74,10 +75,10 @@ class Mixer {
   // The next frame rendered is heard at `heard`, and each later one 1/kMixRate after it. Cues
   // that wait for their frame are placed again on the new clock.
   void startClock(AudioClock::time_point heard);
-  // A cue asked for at t is heard at t + `key`; a cue of a rhythm, due at t, at t + `rhythm`.
-  // Both 0 until set. The first step of a rhythm that comes too late for that sounds as soon as
-  // it can, and the rhythm's later steps keep their distance to it: they all move by as much. A
-  // step that comes `kRhythmBreak` or more after the one before begins a new rhythm.
+  // A single cue asked for at t is heard at t + `key`; a cue of a rhythm, due at t, at t +
+  // `rhythm`. Both 0 until set. The first step of a rhythm that comes too late for that sounds as
+  // soon as it can, and the rhythm's later steps keep their distance to it: they all move by as
+  // much. A step that comes `kRhythmBreak` or more after the one before begins a new rhythm.
   void setLeads(AudioClock::duration key, AudioClock::duration rhythm);
   AudioClock::duration keyLead() const;
   AudioClock::duration rhythmLead() const;

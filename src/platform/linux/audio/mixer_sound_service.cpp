@@ -4,12 +4,13 @@ namespace qkv {
 
 // The moment of the request is taken first: reading a file that is not cached yet must not move
 // the cue later in a rhythm.
-void MixerSoundService::playCue(const std::filesystem::path& wavFile) {
-  const auto requested = AudioClock::now();
+void MixerSoundService::playCue(const std::filesystem::path& wavFile,
+                                std::chrono::microseconds ago) {
+  const auto requested = AudioClock::now() - ago;
   mixer_->playCue(clips_.get(wavFile), requested);
 }
 
-void MixerSoundService::playCueDueAgo(const std::filesystem::path& wavFile,
+void MixerSoundService::playRhythmCue(const std::filesystem::path& wavFile,
                                       std::chrono::microseconds ago, CueGroup group) {
   const auto requested = AudioClock::now() - ago;
   mixer_->playCue(clips_.get(wavFile), requested, true, group);

@@ -17,8 +17,8 @@ class MixerSoundService : public SoundService {
 
   // Every request ends the cue that plays, also one for a file that cannot be played: the
   // program's rhythm asks for silence then, not for the old cue to ring on.
-  void playCue(const std::filesystem::path& wavFile) override;
-  void playCueDueAgo(const std::filesystem::path& wavFile, std::chrono::microseconds ago,
+  void playCue(const std::filesystem::path& wavFile, std::chrono::microseconds ago = {}) override;
+  void playRhythmCue(const std::filesystem::path& wavFile, std::chrono::microseconds ago,
                      CueGroup group) override;
   std::chrono::microseconds scheduleLead() const override;
   void withdrawCues(CueGroup group) override;
