@@ -147,6 +147,33 @@ TEST_F(KeysTest, AWindowActivatedAgainGivesTheFocusOnlyToAControlTheUserSees) {
   }
 }
 
+// Shown again while it is active, a window moves on a focus that it took by itself when its control
+// has left the user's view meanwhile; a focus that code gave stays where code put it, seen or not.
+TEST_F(KeysTest, ShownAgainAWindowMovesOnlyItsOwnFocusOutOfView) {
+  struct Case {
+    const char* name;
+    const char* focusedByCode;  // none: the window's first focus, taken as it showed
+    const char* movedAway;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"its first focus moved away", nullptr, "Text1", "Text2"},
+      {"its first focus in view", nullptr, "Memo", "Text1"},
+      {"code's focus out of view", "Save", "Save", "Save"},
+      {"code's focus moved away", "Memo", "Memo", "Memo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& w = shown();
+    if (c.focusedByCode) w.control(c.focusedByCode)->setFocus();
+    w.control(c.movedAway)->setLeft(20000);
+    w.show();
+    EXPECT_EQ(focusName(), c.expected);
+    w.unload();
+    rt.run([] {});
+  }
+}
+
 TEST_F(KeysTest, AWindowWithNothingInViewToFocusKeepsNoFocus) {
   auto& w = rt.form<Keyed>();
   for (const char* name : {"Text1", "Text2", "Memo", "List1"}) w.control(name)->setVisible(false);
