@@ -50,6 +50,15 @@ Control* Form::control(std::string_view name, int index) const {
   return nullptr;
 }
 
+std::vector<Control*> Form::stackingOrder() const {
+  std::vector<Control*> order;
+  for (Control* c : controls_)
+    if (c) order.push_back(c);
+  std::sort(order.begin(), order.end(),
+            [](const Control* a, const Control* b) { return b->liesInFrontOf(*a); });
+  return order;
+}
+
 Form& Form::resolve() {
   return discarded_ ? runtime_.formNamed(name_) : *this;
 }

@@ -103,6 +103,9 @@ class Form {
   Control* activeControl();
   const std::vector<Control*>& controls() const { return controls_; }
   Control* control(std::string_view name, int index = -1) const;
+  // The controls from the bottom to the top, as they lie on one another within each container
+  // (`Control::liesInFrontOf`); the view stacks its widgets so.
+  std::vector<Control*> stackingOrder() const;
 
   // Events.
   Handler Load, Activate, Paint, Resize, Click, DblClick;
