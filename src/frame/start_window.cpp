@@ -21,6 +21,7 @@ constexpr Color kOrange = 0x0080C0FF;
 constexpr Color kDesktopBackdrop = 0x00808000;
 constexpr int kDropDownList = 2;  // a combo box that offers its entries and takes no typing
 constexpr int kOutside = 8400;    // below the window's 7845 twips: never seen
+constexpr int kScreenRow = 735;   // the options panel's row of the screen size
 
 const Font kStatusFont{.name = u"Arial", .points = 12, .bold = true};
 const Font kSmallBold{.name = u"Arial", .points = 9.75, .bold = true};
@@ -339,12 +340,13 @@ Form1::Form1()
       Check4(this, "Check4",
              whiteOnBlack(u"Hilfe Text Morsen [F2] !", 120, 240, 3015, 255, &Frame2,
                           u"Hilfe Text Morsen [F2] !")),
+      // The screen row lies below "eMail lesen", whose words the check box would cover.
       Check7(this, "Check7",
-             whiteOnBlack(u"Bildschirm  Pixel:", 120, 600, 1815, 255, &Frame2,
+             whiteOnBlack(u"Bildschirm  Pixel:", 120, kScreenRow, 1815, 255, &Frame2,
                           u"Ihre Bildschirm Auflösung ändern ?")),
-      Label22(this, "Label22", whiteOnBlack(u"Breit", 1920, 600, 495, 255, &Frame2)),
-      Label25(this, "Label25", whiteOnBlack(u"x", 2415, 600, 135, 255, &Frame2)),
-      Label24(this, "Label24", whiteOnBlack(u"Hoch", 2550, 600, 495, 255, &Frame2)),
+      Label22(this, "Label22", whiteOnBlack(u"Breit", 1920, kScreenRow, 495, 255, &Frame2)),
+      Label25(this, "Label25", whiteOnBlack(u"x", 2415, kScreenRow, 135, 255, &Frame2)),
+      Label24(this, "Label24", whiteOnBlack(u"Hoch", 2550, kScreenRow, 495, 255, &Frame2)),
       // Alt+E shows the settings window also while the panel is parked outside the window.
       Command7(this, "Command7",
                {.caption = u"&Einstellungs-Fenster",

@@ -1,6 +1,7 @@
 #include "runtime/control.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "runtime/form.h"
@@ -60,6 +61,15 @@ bool opaque(ControlKind kind, bool transparent) {
   }
 }
 
+Area areaOf(int left, int top, int width, int height) {
+  return {left, top, left + width, top + height};
+}
+
+bool holds(const Area& outer, const Area& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
 }  // namespace
 
 Control::Control(Form* owner, ControlKind kind, std::string name, int index, const Design& design)
@@ -92,7 +102,14 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       accessibleName_(design.accessibleName),
       mouseIcon_(design.mouseIcon),
       mousePointer_(design.mousePointer),
-      bordered_(design.bordered) {
+      bordered_(design.bordered),
+      onPicture_(false) {
+  if (windowless())
+    for (const Control* c : owner_->controls())
+      if (c && c->kind_ == ControlKind::PictureBox && c->container_ == container_ &&
+          holds(areaOf(c->left_, c->top_, c->width_, c->height_),
+                areaOf(design.left, design.top, design.width, design.height)))
+        onPicture_ = true;
   slot_ = owner_->addControl(this);
   if (tabIndex_ < 0) tabIndex_ = slot_;
 }
@@ -260,8 +277,16 @@ Control* Control::container() {
   return live<Control>().container_;
 }
 
-// Controls lie on one another in the order they are declared, each container's own ones within
-// it: what is declared later lies in front.
+bool Control::windowless() const {
+  return kind_ == ControlKind::Label || kind_ == ControlKind::Image || kind_ == ControlKind::Shape;
+}
+
+bool Control::liesInFrontOf(const Control& other) const {
+  auto layer = [](const Control& c) { return c.windowless() && !c.onPicture_ ? 0 : 1; };
+  return std::pair(layer(*this), slot_) > std::pair(layer(other), other.slot_);
+}
+
+// Each container's own controls lie on one another within it (see `liesInFrontOf`).
 bool Control::seen() {
   auto& self = live<Control>();
   const Form& window = *self.owner_;
@@ -278,7 +303,7 @@ bool Control::seen() {
     keepWithin(parts, layer->container_ ? placeOf(*layer->container_)
                                         : Area{0, 0, window.clientWidth_, window.clientHeight_});
     for (const Control* other : window.controls_)
-      if (other && other->slot_ > layer->slot_ && other->container_ == layer->container_ &&
+      if (other && other->container_ == layer->container_ && other->liesInFrontOf(*layer) &&
           other->visible_ && other->width_ > 0 && other->height_ > 0 &&
           opaque(other->kind_, other->transparent_))
         takeAway(parts, placeOf(*other));

@@ -92,6 +92,15 @@ class Control {
   // and every container, and not behind the controls in front of it, a part large enough to show
   // a focus mark. A control without a size counts as the point where it stands.
   bool seen();
+  // Whether the control has no window of its own and is drawn on its container: a label, an image
+  // or a shape.
+  bool windowless() const;
+  // Whether the control lies in front of `other`, for the eye and the mouse, where both lie in
+  // one container. As on the platform of the windows, windowless controls lie beneath the
+  // windowed ones, and within each of the two layers what is declared later lies in front. A
+  // windowless control that the design places wholly on a picture box declared before it lies on
+  // that picture, as the design shows it (a count drawn on a flash picture).
+  bool liesInFrontOf(const Control& other) const;
   Control* container();
 
   // Gives this control the keyboard focus; fails quietly on a hidden window or an invisible or
@@ -190,6 +199,7 @@ class Control {
   Text mouseIcon_;
   MousePointer mousePointer_;
   bool bordered_;
+  bool onPicture_;
 };
 
 }  // namespace qkv

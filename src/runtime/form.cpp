@@ -50,6 +50,15 @@ Control* Form::control(std::string_view name, int index) const {
   return nullptr;
 }
 
+std::vector<Control*> Form::stackingOrder() const {
+  std::vector<Control*> order;
+  for (Control* c : controls_)
+    if (c) order.push_back(c);
+  std::sort(order.begin(), order.end(),
+            [](const Control* a, const Control* b) { return b->liesInFrontOf(*a); });
+  return order;
+}
+
 Form& Form::resolve() {
   return discarded_ ? runtime_.formNamed(name_) : *this;
 }
@@ -100,15 +109,24 @@ bool Form::visible() {
   return resolve().visible_;
 }
 
+bool Form::takesTheCentre() const {
+  return !shownOnce_ && !placedByCode_ && startPosition_ == StartPosition::CenterScreen;
+}
+
+std::pair<int, int> Form::standsAt() {
+  if (!takesTheCentre()) return {left_, top_};
+  const auto [screenWidth, screenHeight] = runtime_.screenTwips();
+  return {(screenWidth - width()) / 2, (screenHeight - height()) / 2};
+}
+
 void Form::setVisible(bool visible) {
   Form& self = resolve();
   if (self.visible_ == visible) return;
-  if (visible && !self.shownOnce_ && !self.placedByCode_ &&
-      self.startPosition_ == StartPosition::CenterScreen) {
+  if (visible && self.takesTheCentre()) {
     // Centred on the screen as it is now, the first time it shows, unless code placed it before;
     // launchers read its place afterwards.
-    const auto [screenWidth, screenHeight] = self.runtime_.screenTwips();
-    self.move((screenWidth - self.width()) / 2, (screenHeight - self.height()) / 2);
+    const auto [left, top] = self.standsAt();
+    self.move(left, top);
   }
   self.visible_ = visible;
   self.changed(Property::Visible);
@@ -147,10 +165,10 @@ void Form::setCaption(TextView caption) {
 }
 
 int Form::left() {
-  return resolve().left_;
+  return resolve().standsAt().first;
 }
 int Form::top() {
-  return resolve().top_;
+  return resolve().standsAt().second;
 }
 int Form::width() {
   Form& self = resolve();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/control.h"
@@ -70,7 +71,9 @@ class Form {
 
   Text caption();
   void setCaption(TextView caption);
-  // The outer frame in twips.
+  // The outer frame in twips. A window that is centred at its first showing stands in the centre
+  // of the screen as it is now until then, so that a start-up that moves it from where it stands
+  // moves it from the centre.
   int left();
   int top();
   int width();
@@ -100,6 +103,9 @@ class Form {
   Control* activeControl();
   const std::vector<Control*>& controls() const { return controls_; }
   Control* control(std::string_view name, int index = -1) const;
+  // The controls from the bottom to the top, as they lie on one another within each container
+  // (`Control::liesInFrontOf`); the view stacks its widgets so.
+  std::vector<Control*> stackingOrder() const;
 
   // Events.
   Handler Load, Activate, Paint, Resize, Click, DblClick;
@@ -128,12 +134,17 @@ class Form {
   void stopTimers();
   int frameWidth() const;
   int frameHeight() const;
+  // Whether the window is still to be centred at its first showing: placed by nothing before.
+  bool takesTheCentre() const;
+  // Left and top where the window stands, or would stand if it showed now.
+  std::pair<int, int> standsAt();
 
   Runtime& runtime_;
   std::string name_;
   std::vector<Control*> controls_;
   std::vector<Timer*> timers_;
   Control* activeControl_ = nullptr;
+  bool focusByTabRule_ = false;  // the window chose its focused control itself, by Tab's rule
   bool discarded_ = false;
   bool visible_ = false;
   bool shownOnce_ = false;

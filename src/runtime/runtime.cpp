@@ -160,7 +160,7 @@ Control* Runtime::nextInTabOrder(Control& from) const {
 void Runtime::passFocusOn(Control& from) {
   if (focused() != &from) return;
   if (Control* next = nextInTabOrder(from)) {
-    focus(*next);
+    moveFocus(from.owner(), next, FocusGiven::ByTabRule);
     return;
   }
   Form& form = from.owner();
@@ -175,29 +175,35 @@ void Runtime::passFocusOn(Control& from) {
 // window that never had the focus gives it to its first tab stop. So a window that stops being
 // active takes the focus away from its control (its lost-focus runs), and giving the focus to a
 // control of an inactive window activates that window and takes the focus from wherever it was.
+// The active window keeps its focus when it is activated again, unless the window chose that
+// control itself and code has since moved it out of view (a start-up that shows the window before
+// it moves the control away): the focus that code gives out of view stays where code put it.
 void Runtime::activate(Form& form) {
   if (form.discarded_ || !form.visible_) return;
   Control* remembered = form.activeControl_;
-  if (activeForm_ == &form && remembered && remembered->enabled_ && remembered->shown()) return;
+  if (activeForm_ == &form && remembered && remembered->enabled_ && remembered->shown() &&
+      !(form.focusByTabRule_ && !focusShows(*remembered)))
+    return;
   Control* taking = remembered;
   if (remembered && !focusShows(*remembered)) taking = nextInTabOrder(*remembered);
   if (!remembered) {
     auto order = tabOrder(form);
     if (!order.empty()) taking = order.front();
   }
-  moveFocus(form, taking);
+  moveFocus(form, taking, FocusGiven::ByTabRule);
 }
 
 void Runtime::focus(Control& control) {
   if (focused() == &control) return;
-  moveFocus(control.owner(), &control);
+  moveFocus(control.owner(), &control, FocusGiven::ByCode);
 }
 
-void Runtime::moveFocus(Form& form, Control* control) {
+void Runtime::moveFocus(Form& form, Control* control, FocusGiven given) {
   Control* previous = focused();
   const bool activating = activeForm_ != &form;
   activeForm_ = &form;
   form.activeControl_ = control;
+  form.focusByTabRule_ = given == FocusGiven::ByTabRule;
   hooks_->focusChanged(form, control);
   if (previous && previous != control) fire(previous->LostFocus);
   if (activating) fire(form.Activate);

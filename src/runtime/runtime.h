@@ -159,9 +159,12 @@ class Runtime {
   // the focus gets it, with the focus events; with none, the window keeps no focused control.
   void passFocusOn(Control& from);
   void formHidden(Form& form);
+  // Who chose the focused control: code or the user, or the window by Tab's seen rule (as it was
+  // activated, or as its focused control was hidden or disabled).
+  enum class FocusGiven { ByCode, ByTabRule };
   // Makes `form` the active window and `control` (may be none) the focus, running lost-focus,
   // activate and got-focus in that order for what changed.
-  void moveFocus(Form& form, Control* control);
+  void moveFocus(Form& form, Control* control, FocusGiven given);
   // The active window stops showing: its control loses the focus, no window is active.
   void deactivate(Form& form);
   void enter() { ++depth_; }

@@ -98,6 +98,10 @@ void View::buildControls(Form& form, QWidget& window) {
     if (QWidget* holder = container ? context_.bindings.widget(*container) : nullptr)
       widget->setParent(holder);
   }
+  // Qt stacks siblings in the order they came and hands a click to the topmost: the runtime's
+  // stacking decides both, as it decides what the user sees.
+  for (Control* control : form.stackingOrder())
+    if (QWidget* widget = context_.bindings.widget(*control)) widget->raise();
   for (Control* control : form.controls()) {
     QWidget* widget = control ? context_.bindings.widget(*control) : nullptr;
     if (!widget) continue;

@@ -69,6 +69,18 @@ TEST_F(StartWindowTest, StoredOptionsTakeEffectDuringTheStartUp) {
   EXPECT_FALSE(rt.form<Form2>().visible()) << "the start-up hides the prompted window";
 }
 
+// The topmost option's click shows the window during the start-up, before the logo option moves
+// the avatar out of the window: the window's first focus still lies where the user sees it.
+TEST_F(StartWindowTest, TheFirstFocusOfAStartWithTopmostAndLogoStoredIsSeen) {
+  writeSettings("[optionen]\r\nfenster=1\r\nql-logo=1\r\n");
+  auto& w = start();
+  ASSERT_EQ(w.Frame1.left(), 15000);
+  Control* first = rt.focused();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(&first->owner(), &w);
+  EXPECT_TRUE(first->seen()) << first->fullName() << " is out of view";
+}
+
 TEST_F(StartWindowTest, TheTopmostOptionMovesTheWindowOneTwip) {
   auto& w = start();
   const int left = w.left(), top = w.top();

@@ -147,6 +147,33 @@ TEST_F(KeysTest, AWindowActivatedAgainGivesTheFocusOnlyToAControlTheUserSees) {
   }
 }
 
+// Shown again while it is active, a window moves on a focus that it took by itself when its control
+// has left the user's view meanwhile; a focus that code gave stays where code put it, seen or not.
+TEST_F(KeysTest, ShownAgainAWindowMovesOnlyItsOwnFocusOutOfView) {
+  struct Case {
+    const char* name;
+    const char* focusedByCode;  // none: the window's first focus, taken as it showed
+    const char* movedAway;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"its first focus moved away", nullptr, "Text1", "Text2"},
+      {"its first focus in view", nullptr, "Memo", "Text1"},
+      {"code's focus out of view", "Save", "Save", "Save"},
+      {"code's focus moved away", "Memo", "Memo", "Memo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& w = shown();
+    if (c.focusedByCode) w.control(c.focusedByCode)->setFocus();
+    w.control(c.movedAway)->setLeft(20000);
+    w.show();
+    EXPECT_EQ(focusName(), c.expected);
+    w.unload();
+    rt.run([] {});
+  }
+}
+
 TEST_F(KeysTest, AWindowWithNothingInViewToFocusKeepsNoFocus) {
   auto& w = rt.form<Keyed>();
   for (const char* name : {"Text1", "Text2", "Memo", "List1"}) w.control(name)->setVisible(false);
@@ -229,6 +256,39 @@ TEST_F(KeysTest, TabLandsOnlyWhereTheUserSeesOrOnATrapTheWindowKeeps) {
   rt.run([&] { w.First.setVisible(false); });
   EXPECT_EQ(walk(2), (Names{"Peeking", "UnderLabel"}))
       << "the trap's box gone, Tab passes over the trap too";
+}
+
+// A label, an image or a shape is drawn on its container, beneath every windowed control there,
+// whatever the order of declaration: the caption declared after the check box lies under it, the
+// picture declared after the box covers it. A label placed wholly on a picture box lies on it.
+struct Layers : Form {
+  static constexpr const char* kName = "Layers";
+  Layers() : Form(kName, {.clientWidth = 4000, .clientHeight = 3000}) {}
+  static Design at(int left, int top, int width, int height) {
+    return {.left = left, .top = top, .width = width, .height = height};
+  }
+  CheckBox Check1{this, "Check1", at(0, 0, 1000, 300)};
+  Label Caption{this, "Caption", at(0, 0, 1000, 300)};
+  PictureBox Photo{this, "Photo", at(2000, 0, 1000, 1000)};
+  Label Count{this, "Count", at(2100, 100, 300, 300)};
+  TextBox Text1{this, "Text1", at(0, 1000, 1000, 300)};
+  PictureBox Cover{this, "Cover", at(0, 1000, 1000, 300)};
+  Shape Line1{this, "Line1", at(0, 2000, 3000, 15)};
+};
+
+TEST_F(KeysTest, WindowedControlsLieOverWindowlessOnesAndTabSeesThemSo) {
+  auto& w = rt.form<Layers>();
+  std::vector<std::string> bottomToTop;
+  for (Control* c : w.stackingOrder()) bottomToTop.push_back(c->name());
+  EXPECT_EQ(bottomToTop, (std::vector<std::string>{"Caption", "Line1", "Check1", "Photo", "Count",
+                                                   "Text1", "Cover"}));
+  EXPECT_TRUE(w.Check1.seen()) << "its caption lies beneath it";
+  EXPECT_FALSE(w.Text1.seen()) << "the picture declared after it covers it";
+  w.show();
+  EXPECT_EQ(focusName(), "Check1");
+  rt.userKey(KeyStroke::plain(key::Tab));
+  rt.userKey(KeyStroke::plain(key::Tab));
+  EXPECT_EQ(focusName(), "Cover") << "past the box under the picture";
 }
 
 // Order: Text1 0, Save 1, Text2 2, Memo 3, then Hidden, Disabled, Open, Close, List1 by slot;

@@ -144,7 +144,7 @@ struct Stacked : Form {
   Button Behind{this, "Behind", at(u"Ein", 120, 120, 1200)};
   Button InFront{this, "InFront", at(u"Aus", 120, 120, 1200)};
   Button Half{this, "Half", at(u"Halb", 120, 600, 1800)};
-  Label Cover{this, "Cover", at(u"", 1020, 600, 1200)};  // over the right half of Half
+  PictureBox Cover{this, "Cover", at(u"", 1020, 600, 1200)};  // over the right half of Half
   Label Glass{this, "Glass", [this] {
                 Design d = at(u"", 120, 600, 600);  // see-through, over its left end
                 d.transparent = true;

@@ -118,6 +118,62 @@ TEST_F(MirrorTest, PlaceVisibilityAndAvailabilityFollowTheRuntime) {
   EXPECT_FALSE(window(w)->isVisible());
 }
 
+// A caption that reaches down over a check box, declared after it, and a count placed on a picture.
+struct Overlaid : Form {
+  static constexpr const char* kName = "Overlaid";
+  Overlaid()
+      : Form(kName, {.left = 1500,
+                     .top = 1200,
+                     .clientWidth = 4500,
+                     .clientHeight = 1500,
+                     .startPosition = StartPosition::Manual}) {
+    Check1.Click = [this] { events.push_back("Check1_Click " + std::to_string(Check1.value())); };
+    Label1.Click = [this] { events.push_back("Label1_Click"); };
+    Label20.Click = [this] { events.push_back("Label20_Click"); };
+  }
+  CheckBox Check1{
+      this,
+      "Check1",
+      {.caption = u"Bildschirm", .left = 120, .top = 600, .width = 1815, .height = 255}};
+  Label Label1{this,
+               "Label1",
+               {.caption = u"eMail lesen",
+                .left = 360,
+                .top = 480,
+                .width = 1215,
+                .height = 255,
+                .transparent = true}};
+  PictureBox Picture2{
+      this,
+      "Picture2",
+      {.left = 2400, .top = 240, .width = 495, .height = 375, .backColor = kYellow}};
+  Label Label20{this,
+                "Label20",
+                {.caption = u"0",
+                 .left = 2520,
+                 .top = 360,
+                 .width = 375,
+                 .height = 255,
+                 .transparent = true}};
+  std::vector<std::string> events;
+};
+
+// The widgets lie on one another as the runtime stacks the controls: the check box over the
+// caption declared after it, so a click where the caption reaches down ticks the box; the count on
+// the picture it is placed on.
+TEST_F(MirrorTest, WidgetsLieOnOneAnotherAsTheRuntimeStacksTheirControls) {
+  auto& w = shown<Overlaid>();
+  QWidget* check = widget(w, "Check1");
+  const QRect overlap = check->geometry() & widget(w, "Label1")->geometry();
+  ASSERT_FALSE(overlap.isEmpty());
+  click(check, overlap.center() - check->pos());
+  EXPECT_EQ(w.events, std::vector<std::string>{"Check1_Click 1"});
+
+  w.events.clear();
+  click(widget(w, "Label20"));
+  EXPECT_EQ(w.events, std::vector<std::string>{"Label20_Click"});
+}
+
 TEST_F(MirrorTest, AMultiLineBoxShowsLineBreaksAndTheRuntimesSelection) {
   auto& w = shown<Showcase>();
   auto* memo = widget<QPlainTextEdit>(w, "Memo");

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextDocument>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "all_windows_fixture.h"
+#include "chat/morse_chat.h"
 #include "chat/speaking_chat.h"
 #include "frame/help_window.h"
 #include "frame/start_window.h"
@@ -123,6 +125,37 @@ TEST(ProgramWindowsTest, TheStartWindowsSeeThroughLabelsShowItsPicture) {
     EXPECT_EQ(window.pixelColor(middle), picture.pixelColor(middle + QPoint(1, 1)))
         << nameOf(*label);
   }
+}
+
+// "Bildschirm  Pixel:" in the options panel, right under "eMail lesen": a click anywhere on its
+// box and caption toggles the option and asks no question about e-mail.
+TEST(ProgramWindowsTest, AClickAnywhereOnTheScreenOptionTogglesIt) {
+  ViewedProgram program;
+  Form1& start = startWindow(program, true);
+  program.rt.run([&] { start.Label4.userClick(); });
+  QCoreApplication::processEvents();
+  QWidget* check = program.view.widgetOf(start.Check7);
+  QWidget* window = program.view.windowOf(start);
+  int expected = 0;
+  for (const QPoint at :
+       {QPoint(4, 1), QPoint(check->width() / 2, 1), QPoint(check->width() - 4, 1),
+        QPoint(check->width() / 2, 8), QPoint(check->width() - 4, check->height() - 2)}) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, check->mapTo(window, at));
+    program.rt.advance(0.1);
+    expected = 1 - expected;
+    EXPECT_EQ(start.Check7.value(), expected) << "a click at " << at.x() << "," << at.y();
+  }
+  EXPECT_TRUE(program.boxes.shown().empty()) << toUtf8(program.boxes.shown().front().text);
+}
+
+// The Morse chat's count of filled cells stands on its flash picture, seen while the flash shows.
+TEST(ProgramWindowsTest, TheMorseChatsCountShowsOnItsFlashPicture) {
+  ViewedProgram program;
+  auto& chat = shownWindow<chatkv>(program);
+  program.rt.run([&] { chat.Picture2.setVisible(true); });
+  QWidget* count = program.view.widgetOf(chat.Label20);
+  QWidget* window = program.view.windowOf(chat);
+  EXPECT_EQ(window->childAt(count->mapTo(window, count->rect().center())), count);
 }
 
 // The role a screen reader announces for a control that reacts or takes the focus.
