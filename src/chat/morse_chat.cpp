@@ -146,6 +146,7 @@ chatkv::chatkv()
                 Design d = named(u"Gefüllte Anzeigefelder",
                                  clickable(at(u"0", 1080, 360, 375, 255, &Frame1)));
                 d.transparent = true;  // the flash of Picture2 behind it shows through
+                d.drawnOnPicture = true;
                 return d;
               }()),
       Picture5(this, "Picture5"),

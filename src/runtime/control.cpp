@@ -61,15 +61,6 @@ bool opaque(ControlKind kind, bool transparent) {
   }
 }
 
-Area areaOf(int left, int top, int width, int height) {
-  return {left, top, left + width, top + height};
-}
-
-bool holds(const Area& outer, const Area& inner) {
-  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
 }  // namespace
 
 Control::Control(Form* owner, ControlKind kind, std::string name, int index, const Design& design)
@@ -103,13 +94,7 @@ Control::Control(Form* owner, ControlKind kind, std::string name, int index, con
       mouseIcon_(design.mouseIcon),
       mousePointer_(design.mousePointer),
       bordered_(design.bordered),
-      onPicture_(false) {
-  if (windowless())
-    for (const Control* c : owner_->controls())
-      if (c && c->kind_ == ControlKind::PictureBox && c->container_ == container_ &&
-          holds(areaOf(c->left_, c->top_, c->width_, c->height_),
-                areaOf(design.left, design.top, design.width, design.height)))
-        onPicture_ = true;
+      drawnOnPicture_(design.drawnOnPicture) {
   slot_ = owner_->addControl(this);
   if (tabIndex_ < 0) tabIndex_ = slot_;
 }
@@ -282,7 +267,7 @@ bool Control::windowless() const {
 }
 
 bool Control::liesInFrontOf(const Control& other) const {
-  auto layer = [](const Control& c) { return c.windowless() && !c.onPicture_ ? 0 : 1; };
+  auto layer = [](const Control& c) { return c.windowless() && !c.drawnOnPicture_ ? 0 : 1; };
   return std::pair(layer(*this), slot_) > std::pair(layer(other), other.slot_);
 }
 

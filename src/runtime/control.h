@@ -98,8 +98,7 @@ class Control {
   // Whether the control lies in front of `other`, for the eye and the mouse, where both lie in
   // one container. As on the platform of the windows, windowless controls lie beneath the
   // windowed ones, and within each of the two layers what is declared later lies in front. A
-  // windowless control that the design places wholly on a picture box declared before it lies on
-  // that picture, as the design shows it (a count drawn on a flash picture).
+  // windowless control that its design draws on a picture lies with the windowed ones.
   bool liesInFrontOf(const Control& other) const;
   Control* container();
 
@@ -199,7 +198,7 @@ class Control {
   Text mouseIcon_;
   MousePointer mousePointer_;
   bool bordered_;
-  bool onPicture_;
+  bool drawnOnPicture_;
 };
 
 }  // namespace qkv

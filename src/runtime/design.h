@@ -67,6 +67,9 @@ struct Design {
   // A check box or option button whose caption stands left of its box.
   bool captionLeft = false;
   Control* container = nullptr;  // a frame or picture box that holds it; none: the window
+  // A label, image or shape drawn on the picture box declared before it, which it lies on; every
+  // other one lies beneath the windowed controls of its container.
+  bool drawnOnPicture = false;
   bool multiLine = false;
   bool locked = false;
   int min = 0;

@@ -260,7 +260,7 @@ TEST_F(KeysTest, TabLandsOnlyWhereTheUserSeesOrOnATrapTheWindowKeeps) {
 
 // A label, an image or a shape is drawn on its container, beneath every windowed control there,
 // whatever the order of declaration: the caption declared after the check box lies under it, the
-// picture declared after the box covers it. A label placed wholly on a picture box lies on it.
+// picture declared after the box covers it. A label drawn on a picture box lies on it.
 struct Layers : Form {
   static constexpr const char* kName = "Layers";
   Layers() : Form(kName, {.clientWidth = 4000, .clientHeight = 3000}) {}
@@ -270,7 +270,12 @@ struct Layers : Form {
   CheckBox Check1{this, "Check1", at(0, 0, 1000, 300)};
   Label Caption{this, "Caption", at(0, 0, 1000, 300)};
   PictureBox Photo{this, "Photo", at(2000, 0, 1000, 1000)};
-  Label Count{this, "Count", at(2100, 100, 300, 300)};
+  Label Count{this, "Count", [] {
+                Design d = at(2100, 100, 300, 300);
+                d.drawnOnPicture = true;
+                return d;
+              }()};
+  Label Beside{this, "Beside", at(2100, 100, 300, 300)};  // drawn on the window
   TextBox Text1{this, "Text1", at(0, 1000, 1000, 300)};
   PictureBox Cover{this, "Cover", at(0, 1000, 1000, 300)};
   Shape Line1{this, "Line1", at(0, 2000, 3000, 15)};
@@ -280,8 +285,8 @@ TEST_F(KeysTest, WindowedControlsLieOverWindowlessOnesAndTabSeesThemSo) {
   auto& w = rt.form<Layers>();
   std::vector<std::string> bottomToTop;
   for (Control* c : w.stackingOrder()) bottomToTop.push_back(c->name());
-  EXPECT_EQ(bottomToTop, (std::vector<std::string>{"Caption", "Line1", "Check1", "Photo", "Count",
-                                                   "Text1", "Cover"}));
+  EXPECT_EQ(bottomToTop, (std::vector<std::string>{"Caption", "Beside", "Line1", "Check1", "Photo",
+                                                   "Count", "Text1", "Cover"}));
   EXPECT_TRUE(w.Check1.seen()) << "its caption lies beneath it";
   EXPECT_FALSE(w.Text1.seen()) << "the picture declared after it covers it";
   w.show();

@@ -154,7 +154,8 @@ struct Overlaid : Form {
                  .top = 360,
                  .width = 375,
                  .height = 255,
-                 .transparent = true}};
+                 .transparent = true,
+                 .drawnOnPicture = true}};
   std::vector<std::string> events;
 };
 
