@@ -406,17 +406,21 @@ TEST_F(SettingsTest, StoredTextsOfBoxesAndOptionButtons) {
   }
 }
 
-TEST_F(SettingsTest, ANewSettingsWindowKeepsTheGroupsOfOpenWindows) {
+// After "Abbrechen" no load reaches the group of a window that stayed open, "Einstellung-Laden"
+// neither; the window created anew ticks its flag in its start-up, and loads include it again.
+TEST_F(SettingsTest, AfterAbbrechenOnlyAWindowCreatedAnewTakesPartInLoadsAgain) {
   writeFile(defaultSettingsBytes());
   startProgram();
   rt.form<morse>();
-  rt.form<arabisch1>();
-  rt.run([&] { rt.form<Form2>().Command24.press(); });  // "Abbrechen" discards the flags
-  EXPECT_FALSE(rt.isOpen<Form2>());
-  rt.form<morse>().Option7[0].setValue(true);  // prompts: a new settings window
-  EXPECT_EQ(rt.form<Form2>().Check2.value(), 1);
-  EXPECT_EQ(rt.form<Form2>().Check3.value(), 1);
-  EXPECT_TRUE(rt.form<morse>().Option7[7].value()) << "its load put the stored style back";
+  rt.run([&] { rt.form<Form2>().Command24.press(); });  // "Abbrechen"
+  rt.form<morse>().Option7[0].setValue(true);           // "S1." prompts: a new settings window
+  rt.form<Form2>().Command12.press();
+  EXPECT_TRUE(rt.form<morse>().Option7[0].value()) << "the open window keeps its choice";
+
+  rt.run([&] { rt.form<morse>().unload(); });
+  rt.form<morse>().Option7[0].setValue(true);
+  rt.form<Form2>().Command12.press();
+  EXPECT_TRUE(rt.form<morse>().Option7[7].value()) << "the stored style is loaded again";
 }
 
 // The working controls below the window take neither the focus nor keys: Tab goes round the five
