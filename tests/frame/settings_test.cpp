@@ -119,6 +119,20 @@ TEST_F(SettingsTest, OpeningTheMorseWindowLoadsItsGroupAndLetterChoiceWins) {
   EXPECT_TRUE(rt.form<Form2>().visible()) << "the Morse group's load does not hide the window";
 }
 
+// The file is read anew at each load, and a load goes through it once for all keys of a group, so
+// that a settings file grown large delays the start by a moment and not by minutes.
+TEST_F(SettingsTest, ALoadGoesThroughTheFileOnceForAllKeysOfItsGroup) {
+  std::string bytes = defaultSettingsBytes();
+  bytes.replace(bytes.find("nick=Nick"), 9, "nick=Anna");
+  for (int i = 0; i < 2000; ++i) bytes += "zusatz" + std::to_string(i) + "=x\r\n";
+  startProgram();
+  const ProfileFile file = ProfileFile::fromBytes(bytes);
+  rt.run([&] { loadSettingsGroup(SettingsGroupMain(), u"optionen", file); });
+  EXPECT_EQ(file.passes(), 1u);
+  EXPECT_EQ(rt.form<vergleich>().Text7.text(), u"Anna");
+  EXPECT_EQ(rt.form<chatkv>().Text9.text(), u"1000");
+}
+
 TEST_F(SettingsTest, AllKeysOfAGroupStoredFalseLeaveNoButtonSelected) {
   writeFile("[optionen]\r\nchat1=Falsch\r\nchat2=Falsch\r\n");
   startProgram();
