@@ -3,7 +3,8 @@
 // as the window system's session ends it. Prints each start and the median against the target.
 //
 // Run it on a display of its own with a session bus, as a desktop has one:
-//   xvfb-run -a dbus-run-session build/bench/startup/bench_startup
+//   xvfb-run -a dbus-run-session build/bench/startup/bench_startup [program]
+// where program, the built one when not given, may be a copy in a program folder of its own.
 // Without a session bus every start launches one first, which is no start a user sees.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -64,13 +66,19 @@ bool showsWindow(Display* display, Window parent, pid_t process, int depth = 0) 
   return found;
 }
 
+// A window may vanish between its listing and the question about it: that question fails, and the
+// search goes on.
+int ignoreVanishedWindow(Display*, XErrorEvent*) {
+  return 0;
+}
+
 // Seconds from the start to the first viewable window; a negative value when none came.
-double oneStart(Display* display) {
-  char program[] = QKV_PROGRAM;
-  char* arguments[] = {program, nullptr};
+double oneStart(Display* display, const char* path) {
+  std::string program = path;
+  char* arguments[] = {program.data(), nullptr};
   const auto start = Clock::now();
   pid_t process = 0;
-  if (posix_spawn(&process, program, nullptr, nullptr, arguments, environ) != 0) return -1;
+  if (posix_spawn(&process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return -1;
   double seconds = -1;
   for (;;) {
     const double passed = std::chrono::duration<double>(Clock::now() - start).count();
@@ -88,17 +96,19 @@ double oneStart(Display* display) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const char* program = argc > 1 ? argv[1] : QKV_PROGRAM;
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "no X display: run under xvfb-run -a\n");
     return 2;
   }
+  XSetErrorHandler(ignoreVanishedWindow);
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
     std::fprintf(stderr, "no session bus: each start launches its own (use dbus-run-session)\n");
   std::vector<double> starts;
   for (int i = 0; i < kStarts; ++i) {
-    const double seconds = oneStart(display);
+    const double seconds = oneStart(display, program);
     if (seconds < 0) {
       std::fprintf(stderr, "start %d: no window within %.0f s\n", i + 1, kGiveUp);
       return 1;

@@ -183,7 +183,9 @@ Text encodeSetting(Control& control) {
 }
 
 void applySetting(Control& control, const std::optional<Text>& value) {
-  const Text text = value.value_or(Text());
+  // A value may be long: only a change copies it into the control.
+  static const Text kMissing;
+  const Text& text = value ? *value : kMissing;
   switch (control.kind()) {
     case ControlKind::CheckBox:
       if (auto state = readWholeNumber(text); state && *state >= 0 && *state <= 2)
@@ -207,14 +209,31 @@ void applySetting(Control& control, const std::optional<Text>& value) {
   }
 }
 
+namespace {
+
+std::vector<TextView> keysOf(const std::vector<SettingBinding>& group) {
+  std::vector<TextView> keys;
+  for (const SettingBinding& binding : group) keys.emplace_back(binding.key);
+  return keys;
+}
+
+void applySettings(const std::vector<SettingBinding>& group,
+                   const std::vector<std::optional<Text>>& values) {
+  for (size_t i = 0; i < group.size(); ++i)
+    guard([&] { applySetting(group[i].control(), values[i]); });
+}
+
+}  // namespace
+
+// All keys of the group are found in one pass over the file before the first is applied: a file
+// grown large costs one reading per load, not one per key.
 void loadSettingsGroup(const std::vector<SettingBinding>& group, TextView section) {
-  loadSettingsGroup(group, section, ProfileFile::load(settingsFilePath()));
+  applySettings(group, ProfileFile::readKeysFromFile(settingsFilePath(), section, keysOf(group)));
 }
 
 void loadSettingsGroup(const std::vector<SettingBinding>& group, TextView section,
                        const ProfileFile& settings) {
-  for (const SettingBinding& binding : group)
-    guard([&] { applySetting(binding.control(), settings.read(section, binding.key)); });
+  applySettings(group, settings.readKeys(section, keysOf(group)));
 }
 
 void loadSettingsOf(const char* window, TextView section) {

@@ -133,13 +133,13 @@ void SettingsSavePrompt() {
   form<Form2>().Command1.press();
 }
 
-// A new settings window reads the file into every window. The group flags are set from the
-// windows that are open, so that a window closed and created again meanwhile keeps its group.
+// A new settings window reads the file into every window. Its group flags start unticked: the
+// Morse window and the mouse keyboard tick them in their own start-up, so that a window that stayed
+// open while an earlier settings window was discarded ("Abbrechen") keeps what the user chose there
+// until it is created anew.
 void Form2::Form_Load() {
   path_ = settingsFilePath();
   Text1.setText(u"optionen");
-  if (runtime().isOpen<morse>()) Check2.setValue(1);
-  if (runtime().isOpen<arabisch1>()) Check3.setValue(1);
   Command12.press();
 }
 
@@ -186,8 +186,10 @@ bool Form2::saveAllGroups() {
   if (answer != mb::Yes) return false;
   saving_ = offered_ ? *offered_ : ProfileFile::load(path_);
   saveSettingsGroup(SettingsGroupMainSaveOrder(), Text1.text(), *saving_);
-  if (Check2.value() == 1) Command14.press();
-  if (Check3.value() == 1) Command28.press();
+  // A save keeps what the user sees in every open window, also in one whose flag "Abbrechen"
+  // discarded: only loading waits until that window is created anew.
+  if (Check2.value() == 1 || runtime().isOpen<morse>()) Command14.press();
+  if (Check3.value() == 1 || runtime().isOpen<arabisch1>()) Command28.press();
   const std::error_code error = saving_->saveAtomically(path_);
   saving_.reset();
   if (error) {

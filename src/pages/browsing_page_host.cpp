@@ -57,6 +57,14 @@ Destination destinationOf(TextView address) {
   return {Destination::Kind::Web, u"http://" + Text(address), {}};
 }
 
+// Whether the navigation follows a link of a page fetched over the network. Such a page never
+// leads to a file of this computer, whatever its link names: it could show the user's files to
+// whoever wrote the page, or open what the page wants opened.
+bool linkedFromTheWeb(Browser& browser) {
+  const Text from = schemeOf(browser.linkedFrom());
+  return from == u"http" || from == u"https";
+}
+
 bool isHtmlFile(const std::filesystem::path& file) {
   const std::string extension = asciiLowerCase(file.extension().string());
   return extension == ".htm" || extension == ".html";
@@ -84,6 +92,10 @@ std::unique_ptr<Document> BrowsingPageHost::open(TextView address, Browser& brow
   const Destination destination = destinationOf(address);
   switch (destination.kind) {
     case Destination::Kind::File:
+      if (linkedFromTheWeb(browser)) {
+        browser.runtime().quietFailure("a web page's link to the file " + toUtf8(address));
+        break;
+      }
       return openFile(destination.file, address, browser);
     case Destination::Kind::Web:
       return errorPage(address, u"Webseiten werden nur beim Laden im Browser geholt.");

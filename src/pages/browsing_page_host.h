@@ -10,7 +10,9 @@
 //   still on the way. A page that does not come shows the error page with the reason.
 // - "file:" URLs, and paths beginning with "/" or "\": local files. A page of our own registered
 //   under the file's name in the program folder is that page; a .htm or .html file shows its
-//   HTML; any other file, a folder or a missing file gives the error page.
+//   HTML; any other file, a folder or a missing file gives the error page. A link of a page
+//   fetched over HTTP never opens a local file, also when the history comes back to it: it gives
+//   the error page of an address that cannot be opened here.
 // - another scheme ("mailto:", "ftp://"): the error page.
 // - anything else names a file relative to the current folder when there is one, and otherwise
 //   a web server: "example.org" is "http://example.org".

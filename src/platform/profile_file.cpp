@@ -1,7 +1,12 @@
 #include "platform/profile_file.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <istream>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -47,28 +52,97 @@ bool sameName(std::string_view a, std::string_view b) {
 // One line of the file: its text, then its line end (CR LF, LF, a lone CR, or none at the end of
 // the file). Keeping each line's own end is what lets untouched lines stay byte-identical.
 struct Line {
-  size_t begin = 0;
-  size_t textEnd = 0;
-  size_t end = 0;
+  std::string_view text;
+  std::string_view end;
 };
 
-std::vector<Line> splitLines(std::string_view bytes) {
-  std::vector<Line> lines;
+// Where the byte next stands from `from` on; the end of the bytes when nowhere.
+size_t nextAt(std::string_view bytes, char byte, size_t from) {
+  const void* at = std::memchr(bytes.data() + from, byte, bytes.size() - from);
+  return at ? static_cast<size_t>(static_cast<const char*>(at) - bytes.data()) : bytes.size();
+}
+
+// Hands each line of the bytes to `visit` in order, until `visit` returns false. The next CR and
+// the next LF are each looked for again only once passed, so every byte is looked at a bounded
+// number of times, also in a file that has one kind of line end and a single one of the other.
+template <class Visit>
+void forEachLine(std::string_view bytes, Visit visit) {
+  size_t nextReturn = nextAt(bytes, '\r', 0);
+  size_t nextFeed = nextAt(bytes, '\n', 0);
   size_t begin = 0;
   while (begin < bytes.size()) {
-    size_t textEnd = begin;
-    while (textEnd < bytes.size() && !isLineBreak(bytes[textEnd])) ++textEnd;
+    if (nextReturn < begin) nextReturn = nextAt(bytes, '\r', begin);
+    if (nextFeed < begin) nextFeed = nextAt(bytes, '\n', begin);
+    const size_t textEnd = std::min(nextReturn, nextFeed);
     size_t end = textEnd;
     if (end < bytes.size() && bytes[end] == '\r') ++end;
     if (end < bytes.size() && bytes[end] == '\n') ++end;
-    lines.push_back({begin, textEnd, end});
+    if (!visit(Line{bytes.substr(begin, textEnd - begin), bytes.substr(textEnd, end - textEnd)}))
+      return;
     begin = end;
   }
-  return lines;
 }
 
-std::string_view lineText(std::string_view bytes, const Line& line) {
-  return bytes.substr(line.begin, line.textEnd - line.begin);
+// Of a line longer than this only its first bytes are read. No value the program stores comes
+// near it, and a damaged file with a value of many megabytes costs no more than another line.
+constexpr size_t kLongestLineRead = 1 << 16;
+
+// Where the first line break from `from` on stands; the end of the bytes when there is none.
+size_t firstLineBreak(std::string_view bytes, size_t from) {
+  return std::min(nextAt(bytes, '\r', from), nextAt(bytes, '\n', from));
+}
+
+// Where the bytes after the last line break from `from` on begin; `from` when there is none.
+size_t afterLastLineBreak(std::string_view bytes, size_t from) {
+  size_t after = from;
+  for (const int lineBreak : {'\r', '\n'}) {
+    const void* at = memrchr(bytes.data() + from, lineBreak, bytes.size() - from);
+    if (at)
+      after = std::max(after, static_cast<size_t>(static_cast<const char*>(at) - bytes.data()) + 1);
+  }
+  return after;
+}
+
+// Hands the text of each line of the stream to `visit` in order, until `visit` returns false,
+// reading a piece at a time and holding only the lines not yet handed on, of a long line only what
+// is read of it: a file of any size costs a few pieces. Only the texts count here: a CR LF split
+// between two pieces gives an empty line more, which holds nothing to read.
+template <class Visit>
+void forEachLineTextOf(std::istream& in, Visit visit) {
+  constexpr size_t kPiece = 1 << 16;
+  std::vector<char> piece(kPiece);
+  std::string held;       // lines not yet handed on, the last one unfinished
+  bool skipping = false;  // the unfinished line is longer than is read: held keeps its start
+  for (;;) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    const auto got = static_cast<size_t>(in.gcount());
+    const size_t unsearched = held.size();
+    held.append(piece.data(), got);
+    if (skipping) {
+      const size_t lineEnd = firstLineBreak(held, unsearched);
+      held.erase(unsearched, lineEnd - unsearched);
+      skipping = held.size() == unsearched && got > 0;
+      if (skipping) continue;
+    }
+    size_t whole = held.size();  // at the end of the stream the rest is the last line
+    if (got > 0) {
+      whole = afterLastLineBreak(held, unsearched);
+      if (whole == unsearched) {  // still within one line
+        if (held.size() > kLongestLineRead) {
+          held.resize(kLongestLineRead);
+          skipping = true;
+        }
+        continue;
+      }
+    }
+    bool going = true;
+    forEachLine(std::string_view(held).substr(0, whole), [&](const Line& line) {
+      going = visit(line.text.substr(0, kLongestLineRead));
+      return going;
+    });
+    if (!going || got == 0) return;
+    held.erase(0, whole);
+  }
 }
 
 enum class LineKind { kOther, kSection, kKey };
@@ -132,40 +206,51 @@ std::optional<std::string> keyName(TextView key) {
   return std::string(name);
 }
 
-// Where a section stands among the lines: its header and the lines up to the next header.
-struct SectionPlace {
-  size_t header = 0;
-  size_t end = 0;
-};
+std::string foldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
+  return folded;
+}
 
-std::optional<SectionPlace> findSection(std::string_view bytes, const std::vector<Line>& lines,
-                                        std::string_view name) {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const ParsedLine line = parseLine(lineText(bytes, lines[i]));
-    if (line.kind != LineKind::kSection || !sameName(line.name, name)) continue;
-    size_t end = i + 1;
-    while (end < lines.size() &&
-           parseLine(lineText(bytes, lines[end])).kind != LineKind::kSection) {
-      ++end;
+// Finds the first line of each asked key in the first section of the asked name, going through
+// the lines in order, and says when nothing more can be found.
+class KeyFinder {
+ public:
+  KeyFinder(TextView section, const std::vector<TextView>& keys)
+      : section_(sectionName(section)), values_(keys.size()) {
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (const auto name = keyName(keys[i])) wanted_[foldedName(*name)].push_back(i);
+  }
+
+  bool looking() const { return section_ && !wanted_.empty(); }
+
+  // Takes the next line's text; false once every key is found or the section has ended.
+  bool take(std::string_view text) {
+    const ParsedLine parsed = parseLine(text);
+    if (parsed.kind == LineKind::kSection) {
+      if (inSection_) return false;  // only the first section of a name counts
+      inSection_ = sameName(parsed.name, *section_);
+      return true;
     }
-    return SectionPlace{i, end};
+    if (!inSection_ || parsed.kind != LineKind::kKey) return true;
+    const auto found = wanted_.find(foldedName(parsed.name));
+    if (found == wanted_.end()) return true;  // not asked for, or a later line of a key found
+    Text value = fromWindows1252(storedValue(parsed.value));
+    for (size_t i = 1; i < found->second.size(); ++i) values_[found->second[i]] = value;
+    values_[found->second.front()] = std::move(value);
+    wanted_.erase(found);
+    return !wanted_.empty();
   }
-  return std::nullopt;
-}
 
-struct KeyPlace {
-  size_t line = 0;
-  ParsedLine parsed;
+  std::vector<std::optional<Text>> values() && { return std::move(values_); }
+
+ private:
+  std::optional<std::string> section_;
+  // The keys still to be found, by their folded names, each with the places that asked for it.
+  std::unordered_map<std::string, std::vector<size_t>> wanted_;
+  std::vector<std::optional<Text>> values_;
+  bool inSection_ = false;
 };
-
-std::optional<KeyPlace> findKey(std::string_view bytes, const std::vector<Line>& lines,
-                                SectionPlace section, std::string_view name) {
-  for (size_t i = section.header + 1; i < section.end; ++i) {
-    const ParsedLine line = parseLine(lineText(bytes, lines[i]));
-    if (line.kind == LineKind::kKey && sameName(line.name, name)) return KeyPlace{i, line};
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -178,65 +263,159 @@ ProfileFile ProfileFile::load(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(path, error)) return ProfileFile({}, false);
   std::ifstream in(path, std::ios::binary);
   if (!in) return ProfileFile({}, false);
-  std::string bytes;
+  // Read straight into its place, then whatever the file has grown by meanwhile.
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  std::string bytes(error ? 0 : size, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
   char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, in.gcount());
+  while (in && (in.read(chunk, sizeof chunk) || in.gcount() > 0)) bytes.append(chunk, in.gcount());
   if (in.bad()) return ProfileFile({}, false);
   return ProfileFile(std::move(bytes), true);
 }
 
 std::optional<Text> ProfileFile::read(TextView section, TextView key) const {
-  const auto sectionWanted = sectionName(section);
-  const auto keyWanted = keyName(key);
-  if (!sectionWanted || !keyWanted) return std::nullopt;
-  const std::vector<Line> lines = splitLines(bytes_);
-  const auto place = findSection(bytes_, lines, *sectionWanted);
-  if (!place) return std::nullopt;
-  const auto found = findKey(bytes_, lines, *place, *keyWanted);
-  if (!found) return std::nullopt;
-  return fromWindows1252(storedValue(found->parsed.value));
+  return readKeys(section, {key}).front();
+}
+
+std::vector<std::optional<Text>> ProfileFile::readKeys(TextView section,
+                                                       const std::vector<TextView>& keys) const {
+  KeyFinder finder(section, keys);
+  if (finder.looking()) {
+    const std::string& all = bytes();
+    ++passes_;
+    forEachLine(
+        all, [&](const Line& line) { return finder.take(line.text.substr(0, kLongestLineRead)); });
+  }
+  return std::move(finder).values();
+}
+
+std::vector<std::optional<Text>> ProfileFile::readKeys(std::istream& in, TextView section,
+                                                       const std::vector<TextView>& keys) {
+  KeyFinder finder(section, keys);
+  if (finder.looking())
+    forEachLineTextOf(in, [&](std::string_view text) { return finder.take(text); });
+  return std::move(finder).values();
+}
+
+std::vector<std::optional<Text>> ProfileFile::readKeysFromFile(const std::filesystem::path& path,
+                                                               TextView section,
+                                                               const std::vector<TextView>& keys) {
+  std::error_code error;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
+  return readKeys(in, section, keys);  // a stream that did not open reads as an empty file
 }
 
 bool ProfileFile::write(TextView section, TextView key, TextView value) {
   const auto sectionWanted = sectionName(section);
   const auto keyWanted = keyName(key);
   if (!sectionWanted || !keyWanted) return false;
-  const std::string valueBytes = writtenValue(value);
-  const std::vector<Line> lines = splitLines(bytes_);
-
-  const auto place = findSection(bytes_, lines, *sectionWanted);
-  if (!place) {
-    if (!bytes_.empty() && !isLineBreak(bytes_.back())) bytes_ += kLineEnd;
-    bytes_ += '[' + *sectionWanted + ']';
-    bytes_ += kLineEnd;
-    bytes_ += *keyWanted + '=' + valueBytes;
-    bytes_ += kLineEnd;
-    return true;
+  std::string valueBytes = writtenValue(value);
+  for (PendingWrite& earlier : pending_) {
+    if (sameName(earlier.section, *sectionWanted) && sameName(earlier.key, *keyWanted)) {
+      earlier.value = std::move(valueBytes);
+      return true;
+    }
   }
-
-  if (const auto found = findKey(bytes_, lines, *place, *keyWanted)) {
-    const Line& line = lines[found->line];
-    bytes_.replace(line.begin, line.textEnd - line.begin,
-                   std::string(found->parsed.name) + '=' + valueBytes);
-    return true;
-  }
-
-  // A new key goes after the section's last line that holds anything, so that the blank lines
-  // separating it from the next section stay below it.
-  size_t last = place->header;
-  for (size_t i = place->header + 1; i < place->end; ++i) {
-    if (!withoutBlanks(lineText(bytes_, lines[i])).empty()) last = i;
-  }
-  std::string insertion;
-  if (lines[last].textEnd == lines[last].end) insertion += kLineEnd;  // last line of the file
-  insertion += *keyWanted + '=' + valueBytes;
-  insertion += kLineEnd;
-  bytes_.insert(lines[last].end, insertion);
+  pending_.push_back({*sectionWanted, *keyWanted, std::move(valueBytes)});
   return true;
 }
 
+const std::string& ProfileFile::bytes() const {
+  applyPendingWrites();
+  return bytes_;
+}
+
+// The writes come in as if made one after the other: a key's first line in the first section of
+// its name takes the new value; keys the section lacks follow its last line that holds anything,
+// in the order of their first write, so that the blank lines before the next section stay below
+// them; sections the file lacks follow at its end.
+void ProfileFile::applyPendingWrites() const {
+  if (pending_.empty()) return;
+  ++passes_;
+  struct Target {
+    std::string_view section;
+    std::vector<size_t> writes;  // into pending_
+    bool found = false;
+  };
+  std::vector<Target> targets;
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    auto same = [&](const Target& t) { return sameName(t.section, pending_[i].section); };
+    auto target = std::find_if(targets.begin(), targets.end(), same);
+    if (target == targets.end()) {
+      targets.push_back({pending_[i].section, {}});
+      target = targets.end() - 1;
+    }
+    target->writes.push_back(i);
+  }
+  std::vector<bool> written(pending_.size(), false);
+  auto keyLine = [&](std::string_view key, size_t write) {
+    return std::string(key) + '=' + pending_[write].value;
+  };
+
+  std::string out;
+  out.reserve(bytes_.size() + 64 * pending_.size());
+  Target* inSection = nullptr;
+  size_t afterLastFilled = 0;  // where in `out` the section's new keys go
+  bool lastFilledEnded = true;
+  auto addMissingKeys = [&] {
+    std::string insertion;
+    for (const size_t write : inSection->writes)
+      if (!written[write]) insertion += keyLine(pending_[write].key, write) + std::string(kLineEnd);
+    if (insertion.empty()) return;
+    if (!lastFilledEnded) insertion.insert(0, kLineEnd);  // the section ends the file
+    out.insert(afterLastFilled, insertion);
+  };
+  auto keep = [&](std::string_view text, std::string_view end) {
+    out += text;
+    out += end;
+    if (inSection && !withoutBlanks(text).empty()) {
+      afterLastFilled = out.size();
+      lastFilledEnded = !end.empty();
+    }
+  };
+
+  forEachLine(bytes_, [&](const Line& line) {
+    const ParsedLine parsed = parseLine(line.text);
+    if (parsed.kind == LineKind::kSection) {
+      if (inSection) addMissingKeys();
+      inSection = nullptr;
+      for (Target& target : targets) {
+        if (target.found || !sameName(target.section, parsed.name)) continue;
+        target.found = true;
+        inSection = &target;
+        break;
+      }
+      keep(line.text, line.end);
+      return true;
+    }
+    if (inSection && parsed.kind == LineKind::kKey) {
+      for (const size_t write : inSection->writes) {
+        if (written[write] || !sameName(pending_[write].key, parsed.name)) continue;
+        written[write] = true;
+        keep(keyLine(parsed.name, write), line.end);  // the file's spelling of the key stays
+        return true;
+      }
+    }
+    keep(line.text, line.end);
+    return true;
+  });
+  if (inSection) addMissingKeys();
+
+  for (const Target& target : targets) {
+    if (target.found) continue;
+    if (!out.empty() && !isLineBreak(out.back())) out += kLineEnd;
+    out += '[' + std::string(target.section) + ']' + std::string(kLineEnd);
+    for (const size_t write : target.writes)
+      out += keyLine(pending_[write].key, write) + std::string(kLineEnd);
+  }
+  bytes_ = std::move(out);
+  pending_.clear();
+}
+
 std::error_code ProfileFile::saveAtomically(const std::filesystem::path& path) const {
-  return replaceFileAtomically(path, bytes_);
+  return replaceFileAtomically(path, bytes());
 }
 
 }  // namespace qkv

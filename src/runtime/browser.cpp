@@ -145,12 +145,15 @@ void BrowserElement::click() const {
 Browser::~Browser() = default;
 
 void Browser::navigate(TextView address) {
-  auto& self = live<Browser>();
-  self.runtime().fire(self.BeforeNavigate, address);
-  if (!self.history_.empty()) self.history_.resize(self.historyAt_ + 1);
-  self.history_.emplace_back(address);
-  self.historyAt_ = self.history_.size() - 1;
-  self.go(address);
+  live<Browser>().visit({Text(address), {}});
+}
+
+void Browser::visit(Visit next) {
+  runtime().fire(BeforeNavigate, TextView(next.address));
+  if (!history_.empty()) history_.resize(historyAt_ + 1);
+  history_.push_back(std::move(next));
+  historyAt_ = history_.size() - 1;
+  go(history_.back());
 }
 
 void Browser::goBack() {
@@ -177,12 +180,13 @@ void Browser::followLink(TextView href) {
   auto& self = live<Browser>();
   const Text base = self.document_ && self.document_->drawnFromHtml() ? self.document_->address()
                                                                       : self.location_;
-  self.navigate(resolveLink(base, href));
+  self.visit({resolveLink(base, href), base});
 }
 
-void Browser::go(TextView address) {
+void Browser::go(const Visit& entry) {
   Runtime& rt = runtime();
-  location_ = Text(address);
+  location_ = entry.address;
+  linkedFrom_ = entry.linkedFrom;
   // The anchor is the browser's to find in the page; no server and no file is asked for it.
   const size_t hash = location_.find(u'#');
   anchor_ = hash == Text::npos ? Text() : location_.substr(hash + 1);
@@ -221,6 +225,10 @@ void Browser::retire(std::unique_ptr<Document> document) {
 
 Text Browser::locationUrl() {
   return live<Browser>().location_;
+}
+
+Text Browser::linkedFrom() {
+  return live<Browser>().linkedFrom_;
 }
 
 Text Browser::anchor() {

@@ -185,6 +185,10 @@ class Browser : public Control {
   void followLink(TextView href);
   // The address of the last navigation.
   Text locationUrl();
+  // The address of the page whose link led to the last navigation; empty where the program or the
+  // user gave the address. A step through the history keeps what its entry was linked from. The
+  // page host asks, to hold a page to what its links may open.
+  Text linkedFrom();
   // The place in the page that the last navigation's address names after its "#" (an anchor's
   // name), where the page opens; empty for its top. The page itself is loaded without it.
   Text anchor();
@@ -209,16 +213,22 @@ class Browser : public Control {
   struct Loading {
     Text address;
   };
-  void go(TextView address);
+  struct Visit {
+    Text address;
+    Text linkedFrom;
+  };
+  void visit(Visit next);
+  void go(const Visit& entry);
   void finishLoading(const Text& address, std::unique_ptr<Document> document);
   // Keeps a left document alive until the next pass: its own click may be what navigated.
   void retire(std::unique_ptr<Document> document);
 
   Text location_;
+  Text linkedFrom_;
   Text anchor_;
   std::unique_ptr<Document> document_;
   std::shared_ptr<Loading> loading_;  // the navigation under way; a newer one replaces it
-  std::vector<Text> history_;
+  std::vector<Visit> history_;
   size_t historyAt_ = 0;  // the entry shown; meaningless while the history is empty
 };
 

@@ -2,8 +2,11 @@
 // user types, the typed text lands where it was meant to, and only the user's turning to the
 // settings window gives it the focus, on "Einstellungen-&Speichern".
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "accessories/mouse_keyboard.h"
+#include "frame/default_settings.h"
 #include "frame/morse_layouts.h"
 #include "launch_fixture.h"
 
@@ -114,6 +117,57 @@ TEST_F(SavePromptTest, TheUserTurningToTheShownWindowFocusesEinstellungenSpeiche
   rt.run([&] { rt.userKey(KeyStroke::alt('E')); });
   EXPECT_EQ(rt.activeForm(), &settings());
   EXPECT_EQ(rt.focused(), &settings().Command25);
+}
+
+// "Abbrechen" discards the settings window and with it the flags of the windows that were open:
+// the next option change brings a new settings window, whose load leaves a window that stayed open
+// alone, so that the user's choice there, and whether the window stands in front, stay as they are.
+TEST_F(SavePromptTest, AfterAbbrechenTheNextChangeLoadsNothingIntoAWindowThatStayedOpen) {
+  std::ofstream(programFolder / "einstellung" / "optionen.txt", std::ios::binary)
+      << defaultSettingsBytes();
+  struct Case {
+    const char* window;
+    std::function<void()> open;
+    std::function<Form&()> windowOf;
+    std::function<CheckBox&()> inFront;
+    std::function<OptionButton&(int)> option;
+    int first, second, stored;
+  };
+  const Case cases[] = {
+      {"Morsen-Audio, \"S1.\" then \"S2\"",
+       [this] {
+         rt.activate(start());
+         rt.userKey(KeyStroke::plain(key::F(6)));
+       },
+       []() -> Form& { return form<morse>(); }, []() -> CheckBox& { return form<morse>().Check4; },
+       [](int i) -> OptionButton& { return form<morse>().Option7[i]; }, 0, 1, 7},
+      {"the mouse keyboard, \"Morsen\" then \"[ Chat ]\"", [] { form<arabisch1>().show(); },
+       []() -> Form& { return form<arabisch1>(); },
+       []() -> CheckBox& { return form<arabisch1>().Check4; },
+       [](int i) -> OptionButton& { return form<arabisch1>().Option1[i]; }, 1, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    rt.run(c.open);
+    rt.advance(1);
+    int inFront = 0, top = 0;
+    rt.run([&] {
+      inFront = c.inFront().value();
+      top = c.windowOf().top();
+    });
+    rt.run([&] { c.option(c.first).userClick(); });
+    ASSERT_TRUE(settings().visible());
+    rt.run([&] { settings().Command24.userClick(); });  // "Abbrechen"
+    rt.run([&] { c.option(c.second).userClick(); });
+    rt.advance(1);
+    rt.run([&] {
+      EXPECT_TRUE(settings().visible()) << "the prompt shows a new settings window";
+      EXPECT_TRUE(c.option(c.second).value());
+      EXPECT_FALSE(c.option(c.stored).value()) << "the stored choice came back";
+      EXPECT_EQ(c.inFront().value(), inFront);
+      EXPECT_EQ(c.windowOf().top(), top) << "the window was placed anew";
+    });
+  }
 }
 
 }  // namespace

@@ -119,6 +119,20 @@ TEST_F(SettingsTest, OpeningTheMorseWindowLoadsItsGroupAndLetterChoiceWins) {
   EXPECT_TRUE(rt.form<Form2>().visible()) << "the Morse group's load does not hide the window";
 }
 
+// The file is read anew at each load, and a load goes through it once for all keys of a group, so
+// that a settings file grown large delays the start by a moment and not by minutes.
+TEST_F(SettingsTest, ALoadGoesThroughTheFileOnceForAllKeysOfItsGroup) {
+  std::string bytes = defaultSettingsBytes();
+  bytes.replace(bytes.find("nick=Nick"), 9, "nick=Anna");
+  for (int i = 0; i < 2000; ++i) bytes += "zusatz" + std::to_string(i) + "=x\r\n";
+  startProgram();
+  const ProfileFile file = ProfileFile::fromBytes(bytes);
+  rt.run([&] { loadSettingsGroup(SettingsGroupMain(), u"optionen", file); });
+  EXPECT_EQ(file.passes(), 1u);
+  EXPECT_EQ(rt.form<vergleich>().Text7.text(), u"Anna");
+  EXPECT_EQ(rt.form<chatkv>().Text9.text(), u"1000");
+}
+
 TEST_F(SettingsTest, AllKeysOfAGroupStoredFalseLeaveNoButtonSelected) {
   writeFile("[optionen]\r\nchat1=Falsch\r\nchat2=Falsch\r\n");
   startProgram();
@@ -406,17 +420,21 @@ TEST_F(SettingsTest, StoredTextsOfBoxesAndOptionButtons) {
   }
 }
 
-TEST_F(SettingsTest, ANewSettingsWindowKeepsTheGroupsOfOpenWindows) {
+// After "Abbrechen" no load reaches the group of a window that stayed open, "Einstellung-Laden"
+// neither; the window created anew ticks its flag in its start-up, and loads include it again.
+TEST_F(SettingsTest, AfterAbbrechenOnlyAWindowCreatedAnewTakesPartInLoadsAgain) {
   writeFile(defaultSettingsBytes());
   startProgram();
   rt.form<morse>();
-  rt.form<arabisch1>();
-  rt.run([&] { rt.form<Form2>().Command24.press(); });  // "Abbrechen" discards the flags
-  EXPECT_FALSE(rt.isOpen<Form2>());
-  rt.form<morse>().Option7[0].setValue(true);  // prompts: a new settings window
-  EXPECT_EQ(rt.form<Form2>().Check2.value(), 1);
-  EXPECT_EQ(rt.form<Form2>().Check3.value(), 1);
-  EXPECT_TRUE(rt.form<morse>().Option7[7].value()) << "its load put the stored style back";
+  rt.run([&] { rt.form<Form2>().Command24.press(); });  // "Abbrechen"
+  rt.form<morse>().Option7[0].setValue(true);           // "S1." prompts: a new settings window
+  rt.form<Form2>().Command12.press();
+  EXPECT_TRUE(rt.form<morse>().Option7[0].value()) << "the open window keeps its choice";
+
+  rt.run([&] { rt.form<morse>().unload(); });
+  rt.form<morse>().Option7[0].setValue(true);
+  rt.form<Form2>().Command12.press();
+  EXPECT_TRUE(rt.form<morse>().Option7[7].value()) << "the stored style is loaded again";
 }
 
 // The working controls below the window take neither the focus nor keys: Tab goes round the five

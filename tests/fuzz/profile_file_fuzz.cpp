@@ -107,6 +107,9 @@ void checkWrite(ProfileFile& file, const Text& section, const Text& key, const T
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Of a line longer than 64 KiB only the start is read: the rules below are those of lines read
+  // whole, and names cut from larger bytes could make longer ones.
+  if (size > (1 << 15)) return 0;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   ProfileFile file = ProfileFile::fromBytes(bytes);
 
@@ -125,10 +128,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          qkv::fromWindows1252(bytes.substr(size / 2, 24))};
   // Every name serves as a section twice, with keys and values in turn; writing every pair would
   // cost a lot of speed and find little more.
+  // The same writes made without a look at the file in between, as a save makes them, come in
+  // together and must give the same bytes.
+  ProfileFile together = ProfileFile::fromBytes(bytes);
   const size_t n = names.size();
   for (size_t round = 0; round < 2 * n; ++round) {
     checkWrite(file, names[round % n], names[(3 * round + 1) % n],
                values[round % std::size(values)], names[(round + 2) % n]);
+    (void)together.write(names[round % n], names[(3 * round + 1) % n],
+                         values[round % std::size(values)]);
   }
+  require(together.bytes() == file.bytes(), "writes made together equal writes one by one");
   return 0;
 }

@@ -196,6 +196,57 @@ TEST_F(BrowsingPageHostTest, AnAddressWithAnAnchorLoadsItsPageWhichOpensAtTheAnc
       << "no anchor to the server";
 }
 
+// A page fetched over the network never opens a file of this computer: its link to one shows the
+// error page of an address that cannot be opened here, whether the file is there or not, and the
+// history comes back to that answer. Typed addresses and the links of local pages open files.
+TEST_F(BrowsingPageHostTest, ALinkOfAWebPageNeverOpensALocalFile) {
+  write("hilfe1/geheim.html", "<p>geheim</p>");
+  const Text secret = fromUtf8((folder / "hilfe1" / "geheim.html").string());
+  const Text index = fromUtf8((folder / "hilfe1" / "Index.html").string());
+  for (const char* site : {"http://a.example/seite.html", "https://b.example/"})
+    fakes.http.answers[site] = {true, 200, "<a href=\"file:///etc/passwd\">x</a>", "text/html"};
+  Host& w = rt.form<Host>();
+  auto follow = [&](TextView href) {
+    w.WebBrowser1.followLink(href);
+    rt.advance(0);
+    return w.WebBrowser1.document();
+  };
+  auto refused = [](Document* page) {
+    return page &&
+           page->htmlSource().find(u"Diese Adresse kann hier nicht geöffnet werden.") != Text::npos;
+  };
+  const struct {
+    Text page;
+    Text href;
+    bool opens;
+  } cases[] = {
+      {u"http://a.example/seite.html", u"file://" + secret, false},
+      {u"https://b.example/", u"FILE://localhost" + secret, false},
+      {u"http://a.example/seite.html", u"file:///etc/passwd", false},
+      {u"http://a.example/seite.html", u"file:///gibt/es/nicht.html", false},
+      {index, u"geheim.html", true},
+      {index, u"file://" + secret, true},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(shown(c.page), nullptr) << toUtf8(c.page);
+    Document* page = follow(c.href);
+    ASSERT_NE(page, nullptr) << toUtf8(c.href);
+    if (c.opens)
+      EXPECT_EQ(page->htmlSource(), u"<p>geheim</p>") << toUtf8(c.href);
+    else
+      EXPECT_TRUE(refused(page)) << toUtf8(c.href) << " on " << toUtf8(c.page);
+  }
+
+  shown(u"http://a.example/seite.html");
+  follow(u"file://" + secret);
+  w.WebBrowser1.goBack();
+  rt.advance(0);
+  w.WebBrowser1.goForward();
+  rt.advance(0);
+  EXPECT_TRUE(refused(w.WebBrowser1.document())) << "forward to the link's file";
+  EXPECT_EQ(shown(u"file://" + secret)->htmlSource(), u"<p>geheim</p>") << "typed";
+}
+
 TEST(ResolveLinkTest, RelativeLinksResolveAgainstThePagesAddress) {
   struct Case {
     const char16_t* base;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace qkv {
 namespace {
@@ -39,6 +40,10 @@ TEST(ProfileFileRead, FollowsTheProfileRules) {
       {"undefined bytes", "[o]\r\nk=\x81\x8D\r\n", u"o", u"k", u"\u0081\u008D"},
       {"long value read whole", "[o]\r\nk=" + std::string(300, 'x') + "\r\n", u"o", u"k",
        Text(300, u'x')},
+      {"the first 64 KiB of a longer line", "[o]\r\nk=" + std::string(70000, 'x') + "\r\nj=1", u"o",
+       u"k", Text(65536 - 2, u'x')},
+      {"the line after a longer line", "[o]\r\nk=" + std::string(70000, 'x') + "\r\nj=1", u"o",
+       u"j", u"1"},
       {"LF-only lines", "[o]\nk=1\n", u"o", u"k", u"1"},
       {"CR-only lines", "[o]\rk=1\rj=2", u"o", u"j", u"2"},
       {"no final line end", "[o]\r\nk=1", u"o", u"k", u"1"},
@@ -55,6 +60,9 @@ TEST(ProfileFileRead, FollowsTheProfileRules) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ProfileFile::fromBytes(c.file).read(c.section, c.key), c.expected) << c.what;
+    std::istringstream file(c.file);
+    EXPECT_EQ(ProfileFile::readKeys(file, c.section, {c.key}).front(), c.expected)
+        << c.what << ", read from a stream";
   }
 }
 
@@ -138,6 +146,142 @@ TEST(ProfileFileWrite, RefusesNamesNoLineCanCarry) {
     EXPECT_FALSE(file.write(c.section, c.key, u"x")) << toUtf8(c.section) << "/" << toUtf8(c.key);
     EXPECT_EQ(file.bytes(), before);
     EXPECT_EQ(file.read(c.section, c.key), std::nullopt);
+  }
+}
+
+// A save writes many keys before the file is written: together they must give the bytes that the
+// same writes give one at a time.
+TEST(ProfileFileWrite, ManyWritesComeInAsIfMadeOneAfterTheOther) {
+  struct Write {
+    Text section;
+    Text key;
+    Text value;
+  };
+  const struct {
+    const char* what;
+    std::string before;
+    std::vector<Write> writes;
+    std::string after;
+  } cases[] = {
+      {"new keys in the order of their first write, the last value",
+       "[o]\r\na=1\r\n\r\n[p]\r\n",
+       {{u"o", u"c", u"1"}, {u"o", u"b", u"2"}, {u"O", u"C", u"3"}, {u"o", u"a", u"4"}},
+       "[o]\r\na=4\r\nc=3\r\nb=2\r\n\r\n[p]\r\n"},
+      {"new sections in the order of their first write, spelled as first written",
+       "[o]\r\na=1",
+       {{u"Q", u"x", u"1"}, {u"o", u"b", u"2"}, {u"p", u"y", u"3"}, {u"q", u"z", u"4"}},
+       "[o]\r\na=1\r\nb=2\r\n[Q]\r\nx=1\r\nz=4\r\n[p]\r\ny=3\r\n"},
+      {"only the first section of a name and the first line of a key",
+       "[o]\r\nk=1\r\nk=2\r\n[p]\r\n[o]\r\nk=3\r\n",
+       {{u"o", u"k", u"9"}, {u"o", u"n", u"8"}, {u"p", u"k", u"7"}},
+       "[o]\r\nk=9\r\nk=2\r\nn=8\r\n[p]\r\nk=7\r\n[o]\r\nk=3\r\n"},
+      {"a section at the end without a line end and trailing blanks",
+       "[o]\r\na=1\r\n;c\r\n \t",
+       {{u"n", u"x", u"1"}, {u"o", u"b", u"2"}},
+       "[o]\r\na=1\r\n;c\r\nb=2\r\n \t\r\n[n]\r\nx=1\r\n"},
+  };
+  for (const auto& c : cases) {
+    ProfileFile together = ProfileFile::fromBytes(c.before);
+    ProfileFile oneByOne = ProfileFile::fromBytes(c.before);
+    for (const Write& w : c.writes) {
+      ASSERT_TRUE(together.write(w.section, w.key, w.value)) << c.what;
+      ASSERT_TRUE(oneByOne.write(w.section, w.key, w.value)) << c.what;
+      (void)oneByOne.bytes();
+    }
+    EXPECT_EQ(together.bytes(), c.after) << c.what;
+    EXPECT_EQ(oneByOne.bytes(), c.after) << c.what;
+  }
+}
+
+// The settings file is read anew at every load, several times during the start. However many keys
+// a load reads and a save writes, the file's lines are gone through once: a file grown to many
+// megabytes costs a moment, not a time that grows with its length times the number of keys.
+TEST(ProfileFileWork, ManyKeysCostOnePassOverTheFile) {
+  constexpr int kKeys = 3000;
+  std::string bytes = "[optionen]\r\n";
+  std::vector<Text> names;
+  for (int i = 0; i < kKeys; ++i) {
+    bytes += "key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    names.push_back(u"KEY" + fromUtf8(std::to_string(i)));
+  }
+  const ProfileFile file = ProfileFile::fromBytes(bytes);
+  const std::vector<TextView> asked(names.begin(), names.end());
+  const std::vector<std::optional<Text>> values = file.readKeys(u"optionen", asked);
+  EXPECT_EQ(file.passes(), 1u);
+  ASSERT_EQ(values.size(), names.size());
+  for (int i = 0; i < kKeys; i += 499) EXPECT_EQ(values[i], fromUtf8(std::to_string(i)));
+
+  ProfileFile saved = ProfileFile::fromBytes(bytes);
+  for (const Text& name : names) ASSERT_TRUE(saved.write(u"optionen", name, u"x"));
+  ASSERT_TRUE(saved.write(u"optionen", u"neu", u"y"));
+  ASSERT_NE(saved.bytes().find("key2999=x\r\nneu=y\r\n"), std::string::npos);
+  EXPECT_EQ(saved.passes(), 1u);
+}
+
+// A stream over bytes that counts the bytes taken from it.
+class CountingBuffer : public std::stringbuf {
+ public:
+  explicit CountingBuffer(const std::string& bytes) : std::stringbuf(bytes, std::ios::in) {}
+  size_t taken = 0;
+
+ protected:
+  std::streamsize xsgetn(char* to, std::streamsize count) override {
+    const std::streamsize got = std::stringbuf::xsgetn(to, count);
+    taken += static_cast<size_t>(got);
+    return got;
+  }
+};
+
+// A load reads the file from the disk a piece at a time: each byte once, and none after the point
+// where nothing more can be found. Lines and line ends that straddle two pieces read as any other.
+TEST(ProfileFileWork, AStreamIsReadOnceAndOnlyAsFarAsNeeded) {
+  constexpr size_t kPiece = 1 << 16;  // what a load reads at a time
+  auto comments = [](size_t bytes) {
+    std::string lines;
+    while (lines.size() < bytes) lines += "'x\r\n";
+    return lines;
+  };
+  // "k=1" right behind a CR LF whose CR ends the first piece.
+  std::string splitLineEnd = "[optionen]\r\n;" + std::string(kPiece - 14, 'c');
+  splitLineEnd += "\r\nk=1\r\n";
+  const std::string longValue(3 * kPiece + 7, 'v');
+  const struct {
+    const char* what;
+    std::string file;
+    std::vector<TextView> keys;
+    std::vector<std::optional<Text>> values;
+    size_t mostTaken;  // 0: the whole file, each byte once
+  } cases[] = {
+      {"every key found early",
+       "[optionen]\r\na=1\r\nb=2\r\n" + comments(1 << 20),
+       {u"b", u"a"},
+       {u"2", u"1"},
+       kPiece},
+      {"the section ends early",
+       "[optionen]\r\na=1\r\n[weiter]\r\n" + comments(1 << 20),
+       {u"a", u"fehlt"},
+       {u"1", std::nullopt},
+       kPiece},
+      {"a key at the end of a long section",
+       "[optionen]\r\n" + comments(1 << 20) + "z=9",
+       {u"z", u"fehlt"},
+       {u"9", std::nullopt},
+       0},
+      {"a line end split between pieces", splitLineEnd, {u"k"}, {u"1"}, 0},
+      {"a line longer than several pieces, and one after it",
+       "[optionen]\r\nlang=" + longValue + "\r\nk=1\r\n",
+       {u"k", u"lang"},
+       {u"1", fromUtf8(longValue.substr(0, kPiece - 5))},
+       0},
+  };
+  for (const auto& c : cases) {
+    CountingBuffer counted(c.file);
+    std::istream file(&counted);
+    EXPECT_EQ(ProfileFile::readKeys(file, u"optionen", c.keys), c.values) << c.what;
+    if (c.mostTaken == 0)
+      EXPECT_EQ(counted.taken, c.file.size()) << c.what;
+    else
+      EXPECT_LE(counted.taken, c.mostTaken) << c.what;
   }
 }
 
