@@ -9,29 +9,16 @@
 set -u
 program="$(realpath "$1")"
 source "$(dirname "$0")/../support/x_session.sh"
-pid=""  # the program's
+source "$(dirname "$0")/quillet_session.sh"
 x_session_on_fail() {
   echo "stacking, lowest first:"
   for id in $(clients); do echo "  $id $(xdotool getwindowname "$id" 2>/dev/null)"; done
-  [ -s "$work/program.log" ] && tail -20 "$work/program.log"
+  [ -s "$work/quillet.log" ] && tail -20 "$work/quillet.log"
 }
-desktop_cover_cleanup() {
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  x_session_cleanup
-}
-trap desktop_cover_cleanup EXIT
 x_needs xprop
 export QT_QPA_PLATFORM=xcb
 # No sound: nothing is to be heard here, and nothing may start a sound server in the home.
 export PULSE_SERVER="unix:$work/no-sound-server"
-
-# The program folder as built, the executable a file of its own: the program finds its folder from
-# its own path, so whatever it writes there stays in the check's folder.
-mkdir "$work/program"
-cp -rs "$(dirname "$program")/." "$work/program"
-rm "$work/program/$(basename "$program")"
-cp "$program" "$work/program/"
-cd "$work"
 
 x_display 1280x1024
 x_window_manager
@@ -48,12 +35,7 @@ backdrop() {
 }
 covered() { [ -n "$(backdrop)" ]; }
 uncovered() { [ -z "$(backdrop)" ]; }
-start_window=""
-find_start_window() {
-  start_window="$(xdotool search --onlyvisible --name '^Start Fenster$' 2>/dev/null | head -1)"
-  [ -n "$start_window" ]
-}
-running() { kill -0 "$pid" 2>/dev/null; }
+running() { kill -0 "$quillet_pid" 2>/dev/null; }
 ended() { ! running; }
 # Holds the keyboard: openbox's active window is the start window.
 start_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$start_window" ]; }
@@ -79,10 +61,9 @@ stacked_right() {
   echo "ok    $what: the backdrop lies beneath $(($(clients | wc -w) - 1)) windows, the start window has the keyboard"
 }
 
-"$work/program/$(basename "$program")" >"$work/program.log" 2>&1 &
-pid=$!
-within find_start_window || fail "the start window never showed"
-xdotool windowactivate --sync "$start_window" 2>/dev/null
+quillet_start "$program"
+wait_window '^Start Fenster$'
+start_window="$window"
 within start_window_active || fail "the start window never took the keyboard"
 
 xdotool key alt+d
@@ -102,8 +83,7 @@ stacked_right "a click on the bare backdrop"
 
 xdotool key Escape
 within ended || fail "Esc in the start window did not end the program"
-wait "$pid"
+wait "$quillet_pid"
 code=$?
-pid=""
 [ "$code" = 0 ] || fail "Esc ended the program with code $code"
 echo "ok    Esc in the start window ended the program"

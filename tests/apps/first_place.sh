@@ -8,40 +8,22 @@
 set -u
 program="$(realpath "$1")"
 source "$(dirname "$0")/../support/x_session.sh"
+source "$(dirname "$0")/quillet_session.sh"
+x_session_on_fail() { [ -s "$work/quillet.log" ] && tail -20 "$work/quillet.log"; }
 export QT_QPA_PLATFORM=xcb
 # No sound server: the program starts silent.
 export PULSE_SERVER="unix:$work/no-sound-server"
-
-# The program folder: the executable itself (it finds its folder from its own path), the rest
-# linked, and a settings folder of its own.
-folder="$work/program"
-mkdir -p "$folder/einstellung"
-for entry in "$(dirname "$program")"/*; do
-  name="$(basename "$entry")"
-  case "$name" in
-    einstellung) ;;
-    "$(basename "$program")") cp -l "$entry" "$folder/$name" 2>/dev/null || cp "$entry" "$folder/$name" ;;
-    *) ln -s "$entry" "$folder/$name" ;;
-  esac
-done
+quillet_copy "$program"
 
 x_display 1280x1024
 x_window_manager
 
-window=""
-find_window() {
-  window="$(xdotool search --onlyvisible --name '^Start Fenster$' 2>/dev/null | head -1)"
-  [ -n "$window" ]
-}
-
 # stands_centred <settings line>: starts the program with that option stored and checks the start
 # window's place once it shows; the program is ended afterwards.
 stands_centred() {
-  printf '[optionen]\r\n%s\r\n' "$1" >"$folder/einstellung/optionen.txt"
-  (cd "$work" && exec "$folder/Quillet-KV") >"$work/program.log" 2>&1 &
-  local pid=$!
-  started "$pid"
-  within find_window || fail "$1: the start window never showed"
+  printf '[optionen]\r\n%s\r\n' "$1" >"$quillet_folder/einstellung/optionen.txt"
+  quillet_start "$program"
+  wait_window '^Start Fenster$'
   # The window may still be placed as it maps: the place that holds for three looks is judged.
   local X Y WIDTH HEIGHT last="" same=0
   settled() {
@@ -57,8 +39,8 @@ stands_centred() {
   ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)) ||
     fail "$1: the start window stands at $X,$Y (${WIDTH}x$HEIGHT on ${screen_width}x$screen_height)"
   echo "ok    $1: the start window stands at $X,$Y, ${WIDTH}x$HEIGHT, in the middle"
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
+  kill "$quillet_pid" 2>/dev/null
+  wait "$quillet_pid" 2>/dev/null
 }
 
 stands_centred "fenster=0"

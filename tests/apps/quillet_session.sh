@@ -1,8 +1,9 @@
 # Sourced by the checks that run Quillet-KV on an X display of their own (after
 # tests/support/x_session.sh): the program runs from a copy of its folder in the check's work
 # folder, so what it writes there (hilfe.txt, the settings) goes with the check, and the settings
-# are the ones it ships with.
-#   quillet_start <program>    copies the program's folder (Wegweiser left out) and starts it
+# are the ones it ships with unless the check writes its own before the start.
+#   quillet_copy <program>     copies the program's folder (Wegweiser left out), once
+#   quillet_start <program>    copies it where that is not done yet and starts the program
 #   quillet_pid                the running program's process
 #   quillet_folder             the copy it runs from
 #   shown_window <title regex> the id of the visible window of that title, empty when none shows
@@ -10,12 +11,17 @@
 quillet_folder="$work/program"
 quillet_pid=""
 
-quillet_start() {
+quillet_copy() {
   local entry
+  [ -d "$quillet_folder" ] && return
   mkdir -p "$quillet_folder"
   for entry in "$(dirname "$1")"/*; do
     [ "$(basename "$entry")" = Wegweiser ] || cp -r "$entry" "$quillet_folder/"
   done
+}
+
+quillet_start() {
+  quillet_copy "$1"
   (cd "$work" && exec "$quillet_folder/$(basename "$1")" >"$work/quillet.log" 2>&1) &
   quillet_pid=$!
   started "$quillet_pid"
