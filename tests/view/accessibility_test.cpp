@@ -365,7 +365,8 @@ TEST(AccessibleNamesTest, ANameFollowsTheCaptionAsItChanges) {
                                                {3, "Chat senden                Enter"},
                                                {0, "Sprechen                Enter"}};
   for (const auto& [mode, name] : modes) {
-    program.rt.run([&] { keyboard.Option1[mode].setValue(true); });
+    const int chosen = mode;  // clang 14 lets no lambda capture a structured binding
+    program.rt.run([&] { keyboard.Option1[chosen].setValue(true); });
     EXPECT_EQ(heard(program, enter), name) << "mode " << mode;
     EXPECT_EQ(program.view.widgetOf(enter)->accessibleName().toStdString(), name)
         << "mode " << mode;
