@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev
   libespeak-ng-dev espeak-ng-data libsndfile1-dev libpulse-dev
-  libx11-dev libxrandr-dev
+  libx11-dev libxrandr-dev libxtst-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core poppler-utils
