@@ -7,7 +7,7 @@
 #   quillet_pid                the running program's process
 #   quillet_folder             the copy it runs from
 #   shown_window <title regex> the id of the visible window of that title, empty when none shows
-#   wait_window <title regex>  waits for the window and activates it; its id in $window
+#   wait_window <title regex>  waits for the window to show and stay, activates it; id in $window
 quillet_folder="$work/program"
 quillet_pid=""
 
@@ -29,9 +29,17 @@ quillet_start() {
 
 shown_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 
+# A window that the program keeps on top shows first and is then made anew by Qt with that flag
+# (a new X window): the one waited for is the one that stays, the same for a second.
 window=""
 wait_window() {
-  window_shows() { window="$(shown_window "$1")"; [ -n "$window" ]; }
-  within window_shows "$1" || fail "the window \"$1\" never showed"
+  local last="" same=0
+  window_stays() {
+    window="$(shown_window "$1")"
+    if [ -n "$window" ] && [ "$window" = "$last" ]; then same=$((same + 1)); else same=0; fi
+    last="$window"
+    ((same >= 5))
+  }
+  within window_stays "$1" || fail "the window \"$1\" never showed"
   xdotool windowactivate --sync "$window" 2>/dev/null
 }

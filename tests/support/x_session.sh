@@ -1,13 +1,12 @@
 # Sourced by the checks that run a program or a test binary on an X display of their own: every
 # such check gets a fresh folder that stands for the user's home, configuration, cache, data and
-# runtime folders, so nothing it starts (the window manager, a session bus, Qt, the sound server)
+# runtime folders, so nothing it starts (the window manager, D-Bus, Qt, the sound server)
 # writes into the home of whoever runs the tests, and everything it started ends with it.
 #
 # After sourcing: work (the fresh folder, removed at exit), HOME and the XDG folders inside it, no
 # session bus from outside, and these steps, each of which fails the check when it cannot be done:
 #   x_display [WxH]        Xvfb on the first free display (QKV_CHECK_DISPLAY names one), DISPLAY set
 #   x_window_manager       openbox on that display, answering once this returns
-#   x_session_bus          a session bus of the check's own, DBUS_SESSION_BUS_ADDRESS set
 #   x_sound_server [rate]  a sound server whose only output is the null sink "capture"
 #   started <pid>          ends that process with the check
 #   within <command...>    polls until the command succeeds, for up to two minutes
@@ -30,7 +29,7 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HO
 export XDG_STATE_HOME="$HOME/.local/state" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-# Without a bus of the check's own, nothing may start one in the home (D-Bus's autolaunch does).
+# No session bus: nothing may start one in the home (D-Bus's autolaunch does).
 export DBUS_SESSION_BUS_ADDRESS="disabled:"
 
 fail() {
@@ -78,16 +77,6 @@ x_window_manager() {
   openbox >/dev/null 2>&1 &
   started $!
   within xdotool get_num_desktops >/dev/null 2>&1 || fail "openbox does not manage the display"
-}
-
-x_session_bus() {
-  x_needs dbus-daemon
-  dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
-    --print-address=3 3>"$work/bus-address" >/dev/null 2>&1 &
-  started $!
-  within test -s "$work/bus-address" || fail "the session bus did not start"
-  DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus-address")"
-  export DBUS_SESSION_BUS_ADDRESS
 }
 
 x_sound_server() {
