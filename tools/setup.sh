@@ -11,8 +11,9 @@ packages=(
   libcurl4-openssl-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core poppler-utils
-  # The checks of the built programs: a sound server of their own, a window manager, X input.
-  pulseaudio pulseaudio-utils openbox xdotool x11-utils
+  # The checks of the built programs: a sound server of their own, a window manager, X input,
+  # screenshots.
+  pulseaudio pulseaudio-utils openbox xdotool x11-utils imagemagick
   fonts-liberation fonts-wine qt6-translations-l10n
   at-spi2-core dbus-x11 python3-pyatspi
 )

@@ -38,4 +38,8 @@ void watchEndSignals(std::function<void()> end) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
+void ignoreFileSizeSignal() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace qkv

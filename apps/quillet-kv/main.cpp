@@ -15,6 +15,7 @@
 #include "view/translations.h"
 
 int main(int argc, char** argv) {
+  qkv::ignoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quillet-KV");
   qkv::view::speakGerman(app);

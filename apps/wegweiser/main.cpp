@@ -31,6 +31,7 @@ void waitForFarewell(qkv::LinuxAudio& audio) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qkv::ignoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Wegweiser");
   qkv::view::speakGerman(app);

@@ -154,9 +154,10 @@ const std::vector<MouseKey>& MouseKeyMap() {
 
 Text keyName(const MouseKey& key) {
   if (key.action != KeyAction::Write && key.action != KeyAction::FocusAndWrite) return {};
+  // A caption over such a key shows one of its two characters, or both far apart.
+  if (key.leftText != key.rightText) return key.leftText + u" " + key.rightText;
   if (!blank(key.caption)) return key.caption;
-  if (key.leftText == key.rightText) return key.leftText;
-  return key.leftText + u" " + key.rightText;
+  return key.leftText;
 }
 
 }  // namespace qkv

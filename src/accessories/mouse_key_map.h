@@ -43,9 +43,10 @@ struct MouseKey {
 // overlap.
 const std::vector<MouseKey>& MouseKeyMap();
 
-// What a screen reader calls a character key: its caption, or where that is blank the key it
-// writes. A command key has no name of its own: the words of its caption name it as they stand,
-// and the Enter key's change with the mode.
+// What a screen reader calls a character key: where its two buttons write different characters
+// both, left then right ("' \""), whatever its caption shows; else its caption, or where that is
+// blank the key it writes. A command key has no name of its own: the words of its caption name it
+// as they stand, and the Enter key's change with the mode.
 Text keyName(const MouseKey& key);
 
 }  // namespace qkv

@@ -266,8 +266,10 @@ chatkv::chatkv()
       Command42(this, "Command42", button(u"Sammeln", 5160, 3960, 1335, 255, kLightGrey, &Frame1)),
       Command28(this, "Command28", button(u"Lösche", 6480, 3960, 855, 255, kLightGrey, &Frame1)),
       Label19(this, "Label19", at(u"Mitteilungen:", 5160, 4320, 1215, 255, &Frame1)),
+      // Named by its label at its left: the sign's name, right of it, changes at every sign.
       Text3(this, "Text3",
-            withTip(box(u"0", 6480, 4350, 1095, 195, &Frame1), u"Gesamt Mitteilungen:")),
+            named(u"Mitteilungen:",
+                  withTip(box(u"0", 6480, 4350, 1095, 195, &Frame1), u"Gesamt Mitteilungen:"))),
       Label22(this, "Label22", at(u"Geschindigkeit", 7320, 720, 1215, 255, &Frame1)),
       Command20(this, "Command20", button(u"Stufe &0", 7440, 1440, 855, 300, kLightGrey, &Frame1)),
       Command17(this, "Command17", button(u"Stufe &1", 7440, 1800, 855, 300, kLightGrey, &Frame1)),
@@ -276,8 +278,9 @@ chatkv::chatkv()
       Command21(this, "Command21", button(u"Stufe &4", 7440, 2880, 855, 300, kLightGrey, &Frame1)),
       Command22(this, "Command22", button(u"Stufe &5", 7440, 3240, 855, 300, kLightGrey, &Frame1)),
       Command23(this, "Command23", button(u"Stufe &6", 7440, 3600, 855, 300, kLightGrey, &Frame1)),
-      Label1(this, "Label1", clickable(at(u"3", 7440, 4200, 855, 255, &Frame1))),
-      Label6(this, "Label6", at(u"Code", 7440, 4440, 855, 255, &Frame1)),
+      // Right of the box Text3, which would lie over their first letters.
+      Label1(this, "Label1", clickable(at(u"3", 7605, 4200, 855, 255, &Frame1))),
+      Label6(this, "Label6", at(u"Code", 7605, 4440, 855, 255, &Frame1)),
       Command24(this, "Command24",
                 bold(button(u"^", 8520, 240, 735, 315, kSystemButtonFace, &Frame1), 12)),
       List1(this, "List1",

@@ -14,7 +14,6 @@ namespace qkv {
 namespace {
 constexpr Color kDarkYellow = 0x0000C0C0;
 constexpr const char16_t* kPointer = u"bilder/chat-zeiger.png";
-constexpr int kGraphicalButton = 1;  // a button's style that draws its face in its back colour
 // Hidden state and steps lie below the window, out of sight.
 constexpr int kOutOfSight = 6000;
 // The panel "Privat" waits below the window until its word is typed.

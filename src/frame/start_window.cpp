@@ -359,6 +359,7 @@ Form1::Form1()
       Label13(this, "Label13", mailReader(&Frame2)),
       Check5(this, "Check5", yellowOnBlack(u"&Text sprechen:", 840, 6600, 1575, &Picture1)),
       Check6(this, "Check6", yellowOnBlack(u"&Befehle:", 2520, 6600, 1095, &Picture1)),
+      // Graphical, so that it shows its orange.
       Command16(this, "Command16",
                 {.caption = u"&Hilfe Beschreibung [Alt+H]",
                  .left = 5520,
@@ -366,7 +367,8 @@ Form1::Form1()
                  .width = 2775,
                  .height = 255,
                  .backColor = kOrange,
-                 .container = &Picture1}),
+                 .container = &Picture1,
+                 .style = kGraphicalButton}),
       Picture2(this, "Picture2",
                player(720, 300, 220, u"", u"bilder/play.png", u"Play", &Picture1)),
       Picture3(this, "Picture3",

@@ -40,6 +40,10 @@ class Button : public Captioned {
   bool applyKey(const KeyStroke& key) override;
 };
 
+// The style of a button that draws its face in its back colour; a standard button shows the
+// system's button face whatever its back colour.
+inline constexpr int kGraphicalButton = 1;
+
 class CheckBox : public Captioned {
  public:
   CheckBox(Form* owner, std::string name, const Design& design = {}, int index = -1)

@@ -15,7 +15,6 @@ namespace qkv::view {
 namespace {
 
 constexpr Color kSystemBit = 0x80000000;
-constexpr int kGraphicalButton = 1;
 constexpr unsigned kGreyText = 0x11;  // the text colour of disabled controls
 
 struct SystemColor {

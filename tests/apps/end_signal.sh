@@ -12,6 +12,7 @@
 #         Morse window's box that asks for a text first, as the typed command "zam" brings it up
 #         with nothing on the clipboard
 set -u
+source "$(dirname "$0")/signal_mask.sh"
 program="$1"
 box="${2:-}"
 home="$(mktemp -d)"
@@ -22,12 +23,8 @@ export PULSE_SERVER="unix:$home/no-sound-server"
 if [ -n "$box" ]; then export QT_QPA_PLATFORM=xcb; else export QT_QPA_PLATFORM=offscreen; fi
 cd "$home"
 
-# Whether the process has a handler of its own for the signal (its number), from /proc.
-catches() {
-  local mask
-  mask="$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null)"
-  [ -n "$mask" ] && (((16#$mask >> ($2 - 1)) & 1))
-}
+# Whether the process has a handler of its own for the signal (its number).
+catches() { signal_bit "$1" SigCgt "$2"; }
 
 # The visible window whose title matches, waited for up to 10 s; empty when none shows.
 shownWindow() {

@@ -61,6 +61,14 @@ const std::map<std::string, int> kCutByDesign = {
     {"kontakte.Label2", 1},
 };
 
+// Controls that the design lays partly over a caption's line without hiding a letter of it, with
+// the control that lies there.
+const std::map<std::string, std::string> kCoveredByDesign = {
+    // The token list reaches up over the foot of the "^" button above it; the sign stands whole in
+    // the button's upper part.
+    {"chatkv.Command24", "chatkv.List1"},
+};
+
 constexpr int kTolerance = 1;       // pixels: the faces are metric-compatible, not identical
 constexpr int kCoverTolerance = 2;  // pixels of a neighbour over the edge of a caption's line
 
@@ -131,6 +139,21 @@ int overflowOf(Control& control, QWidget& widget) {
       0, metrics.boundingRect(room->room, room->flags, caption).width() - room->room.width());
 }
 
+// Whether the control paints a face of its own over what lies under it: a button, a filled label
+// or picture, a text box, a list or a combo box. See-through labels and shapes do not.
+bool drawsAFace(Control& control, QWidget& widget) {
+  switch (control.kind()) {
+    case ControlKind::TextBox:
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox:
+    case ControlKind::FolderList:
+    case ControlKind::DriveList:
+      return true;
+    default:
+      return widget.autoFillBackground() || qobject_cast<QAbstractButton*>(&widget);
+  }
+}
+
 // What cuts the caption's drawn text: the edge of the frame that holds it, or a control lying over
 // part of it, as a neighbour placed too close does; empty when the caption shows whole. Only what
 // draws a face of its own hides: see-through labels and shapes do not.
@@ -151,8 +174,7 @@ std::string coverOf(ViewedProgram& program, Form& form, Control& control, QWidge
     // A panel laid over others is the layout's choice; a neighbour is what may come too close.
     if (!over || over->parentWidget() != parent || !over->isVisibleTo(parent) ||
         parent->children().indexOf(over) < below || over == &widget ||
-        other->kind() == ControlKind::Frame ||
-        (!over->autoFillBackground() && !qobject_cast<QAbstractButton*>(over)))
+        other->kind() == ControlKind::Frame || !drawsAFace(*other, *over))
       continue;
     // A control wholly under another is not seen at all: only a partial cover cuts its caption,
     // and the edge of a line's room is no letter.
@@ -200,8 +222,14 @@ TEST(CaptionFitTest, EveryVisibleCaptionOfEveryWindowFitsItsControl) {
     else
       EXPECT_NEAR(overflow, exempt->second, kTolerance) << name << ": the exemption's measure";
   }
-  for (const auto& [name, cover] : covered)
-    ADD_FAILURE() << name << "'s caption is cut by " << cover;
+  for (const auto& [name, cover] : covered) {
+    const auto exempt = kCoveredByDesign.find(name);
+    if (exempt == kCoveredByDesign.end() || exempt->second != cover)
+      ADD_FAILURE() << name << "'s caption is cut by " << cover;
+  }
+  for (const auto& [name, cover] : kCoveredByDesign)
+    EXPECT_TRUE(covered.count(name) || !measured.count(name))
+        << name << " lies clear of " << cover << " now: take it off the exemptions";
   // An exemption whose control is not seen (yet) waits for it.
   for (const auto& [name, overflow] : kCutByDesign)
     EXPECT_TRUE(overflows.count(name) || !measured.count(name) || scaled)

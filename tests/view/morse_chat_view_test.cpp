@@ -1,7 +1,9 @@
 // The Morse chat as its user meets it in the real view: the one-button key keyed with the mouse,
-// hover help over the message display, and its looks as its tables draw them: a menu bar that
-// shows every entry, "< &Farbe" as a toggle button, the flash line as one solid line.
+// hover help over the message display, the message count's name for a screen reader, and its
+// looks as its tables draw them: a menu bar that shows every entry, "< &Farbe" as a toggle button,
+// the flash line as one solid line.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QMenu>
@@ -169,6 +171,20 @@ TEST_F(MorseChatView, TheFlashLineIsOneSolidLine) {
       window->grab(QRect(line->mapTo(window, QPoint(0, 0)), line->size())).toImage();
   for (int y = 0; y < drawn.height(); ++y)
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, y), QColor(0, 0, 128)) << "row " << y;
+}
+
+// The count of messages is called by its label "Mitteilungen:" at its left, also while a playback
+// writes each sign's name into the label now standing at its right.
+TEST_F(MorseChatView, TheMessageCountIsCalledByItsLabelWhileTheSignsNamesChangeBesideIt) {
+  for (const char16_t* sign : {u"Code", u"Punkt", u"Strich", u"Nick:"}) {
+    program.rt.run([&] { chat->Label6.setCaption(sign); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(widgetOf(chat->Text3))
+                  ->text(QAccessible::Name)
+                  .toStdString(),
+              "Mitteilungen:")
+        << toUtf8(sign);
+  }
 }
 
 }  // namespace

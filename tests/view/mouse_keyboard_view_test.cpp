@@ -1,5 +1,7 @@
-// The mouse keyboard on screen: the drawn keys lie under the hot spots that write them, and where
-// hot spots overlap, the one that lies on top takes the pointer.
+// The mouse keyboard on screen: the drawn keys lie under the hot spots that write them, where hot
+// spots overlap the one that lies on top takes the pointer, and a screen reader calls each key by
+// what it writes.
+#include <QAccessible>
 #include <QImage>
 #include <QWidget>
 
@@ -55,6 +57,24 @@ TEST(MouseKeyboardViewTest, WhereHotSpotsOverlapTheLaterOneLiesOnTop) {
     QWidget* hit = picture->childAt(c.x / kTwipsPerPixel, c.y / kTwipsPerPixel);
     ASSERT_NE(hit, nullptr) << c.onTop;
     EXPECT_EQ(hit->objectName().toStdString(), c.onTop) << c.x << "," << c.y;
+  }
+}
+
+// A screen reader's user hears the character that the key's left click (and its press) types;
+// where the right button writes another one, both, left then right. A blank is called by its word.
+TEST(MouseKeyboardViewTest, EveryKeyIsCalledByTheCharactersItsButtonsWrite) {
+  ViewedProgram program;
+  arabisch1& keyboard = shownWindow<arabisch1>(program);
+  for (const MouseKey& key : MouseKeyMap()) {
+    if (key.action != KeyAction::Write && key.action != KeyAction::FocusAndWrite) continue;
+    const std::string name =
+        QAccessible::queryAccessibleInterface(program.view.widgetOf(keyboard.hotSpot(key.label)))
+            ->text(QAccessible::Name)
+            .toStdString();
+    const std::string left = toUtf8(key.leftText), right = toUtf8(key.rightText);
+    EXPECT_NE(name.find(left == " " ? "Leerzeichen" : left), std::string::npos)
+        << key.label << " is called \"" << name << "\" and types \"" << left << "\"";
+    if (left != right) EXPECT_EQ(name, left + " " + right) << key.label;
   }
 }
 
