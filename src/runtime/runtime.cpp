@@ -497,6 +497,10 @@ void Runtime::runFromOutside(const std::function<void()>& step) {
   }
 }
 
+void Runtime::runFromOutsideSoon(std::function<void()> step) {
+  loop_.postInput([this, step = std::move(step)] { runFromOutside(step); });
+}
+
 void Runtime::advance(double seconds) {
   run([&] { loop_.pause(seconds); });
 }

@@ -69,6 +69,7 @@ TextBox& inAudioLayout(Runtime& rt) {
   return rt.form<morse>().Text14;
 }
 
+const char16_t* const kAddress = u"www.quillet-kv.de";  // the start window's box as it opens
 constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier,
                                 kCtrlAlt = Qt::ControlModifier | Qt::AltModifier,
                                 kSuper = Qt::MetaModifier;
@@ -102,22 +103,16 @@ const Field kFields[] = {
      u"Hallo",
      {Qt::Key_Q, kAlt, "q"}},
     // Ctrl+Alt is no AltGr on X, and Super is the desktop's key.
-    {"the start window's box, Ctrl+Alt+1",
-     startWindowsBox,
-     u"www.quillet-kv.de",
-     {Qt::Key_1, kCtrlAlt, "1"}},
+    {"the start window's box, Ctrl+Alt+1", startWindowsBox, kAddress, {Qt::Key_1, kCtrlAlt, "1"}},
     {"the start window's box, Ctrl+Alt+ß (sharp s)",
      startWindowsBox,
-     u"www.quillet-kv.de",
+     kAddress,
      {Qt::Key_ssharp, kCtrlAlt, "ß"}},
     {"the start window's box, Ctrl+Alt+. (full stop)",
      startWindowsBox,
-     u"www.quillet-kv.de",
+     kAddress,
      {Qt::Key_Period, kCtrlAlt, "."}},
-    {"the start window's box, Super+Q",
-     startWindowsBox,
-     u"www.quillet-kv.de",
-     {Qt::Key_Q, kSuper, "q"}},
+    {"the start window's box, Super+Q", startWindowsBox, kAddress, {Qt::Key_Q, kSuper, "q"}},
     {"the command field after \"xak\", Ctrl+Alt+1",
      commandField,
      u"xak",
@@ -125,13 +120,13 @@ const Field kFields[] = {
     {"the command field after \"xak\", Super+K", commandField, u"xak", {Qt::Key_K, kSuper, "k"}},
     {"the start window's box, Super+Enter",
      startWindowsBox,
-     u"www.quillet-kv.de",
+     kAddress,
      {Qt::Key_Return, kSuper, "\r"}},
     {"the mini chat, Super+Enter", miniChat, u"exit", {Qt::Key_Return, kSuper, "\r"}},
     {"the Morse chat, Super+Enter", morseChat, u"hallo", {Qt::Key_Return, kSuper, "\r"}},
     {"the help browser's address, Super+Enter",
      helpBrowsersAddress,
-     u"www.quillet-kv.de",
+     kAddress,
      {Qt::Key_Return, kSuper, "\r"}},
 };
 
