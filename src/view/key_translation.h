@@ -10,7 +10,7 @@
 
 namespace qkv::view {
 
-// Shift=1, Ctrl=2, Alt=4.
+// Shift=1, Ctrl=2, Alt=4; Super (the Windows key) is in no shift state, the keystroke marks it.
 int shiftStateOf(Qt::KeyboardModifiers modifiers);
 
 // The keystroke for a key press; nothing for keys that have no code (media keys and the like).
