@@ -78,6 +78,11 @@ void EventLoop::post(Task task) {
   backend_.passWanted(now());
 }
 
+void EventLoop::postInput(Task task) {
+  input_.push_back(std::move(task));
+  backend_.passWanted(now());
+}
+
 EventLoop::TimerId EventLoop::schedule(Micros when, Task task) {
   const TimerId id = nextId_++;
   timed_.emplace(when, Timed{id, std::move(task)});
@@ -95,7 +100,7 @@ void EventLoop::cancel(TimerId id) {
 }
 
 Micros EventLoop::nextDue() const {
-  if (!queue_.empty()) return now();
+  if (!queue_.empty() || inputReady()) return now();
   if (!timed_.empty()) return timed_.begin()->first;
   return std::numeric_limits<Micros>::max();
 }
@@ -117,10 +122,21 @@ void EventLoop::runQueued() {
   }
 }
 
+// Taken from the front one by one, as the queued events are: a wait inside one input lets the
+// next in, in order.
+void EventLoop::runInput() {
+  while (inputReady()) {
+    Task input = std::move(input_.front());
+    input_.pop_front();
+    input();
+  }
+}
+
 void EventLoop::pass() {
   {
     DueScope outside(due_, std::nullopt);
     backend_.pollOutside();
+    runInput();
   }
   runQueued();
   // The timed tasks due when the timers' turn came, in due order. A task that reschedules itself

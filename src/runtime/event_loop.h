@@ -89,6 +89,12 @@ class EventLoop {
 
   // Queues an event for the next pass.
   void post(Task task);
+  // Queues input from outside that must not run inside the call that brings it (a screen reader
+  // waits for the answer to its press, and the press may open a message box that waits for the
+  // user). It comes at the next pass with the backend's input: in the order it came, before the
+  // queued events and the timed tasks, and held back with the backend's input while the waits
+  // are nested at their bound.
+  void postInput(Task task);
   // Schedules a task for the first pass at or after `when`; returns an id to cancel it.
   TimerId schedule(Micros when, Task task);
   void cancel(TimerId id);
@@ -105,8 +111,8 @@ class EventLoop {
   // every handler that waits is left, whichever loop delivered the end.
   void setLeaveCheck(std::function<void()> check) { leaveCheck_ = std::move(check); }
 
-  // When the next pass has work: now for queued events, else the earliest timed task.
-  bool hasWork() const { return !queue_.empty() || !timed_.empty(); }
+  // When the next pass has work: now for queued events and input, else the earliest timed task.
+  bool hasWork() const { return !queue_.empty() || inputReady() || !timed_.empty(); }
   Micros nextDue() const;
 
   // How far the work that runs now is behind the moment it was due (0 to kMostBehind).
@@ -134,6 +140,8 @@ class EventLoop {
   Micros dueNow() const;
   void noteLateStart(const char* what, Micros late) const;
   void runQueued();
+  void runInput();
+  bool inputReady() const { return !holding_ && !input_.empty(); }
 
   struct Timed {
     TimerId id;
@@ -145,6 +153,7 @@ class EventLoop {
   };
   LoopBackend& backend_;
   std::deque<Queued> queue_;
+  std::deque<Task> input_;     // posted input from outside, not yet run
   std::optional<Micros> due_;  // when the running work was due; none outside the loop's own work
   std::multimap<Micros, Timed> timed_;  // due time -> task, in the order they were scheduled
   TimerId nextId_ = 1;

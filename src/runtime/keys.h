@@ -34,6 +34,9 @@ struct KeyStroke {
   int code = 0;
   int shift = shift::None;
   char16_t ch = 0;
+  // Held with the Super (Windows) key, which the shift state does not report: the desktop's key,
+  // so the keystroke comes as KeyDown and KeyUp only, as with Alt, and KeyPress reports nothing.
+  bool super = false;
 
   static KeyStroke character(char16_t c);
   static KeyStroke plain(int code, int shiftState = shift::None) { return {code, shiftState, 0}; }

@@ -291,7 +291,7 @@ namespace {
 
 // The character code that KeyPress reports for a keystroke; 0 when it reports none.
 int asciiOf(const KeyStroke& key) {
-  if (key.shift & shift::Alt) return 0;
+  if ((key.shift & shift::Alt) || key.super) return 0;
   if (key.shift & shift::Ctrl) return key.code >= 'A' && key.code <= 'Z' ? key.code - 'A' + 1 : 0;
   if (key.ch) return key.ch;
   switch (key.code) {
@@ -495,6 +495,10 @@ void Runtime::runFromOutside(const std::function<void()>& step) {
     run(step);
   } catch (const ProgramEnded&) {
   }
+}
+
+void Runtime::runFromOutsideSoon(std::function<void()> step) {
+  loop_.postInput([this, step = std::move(step)] { runFromOutside(step); });
 }
 
 void Runtime::advance(double seconds) {

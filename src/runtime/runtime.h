@@ -138,6 +138,11 @@ class Runtime {
   // input, a pass, an end signal), also while a handler waits: should it end the program, the end
   // never passes through that loop; the waiting handler is left once the loop has returned.
   void runFromOutside(const std::function<void()>& step);
+  // The same for outside input that must not run inside the call that brings it (a screen
+  // reader's press, whose caller waits for the answer while a message box that the press opens
+  // would wait for the user): it comes through that door at the loop's next pass, with the user's
+  // other input, in the order it came and before any queued event or timer.
+  void runFromOutsideSoon(std::function<void()> step);
   // For tests: runs the loop until `seconds` more have passed, and delivers everything queued at
   // that last instant before it returns.
   void advance(double seconds);

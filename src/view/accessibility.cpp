@@ -6,6 +6,7 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMenuBar>
 #include <QPointer>
@@ -214,7 +215,8 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   // Pressing or toggling a control is the user's left click at its middle, which the runtime
   // answers, the button's going down included: a key that keys as it goes down keys. Qt would
   // tick a check box behind the runtime's back. A label or picture that acts as a button is
-  // pressed. Focusing a control is the runtime's focus.
+  // pressed. The press is answered at once and clicks from the program's loop right after.
+  // Focusing a control is the runtime's focus.
   QStringList actionNames() const override {
     Control* control = this->control();
     if (control && actsAsButton(*control)) return {pressAction()};
@@ -223,7 +225,7 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   void doAction(const QString& name) override {
     Control* control = this->control();
     if (clickable() && (name == pressAction() || name == toggleAction())) {
-      current->rt.runFromOutside([control] { control->userClickAtCentre(); });
+      pressSoon(*current, *widget_, [](Control& pressed) { pressed.userClickAtCentre(); });
       return;
     }
     // The runtime owns the focus: it moves it, runs the focus events and activates the window.
@@ -367,10 +369,14 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
   if (!qt) return nullptr;
   if (auto* page = pageDrawnBy(*widget); page && target.control) {
     Control* browser = target.control;
+    QPointer<QWidget> drawn = widget;
     return pageInterface(
         qt, *page,
         {[browser] { return accessibleNameOf(*browser); },
-         [browser] { current->rt.runFromOutside([browser] { browser->setFocus(); }); }});
+         [browser] { current->rt.runFromOutside([browser] { browser->setFocus(); }); },
+         [drawn](std::function<void(Control&)> press) {
+           if (drawn && current) pressSoon(*current, *drawn, std::move(press));
+         }});
   }
   return new ControlAccessible(qt, widget);
 }
@@ -397,6 +403,16 @@ bool actsAsButton(Control& control) {
     default:
       return false;
   }
+}
+
+void pressSoon(ViewContext& context, QWidget& widget, std::function<void(Control&)> click) {
+  context.rt.runFromOutsideSoon(
+      [&context, pressed = QPointer<QWidget>(&widget), click = std::move(click)] {
+        // Widgets go with the view, so one that is still there has its context too.
+        if (!pressed || !pressed->isVisible() || QGuiApplication::modalWindow()) return;
+        Control* control = context.bindings.targetOf(pressed).control;
+        if (control && control->enabled()) click(*control);
+      });
 }
 
 QRect seenPart(const QWidget& widget) {

@@ -11,6 +11,7 @@
 // showing only while the list shows.
 
 #include <QRect>
+#include <functional>
 
 #include "runtime/text.h"
 
@@ -32,6 +33,15 @@ void removeAccessibility(ViewContext& context);
 
 // Whether a label, picture or image reacts to a click as a button does.
 bool actsAsButton(Control& control);
+
+// A screen reader's press on the widget: answered at once, while the click runs from the program's
+// loop right after, as the user's input. Run inside the call, a click that opens a message box
+// would wait there until the user closes the box, and the screen reader, waiting for its answer,
+// would go silent so long. The click lands where a mouse click would have landed by then: on the
+// control that the widget shows then (never a closed window's fresh instance), and not at all
+// where the widget is gone or hidden, its control disabled, or its window blocked by a message box
+// or another modal dialog.
+void pressSoon(ViewContext& context, QWidget& widget, std::function<void(Control&)> click);
 
 // The part of the widget that its window shows, in the window's coordinates (the bounding box of
 // what is seen): the window's client area and the containers cut off what lies beyond their edges,

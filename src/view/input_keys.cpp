@@ -47,7 +47,8 @@ bool Input::key(const Target& target, QWidget& receiver, QKeyEvent& event) {
 bool Input::pageKey(const Target& target, const KeyStroke& stroke) {
   if (!target.control || target.control->kind() != ControlKind::Browser) return false;
   auto* page = dynamic_cast<PageView*>(context_.bindings.widget(*target.control));
-  if (!page || !page->showsHtml() || (stroke.shift & (shift::Ctrl | shift::Alt))) return false;
+  if (!page || !page->showsHtml() || (stroke.shift & (shift::Ctrl | shift::Alt)) || stroke.super)
+    return false;
   // Tab walks through the page's links and leaves the browser after the last or the first.
   if (stroke.code == key::Tab) return page->moveAmongLinks(!(stroke.shift & shift::Shift));
   if (stroke.code == key::Return) return page->followMarkedLink();

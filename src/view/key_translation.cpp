@@ -112,9 +112,9 @@ std::optional<int> codeOf(int qtKey, Qt::KeyboardModifiers modifiers, const QStr
 }
 
 // The character that the key types, as KeyPress reports it: none with Ctrl or Alt held, whose
-// characters are the runtime's to derive.
+// characters are the runtime's to derive, and none with Super held, which types nothing.
 char16_t typedCharacter(int code, Qt::KeyboardModifiers modifiers, const QString& text) {
-  if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
   if (code == key::Return) return u'\r';
   if (text.size() != 1) return 0;
   const QChar c = text[0];
@@ -137,12 +137,15 @@ std::optional<KeyStroke> keyStrokeFor(int qtKey, Qt::KeyboardModifiers modifiers
   if (!code) return std::nullopt;
   int state = shiftStateOf(modifiers);
   if (qtKey == Qt::Key_Backtab) state |= shift::Shift;
-  return KeyStroke{*code, state, typedCharacter(*code, modifiers, text)};
+  KeyStroke stroke{*code, state, typedCharacter(*code, modifiers, text)};
+  stroke.super = modifiers.testFlag(Qt::MetaModifier);
+  return stroke;
 }
 
 bool reachesWidget(Qt::KeyboardModifiers modifiers, const QString& text) {
-  const bool altAlone = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
-  return !altAlone || text.isEmpty() || !text[0].isPrint();
+  if (modifiers & Qt::MetaModifier) return false;
+  const bool typesACharacter = !text.isEmpty() && text[0].isPrint();
+  return !(typesACharacter && (modifiers & Qt::AltModifier));
 }
 
 }  // namespace qkv::view

@@ -10,7 +10,7 @@
 
 namespace qkv::view {
 
-// Shift=1, Ctrl=2, Alt=4.
+// Shift=1, Ctrl=2, Alt=4; Super (the Windows key) is in no shift state, the keystroke marks it.
 int shiftStateOf(Qt::KeyboardModifiers modifiers);
 
 // The keystroke for a key press; nothing for keys that have no code (media keys and the like).
@@ -20,7 +20,8 @@ std::optional<KeyStroke> keyStrokeFor(int qtKey, Qt::KeyboardModifiers modifiers
 
 // Whether a key that no control and no menu took goes on to the widget. Alt with a character types
 // nothing on the platform the windows were made for, where it only looks for an access key or a
-// menu; AltGr types, which Qt reports on X without Alt and on Windows as Ctrl with Alt.
+// menu, and neither does Ctrl with Alt: AltGr, which types, comes on X without them. A key held
+// with Super (the Windows key) is the desktop's and never edits a box.
 bool reachesWidget(Qt::KeyboardModifiers modifiers, const QString& text);
 
 inline constexpr int kPacketKey = 231;  // a character with no key of its own

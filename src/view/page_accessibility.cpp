@@ -67,17 +67,32 @@ class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInte
                                                 : nullptr;
   }
 
-  // Pressing the link follows it, as Enter on the marked link does; focusing it marks it.
+  // Pressing the link follows it, as Enter on the marked link does, from the program's loop once
+  // the press is answered (a page may open a message box); focusing it marks it at once.
   QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
   void doAction(const QString& name) override {
     if (!isValid()) return;
-    if (handling_.focusBrowser) handling_.focusBrowser();
-    if (!page_ || !page_->markLink(index_)) return;
-    if (name == pressAction()) page_->followMarkedLink();
+    if (name != pressAction()) {
+      mark(page_, pageNumber_, index_, handling_.focusBrowser);
+      return;
+    }
+    if (!handling_.pressBrowser) return;
+    handling_.pressBrowser([page = page_, number = pageNumber_, index = index_,
+                            focus = handling_.focusBrowser](Control&) {
+      if (mark(page, number, index, focus)) page->followMarkedLink();
+    });
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
+  // Gives the browser the focus and marks the link, while the page it was found on shows.
+  static bool mark(const QPointer<PageView>& page, int number, int index,
+                   const std::function<void()>& focusBrowser) {
+    if (!page || page->pageNumber() != number) return false;
+    if (focusBrowser) focusBrowser();
+    return page && page->pageNumber() == number && page->markLink(index);
+  }
+
   QPointer<PageView> page_;
   int pageNumber_;
   int index_;

@@ -8,6 +8,10 @@
 class QAccessibleInterface;
 class QString;
 
+namespace qkv {
+class Control;
+}
+
 namespace qkv::view {
 
 class PageView;
@@ -15,6 +19,9 @@ class PageView;
 struct PageHandling {
   std::function<QString()> browserName;  // the name of the browser control that shows the page
   std::function<void()> focusBrowser;    // gives the browser control the runtime's focus
+  // Runs the step as a screen reader's press on the browser: after the answer, from the program's
+  // loop, where a click could still reach the browser (see `pressSoon`).
+  std::function<void(std::function<void(Control&)>)> pressBrowser;
 };
 
 // Qt's interface for the page's drawn document, with the links in front of it; it takes Qt's

@@ -178,6 +178,42 @@ TEST_F(LoopTest, KeysQueuedAtAnInstantComeBeforeTheOtherTicksOfThatInstant) {
   }
 }
 
+// Input that comes from outside without running inside its call (a screen reader's press) runs
+// at the next pass in the order it came, before the events queued before it and the tick due with
+// it; a wait inside one lets the next in.
+TEST_F(LoopTest, InputPostedFromOutsideComesFirstAndInOrder) {
+  std::vector<std::string> order;
+  rt.loop().post([&] { order.push_back("queued"); });
+  rt.loop().schedule(rt.loop().now(), [&] { order.push_back("tick"); });
+  rt.loop().postInput([&] {
+    order.push_back("press 1");
+    pause(0.1);
+    order.push_back("press 1 waited");
+  });
+  rt.loop().postInput([&] { order.push_back("press 2"); });
+  rt.advance(0.2);
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"press 1", "press 2", "queued", "tick", "press 1 waited"}));
+}
+
+// Like the user's keys and clicks, posted input waits while the waits are nested at their bound.
+TEST_F(LoopTest, InputPostedFromOutsideWaitsWhileTheWaitsAreAtTheirBound) {
+  int ranAtNesting = -1;
+  std::function<void()> nest = [&] {
+    if (rt.loop().nesting() < EventLoop::kMostNested) {
+      rt.loop().post(nest);
+    } else {
+      ASSERT_TRUE(rt.loop().holdingOutside());
+      rt.loop().postInput([&] { ranAtNesting = rt.loop().nesting(); });
+    }
+    pause(1);
+  };
+  rt.loop().post(nest);
+  rt.advance(2);
+  EXPECT_GE(ranAtNesting, 0) << "it came";
+  EXPECT_LE(ranAtNesting, EventLoop::kLetInAgain);
+}
+
 TEST_F(LoopTest, AdvanceDeliversEverythingQueuedAtItsLastInstant) {
   auto& w = rt.form<Clocked>();
   w.show();

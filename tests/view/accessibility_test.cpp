@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,8 +22,10 @@
 #include "chat/speaking_chat.h"
 #include "frame/help_window.h"
 #include "helpbrowser/help_browser_window.h"
+#include "runtime/browser.h"
 #include "view/accessibility.h"
 #include "view/accessible_names.h"
+#include "view/page_view.h"
 #include "view_fixture.h"
 
 namespace qkv::testing {
@@ -36,7 +39,7 @@ QAccessibleActionInterface* actions(QWidget* widget) {
 }
 
 // The button goes down and up at the control's middle (Label1 is 1200 x 255 twips, Save 1455 x
-// 375), then the click comes.
+// 375), then the click comes: from the program's loop, once the press has been answered.
 TEST_F(AccessibilityTest, ToggleAndPressAreTheUsersLeftClickAtTheMiddle) {
   struct Case {
     const char* control;
@@ -60,10 +63,66 @@ TEST_F(AccessibilityTest, ToggleAndPressAreTheUsersLeftClickAtTheMiddle) {
     ASSERT_NE(control, nullptr) << c.control;
     EXPECT_TRUE(control->actionNames().contains(c.action)) << c.control;
     control->doAction(c.action);
+    EXPECT_TRUE(w.events.empty()) << c.control << ": clicked inside the press";
+    rt.advance(0);
     EXPECT_EQ(w.events, c.events) << c.control;
   }
   EXPECT_EQ(widget<QCheckBox>(rt.form<Showcase>(), "Check1")->checkState(), Qt::Unchecked);
   EXPECT_EQ(rt.form<Showcase>().Check1.value(), 0);
+}
+
+// Presses in the order they came, each before the work queued before it and the timer due with it.
+TEST_F(AccessibilityTest, PressesClickInTheOrderTheyCameBeforeQueuedWorkAndTimers) {
+  auto& w = shown<Showcase>();
+  rt.loop().post([&] { w.events.push_back("queued"); });
+  rt.loop().schedule(rt.loop().now(), [&] { w.events.push_back("timer"); });
+  actions(widget(w, "Label1"))->doAction(QAccessibleActionInterface::pressAction());
+  actions(widget(w, "Save"))->doAction(QAccessibleActionInterface::pressAction());
+  rt.advance(0);
+  EXPECT_EQ(w.events, (std::vector<std::string>{
+                          "Label1_MouseDown 1 0 600 127", "Label1_MouseUp 1 0 600 127",
+                          "Label1_Click", "Save_MouseDown 1 0 727 187", "Save_MouseUp 1 0 727 187",
+                          "Save_Click", "queued", "timer"}));
+}
+
+// What happens between the press and its click decides, as it would for a mouse click: a button
+// gone, hidden or disabled by then, or a window a modal box blocks, takes no click, and a closed
+// window is not made anew.
+TEST_F(AccessibilityTest, APressWhoseButtonCannotBeClickedByThenDoesNothing) {
+  struct Case {
+    const char* meanwhile;
+    std::function<void(Showcase&)> step;
+  };
+  std::unique_ptr<QDialog> modal;
+  const Case cases[] = {
+      {"the button hidden", [](Showcase& w) { w.Save.setVisible(false); }},
+      {"the button disabled", [](Showcase& w) { w.Save.setEnabled(false); }},
+      {"the window hidden", [](Showcase& w) { w.hide(); }},
+      {"a modal box open",
+       [&](Showcase&) {
+         modal = std::make_unique<QDialog>();
+         modal->setWindowModality(Qt::ApplicationModal);
+         modal->show();
+       }},
+      {"the window closed", [](Showcase& w) { w.unload(); }},
+  };
+  for (const Case& c : cases) {
+    auto& w = shown<Showcase>();
+    actions(widget(w, "Save"))->doAction(QAccessibleActionInterface::pressAction());
+    rt.run([&] { c.step(w); });
+    settle();
+    rt.advance(0);
+    const bool closed = std::string(c.meanwhile) == "the window closed";
+    EXPECT_EQ(rt.isOpen<Showcase>(), !closed) << c.meanwhile;
+    if (!closed) {
+      EXPECT_EQ(w.events, std::vector<std::string>{}) << c.meanwhile;
+    }
+    modal.reset();
+    rt.run([&] {
+      if (rt.isOpen<Showcase>()) rt.form<Showcase>().unload();
+    });
+    settle();
+  }
 }
 
 void pressByScreenReader(ViewedProgram& program, Control& control) {
@@ -72,6 +131,54 @@ void pressByScreenReader(ViewedProgram& program, Control& control) {
   ASSERT_NE(item, nullptr) << nameOf(control);
   ASSERT_NE(item->actionInterface(), nullptr) << nameOf(control);
   item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The press is answered before the click runs, so a message box that the click opens waits for the
+// user without holding the screen reader's call: a send with no address says what is missing.
+TEST(ScreenReaderPressTest, APressThatOpensAMessageBoxIsAnsweredBeforeTheBoxShows) {
+  ViewedProgram program;
+  kontakte& mail = shownWindow<kontakte>(program);
+  program.boxes.answer(mb::Ok, 5);  // the user reads the box for five seconds
+  const Micros pressed = program.rt.loop().now();
+  pressByScreenReader(program, mail.Command1);
+  EXPECT_TRUE(program.boxes.shown().empty());
+  EXPECT_EQ(program.rt.loop().now(), pressed);
+  program.rt.advance(0);
+  ASSERT_EQ(program.boxes.shown().size(), 1u);
+  EXPECT_EQ(toUtf8(program.boxes.shown()[0].text),
+            "Zuerst müssen Sie einen eMail Adresse in das Gelbe Textfeld schreiben");
+}
+
+// Every address a page with a link to the next one.
+class LinkedPages : public PageHost {
+ public:
+  std::unique_ptr<Document> open(TextView address, Browser&) override {
+    auto page = std::make_unique<Document>();
+    page->setHtmlSource(u"<p><a href=\"weiter.html\">Weiter</a></p>", address);
+    return page;
+  }
+};
+
+// A link of a help page, pressed by a screen reader, is followed from the program's loop too.
+TEST(ScreenReaderPressTest, APressOnALinkOfAHelpPageFollowsItAfterTheAnswer) {
+  ViewedProgram program;
+  LinkedPages pages;
+  program.rt.setPageHost(&pages);
+  wegweiser::Form1& browser = helpBrowser(program, false);
+  program.rt.advance(0.1);
+  QCoreApplication::processEvents();
+  auto* page = dynamic_cast<view::PageView*>(program.view.widgetOf(browser.Browser));
+  ASSERT_NE(page, nullptr);
+  QAccessibleInterface* document = QAccessible::queryAccessibleInterface(&page->html());
+  QAccessibleInterface* link = nullptr;
+  for (int i = 0; i < document->childCount() && !link; ++i)
+    if (document->child(i)->role() == QAccessible::Link) link = document->child(i);
+  ASSERT_NE(link, nullptr) << "the help index shows its link";
+  const std::string index = toUtf8(browser.Browser.locationUrl());
+  link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(toUtf8(browser.Browser.locationUrl()), index) << "followed inside the press";
+  program.rt.advance(0.1);
+  EXPECT_NE(toUtf8(browser.Browser.locationUrl()), index);
 }
 
 // The mouse keyboard's keys that write as the button goes down ("d", "2", "[") are typed by a
@@ -83,6 +190,7 @@ TEST(ScreenReaderPressTest, EveryKeyOfTheMouseKeyboardWritesWhatItsLeftClickWrit
     if (key.action != KeyAction::Write && key.action != KeyAction::FocusAndWrite) continue;
     program.rt.run([&] { keyboard.Text1.setText(u""); });
     pressByScreenReader(program, keyboard.hotSpot(key.label));
+    program.rt.advance(0);
     EXPECT_EQ(toUtf8(keyboard.Text1.text()), toUtf8(key.leftText)) << key.label;
   }
 }

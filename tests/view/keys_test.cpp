@@ -1,6 +1,7 @@
 // The user's keys: translated to the program's key codes, seen by the runtime before any widget,
 // and left to the widget only when nobody swallowed them. Tab and access keys are the runtime's.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -74,6 +75,10 @@ TEST(KeyTranslationTest, QtKeysBecomeTheGermanKeyboardsCodes) {
       {Qt::Key_Question, shift, "?", 219, 1, u'?'},
       {Qt::Key_Less, {}, "<", 226, 0, u'<'},
       {Qt::Key_At, {}, "@", 81, 0, u'@'},  // AltGr+Q
+      {Qt::Key_1, ctrl | alt, "1", 49, 6, 0},
+      // Super, the desktop's key, is in no shift state, and the key types nothing.
+      {Qt::Key_Q, Qt::MetaModifier, "q", 81, 0, 0},
+      {Qt::Key_Return, Qt::MetaModifier, "\r", 13, 0, 0},
       {Qt::Key_Dead_Circumflex, {}, "", 220, 0, 0},
       // A character no key types alone still reaches KeyPress and the widget.
       {Qt::Key_Eacute, {}, "é", view::kPacketKey, 0, u'é'},
@@ -156,11 +161,13 @@ TEST_F(KeysTest, AccessKeysAreTheRuntimesAndQtActsOnNoneOfItsOwn) {
 
 // Alt with a character that no control and no menu takes types nothing, in a one-line box as in a
 // multi-line one: the platform the windows were made for looks for an access key and finds none.
-// AltGr types its characters, reported by Qt on X without Alt and on Windows as Ctrl with Alt.
-TEST_F(KeysTest, AnAltKeyNobodyTakesTypesNothingWhileAltGrTypes) {
+// Ctrl with Alt types nothing either (the program runs on X, where AltGr comes without them), nor
+// does a key held with Super, the desktop's key, Enter included. AltGr types its characters.
+TEST_F(KeysTest, AnAltCtrlAltOrSuperKeyNobodyTakesTypesNothingWhileAltGrTypes) {
   // Qt reports AltGr on X as the group switch, where it names no key for the euro sign.
-  const Qt::KeyboardModifiers alt = Qt::AltModifier, altGrX = Qt::GroupSwitchModifier,
-                              altGrWindows = Qt::ControlModifier | Qt::AltModifier;
+  const Qt::KeyboardModifiers alt = Qt::AltModifier, altGr = Qt::GroupSwitchModifier,
+                              ctrlAlt = Qt::ControlModifier | Qt::AltModifier,
+                              super = Qt::MetaModifier;
   const auto euro = static_cast<Qt::Key>(0x20AC);
   struct Case {
     const char* name;
@@ -173,20 +180,28 @@ TEST_F(KeysTest, AnAltKeyNobodyTakesTypesNothingWhileAltGrTypes) {
       {"Alt+Shift+E", Qt::Key_E, alt | Qt::ShiftModifier, "E", ""},
       {"Alt+5", Qt::Key_5, alt, "5", ""},
       {"Alt+Space", Qt::Key_Space, alt, " ", ""},
-      {"AltGr+Q on X", Qt::Key_At, altGrX, "@", "@"},
-      {"AltGr+E on X", euro, altGrX, "€", "€"},
-      {"AltGr+7 on X", Qt::Key_BraceLeft, altGrX, "{", "{"},
-      {"AltGr+8 on X", Qt::Key_BracketLeft, altGrX, "[", "["},
-      {"AltGr+9 on X", Qt::Key_BracketRight, altGrX, "]", "]"},
-      {"AltGr+0 on X", Qt::Key_BraceRight, altGrX, "}", "}"},
-      {"AltGr+ß on X", Qt::Key_Backslash, altGrX, "\\", "\\"},
-      {"AltGr++ on X", Qt::Key_AsciiTilde, altGrX, "~", "~"},
-      {"AltGr+< on X", Qt::Key_Bar, altGrX, "|", "|"},
-      {"AltGr+M on X", Qt::Key_mu, altGrX, "µ", "µ"},
-      {"AltGr+2 on X", Qt::Key_twosuperior, altGrX, "²", "²"},
-      {"AltGr+Q on Windows", Qt::Key_Q, altGrWindows, "@", "@"},
-      {"AltGr+E on Windows", Qt::Key_E, altGrWindows, "€", "€"},
-      {"AltGr+ß on Windows", Qt::Key_ssharp, altGrWindows, "\\", "\\"},
+      {"Alt+Enter", Qt::Key_Return, alt, "\r", ""},
+      {"Ctrl+Alt+Q", Qt::Key_Q, ctrlAlt, "q", ""},
+      {"Ctrl+Alt+1", Qt::Key_1, ctrlAlt, "1", ""},
+      {"Ctrl+Alt+ß", Qt::Key_ssharp, ctrlAlt, "ß", ""},
+      {"Ctrl+Alt+.", Qt::Key_Period, ctrlAlt, ".", ""},
+      {"Ctrl+Alt+Shift+7", Qt::Key_Slash, ctrlAlt | Qt::ShiftModifier, "/", ""},
+      {"Super+Q", Qt::Key_Q, super, "q", ""},
+      {"Super+Shift+K", Qt::Key_K, super | Qt::ShiftModifier, "K", ""},
+      {"Super+Space", Qt::Key_Space, super, " ", ""},
+      {"Super+Enter", Qt::Key_Return, super, "\r", ""},
+      {"AltGr+Q", Qt::Key_At, altGr, "@", "@"},
+      {"AltGr+E", euro, altGr, "€", "€"},
+      {"AltGr+7", Qt::Key_BraceLeft, altGr, "{", "{"},
+      {"AltGr+8", Qt::Key_BracketLeft, altGr, "[", "["},
+      {"AltGr+9", Qt::Key_BracketRight, altGr, "]", "]"},
+      {"AltGr+0", Qt::Key_BraceRight, altGr, "}", "}"},
+      {"AltGr+ß", Qt::Key_Backslash, altGr, "\\", "\\"},
+      {"AltGr++", Qt::Key_AsciiTilde, altGr, "~", "~"},
+      {"AltGr+<", Qt::Key_Bar, altGr, "|", "|"},
+      {"AltGr+M", Qt::Key_mu, altGr, "µ", "µ"},
+      {"AltGr+2", Qt::Key_twosuperior, altGr, "²", "²"},
+      {"AltGr+3", Qt::Key_threesuperior, altGr, "³", "³"},
   };
   auto& w = shown<Showcase>();
   struct Box {
@@ -209,6 +224,68 @@ TEST_F(KeysTest, AnAltKeyNobodyTakesTypesNothingWhileAltGrTypes) {
       EXPECT_EQ(b.shows().toStdString(), ("ab" + c.typed).toStdString());
       EXPECT_EQ(b.box.text(), u"ab" + view::toText(c.typed));
     }
+}
+
+constexpr int kSuperKey = 91;
+
+// A window whose box reports the key events it gets.
+struct Listening : Form {
+  static constexpr const char* kName = "Listening";
+  Listening() : Form(kName, {}) {
+    Text1.KeyDown = [this](int& code, int shift) { note("KeyDown", code, shift); };
+    Text1.KeyPress = [this](int& ascii) { note("KeyPress", ascii); };
+    Text1.KeyUp = [this](int& code, int shift) { note("KeyUp", code, shift); };
+  }
+  // The keys held (Shift, Ctrl, Alt, Super) come as keys of their own, and are left out here.
+  void note(const char* event, int value, int shift = -1) {
+    if (shift >= 0 &&
+        (value == key::Shift || value == key::Control || value == key::Menu || value == kSuperKey))
+      return;
+    events.push_back(std::string(event) + " " + std::to_string(value) +
+                     (shift < 0 ? "" : " " + std::to_string(shift)));
+  }
+  TextBox Text1{this, "Text1", {.width = 1500, .height = 285}};
+  std::vector<std::string> events;
+};
+
+// A key held with Alt, with Ctrl+Alt or with Super comes as KeyDown and KeyUp, and KeyPress reports
+// no character for it: Super+Enter is no Enter, as Alt+Enter is none.
+TEST_F(KeysTest, AChordComesAsKeyDownAndKeyUpWithoutKeyPress) {
+  auto& w = shown<Listening>();
+  auto send = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, window(w)->windowHandle(), key, text, modifiers);
+  };
+  send(Qt::Key_Q, Qt::MetaModifier, "q");
+  send(Qt::Key_Return, Qt::MetaModifier, "\r");
+  send(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier, "1");
+  send(Qt::Key_Return, Qt::AltModifier, "\r");
+  send(Qt::Key_Return, {}, "\r");
+  EXPECT_EQ(w.events, (Events{"KeyDown 81 0", "KeyUp 81 0", "KeyDown 13 0", "KeyUp 13 0",
+                              "KeyDown 49 6", "KeyUp 49 6", "KeyDown 13 4", "KeyUp 13 4",
+                              "KeyDown 13 0", "KeyPress 13", "KeyUp 13 0"}));
+  EXPECT_EQ(w.Text1.text(), u"");
+}
+
+// Ctrl with a letter still edits the box: select all, copy, paste, cut and undo.
+TEST_F(KeysTest, CtrlWithALetterStillEditsTheBox) {
+  auto& w = shown<Listening>();
+  auto* line = widget<QLineEdit>(w, "Text1");
+  type(w, "ab");
+  auto ctrl = [&](Qt::Key key, const char* control) {
+    QTest::sendKeyEvent(QTest::Click, window(w)->windowHandle(), key, control, Qt::ControlModifier);
+  };
+  ctrl(Qt::Key_A, "\x01");
+  ctrl(Qt::Key_C, "\x03");
+  press(w, Qt::Key_End);
+  ctrl(Qt::Key_V, "\x16");
+  EXPECT_EQ(line->text(), "abab");
+  EXPECT_EQ(w.Text1.text(), u"abab");
+  ctrl(Qt::Key_A, "\x01");
+  ctrl(Qt::Key_X, "\x18");
+  EXPECT_EQ(w.Text1.text(), u"");
+  EXPECT_EQ(QApplication::clipboard()->text(), "abab");
+  ctrl(Qt::Key_Z, "\x1a");
+  EXPECT_EQ(w.Text1.text(), u"abab");
 }
 
 }  // namespace

@@ -233,6 +233,7 @@ TEST(ProgramWindowsTest, TheStartWindowsPlayersAreButtonsNamedByTheWordTheirHove
   accessible(program.view.widgetOf(start->Picture4))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
+  program.rt.advance(0);  // the click runs from the loop, once the press is answered
   EXPECT_EQ(program.logged("speech"), std::vector<std::string>{"pause"});
 }
 

@@ -11,7 +11,8 @@ keyboard's keys are named by the signs they type); no two controls of a window t
 focus share a name, but for the few that do one thing; only one control of a window is focused;
 each scroll bar or slider has a name of its own; no showing control lies outside its window; a
 list's entries show only while their list does, and are focused only while their list is; the
-help index's links are links. The colour dialog must read "Abbrechen".
+help index's links are links. The colour dialog must read "Abbrechen". Every press over AT-SPI,
+also one that opens a message box, is answered within a second.
 """
 import subprocess
 import sys
@@ -20,6 +21,8 @@ import time
 import pyatspi
 
 F1 = 0xFFBE  # its key symbol
+ANSWER_WITHIN = 1.0  # seconds a press may take to be answered
+slow_presses = []  # presses answered later than that, with the seconds they took
 
 # Controls of one window that bear one name: they do one thing (window, name).
 NAMED_ALIKE = {
@@ -84,21 +87,20 @@ def holds_a_word(name):
 
 
 def press(app, name, role=None):
-    """Presses a control as a screen reader does."""
+    """Presses a control as a screen reader does, which waits for the answer."""
     node = find(app, name, role)
     if node is None:
         sys.exit(f"no {name!r} to press")
     names = actions(node)
-    node.queryAction().doAction(names.index("Press") if "Press" in names else 0)
+    began = time.monotonic()
+    try:
+        node.queryAction().doAction(names.index("Press") if "Press" in names else 0)
+    except Exception as error:  # the bus gives up on a call that is never answered
+        print(f"the press on {name!r} was not answered: {error}")
+    answered = time.monotonic() - began
+    if answered > ANSWER_WITHIN:
+        slow_presses.append(f"the press on {name!r} was answered after {answered:.1f} s")
     time.sleep(2)
-
-
-def press_by_key(app, name):
-    """Focuses a button and presses Space on it, for a press that opens a modal box (a press
-    over AT-SPI would wait for the box to close)."""
-    find(app, name, "push button").queryComponent().grabFocus()
-    time.sleep(0.5)
-    key("space")
 
 
 def key(*keys, window=None):
@@ -203,7 +205,7 @@ def main():
         press(app, link)
         walk(link)
     # Without a stored letter head the letter head's frame opens with a message box.
-    press_by_key(app, "Kopfzeile")
+    press(app, "Kopfzeile", "push button")
     walk("Kopfzeile and its message box")
     key("Escape")
     press(app, "3-Tasten")
@@ -245,6 +247,7 @@ def main():
     key("alt+F4", window="Quillet-KV-Hilfe Fenster")  # the help browser ends with its window
 
     print(f"{checked} controls that react or take the focus")
+    problems += slow_presses
     print("\n".join(problems) or "no problems")
     return 1 if problems else 0
 
