@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -124,7 +126,9 @@ class EntryAccessible : public QAccessibleInterface {
 // interface for the widget when the view asks for it; the view's then takes the widget's place in
 // the registry, so every later question about the widget reaches it. Qt's interface keeps an id
 // that nobody learns, and goes with the view's.
-class ControlAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class ControlAccessible : public QAccessibleInterface,
+                          public QAccessibleActionInterface,
+                          public QAccessibleEditableTextInterface {
  public:
   ControlAccessible(QAccessibleInterface* qt, QWidget* widget) : qt_(qt), widget_(widget) {}
   ~ControlAccessible() override {
@@ -172,7 +176,13 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
         return accessibleNameOf(*browser);
     return qt_->text(t);
   }
-  void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t == QAccessible::Value && qt_->editableTextInterface()) {
+      replaceText(0, qt_->text(QAccessible::Value).size(), text);
+      return;
+    }
+    qt_->setText(t, text);
+  }
   QRect rect() const override { return qt_->rect(); }
   QColor foregroundColor() const override { return qt_->foregroundColor(); }
   QColor backgroundColor() const override { return qt_->backgroundColor(); }
@@ -209,7 +219,23 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface && (clickable() || qtActions()))
       return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::EditableTextInterface && qt_->editableTextInterface())
+      return static_cast<QAccessibleEditableTextInterface*>(this);
     return qt_->interface_cast(type);
+  }
+
+  // A screen reader's edit of a text box is the user's typing: made from the program's loop as a
+  // press is, only where the user could type (the box there, enabled and not locked, no message box
+  // open), and handed to the runtime as typing is. Qt would write the widget behind the runtime's
+  // back, even a locked one.
+  void deleteText(int start, int end) override {
+    editSoon([=](QAccessibleEditableTextInterface& qt) { qt.deleteText(start, end); });
+  }
+  void insertText(int offset, const QString& text) override {
+    editSoon([=](QAccessibleEditableTextInterface& qt) { qt.insertText(offset, text); });
+  }
+  void replaceText(int start, int end, const QString& text) override {
+    editSoon([=](QAccessibleEditableTextInterface& qt) { qt.replaceText(start, end, text); });
   }
 
   // Pressing or toggling a control is the user's left click at its middle, which the runtime
@@ -261,6 +287,25 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
     }
   }
   QAccessibleActionInterface* qtActions() const { return qt_->actionInterface(); }
+
+  void editSoon(std::function<void(QAccessibleEditableTextInterface&)> edit) {
+    if (!current || !widget_) return;
+    pressSoon(*current, *widget_, [widget = widget_, edit = std::move(edit)](Control&) {
+      if (!widget || isReadOnly(*widget)) return;
+      // The interface of the moment: the one asked may have gone with its widget's window.
+      auto* now = dynamic_cast<ControlAccessible*>(QAccessible::queryAccessibleInterface(widget));
+      QAccessibleEditableTextInterface* qt = now ? now->qt_->editableTextInterface() : nullptr;
+      if (!qt) return;
+      edit(*qt);
+      // Qt's line edit takes the edit as the program's own writing; the user made it.
+      if (auto* line = qobject_cast<QLineEdit*>(widget.data())) emit line->textEdited(line->text());
+    });
+  }
+  static bool isReadOnly(const QWidget& widget) {
+    if (auto* line = qobject_cast<const QLineEdit*>(&widget)) return line->isReadOnly();
+    if (auto* editor = qobject_cast<const QPlainTextEdit*>(&widget)) return editor->isReadOnly();
+    return false;
+  }
 
   // An entry of a list (a list box, a combo box's drop-down list) with the list's state in front
   // of Qt's; any other child as Qt has it. One interface per entry for as long as Qt keeps it.

@@ -207,6 +207,57 @@ TEST(ScreenReaderPressTest, APressOnTheMorseKeyKeysADot) {
   EXPECT_EQ(toUtf8(window.Text1.text()), " .");
 }
 
+QAccessibleEditableTextInterface* editable(QWidget* widget) {
+  QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget);
+  return item ? item->editableTextInterface() : nullptr;
+}
+
+// A screen reader's edit reaches the runtime as the user's typing does, from the program's loop
+// once the edit has been answered, in a one-line box and in a box of several lines; a locked or
+// disabled box takes none, as it takes no typing.
+TEST_F(AccessibilityTest, AScreenReadersEditIsTheUsersTyping) {
+  struct Case {
+    const char* name;
+    const char* box;
+    std::function<void(Showcase&)> before;
+    std::function<void(QAccessibleEditableTextInterface&)> edit;
+    const char* text;
+  };
+  using Edit = QAccessibleEditableTextInterface;
+  const Case cases[] = {
+      {"delete", "Text1", {}, [](Edit& e) { e.deleteText(0, 3); }, "ang"},
+      {"insert", "Text1", {}, [](Edit& e) { e.insertText(6, "s"); }, "Anfangs"},
+      {"replace", "Text1", {}, [](Edit& e) { e.replaceText(0, 6, "Ende"); }, "Ende"},
+      {"insert, several lines", "Memo", {}, [](Edit& e) { e.insertText(0, "Brief"); }, "Brief"},
+      {"locked", "Text1", [](Showcase& w) { w.Text1.setLocked(true); },
+       [](Edit& e) { e.deleteText(0, 3); }, "Anfang"},
+      {"disabled", "Text1", [](Showcase& w) { w.Text1.setEnabled(false); },
+       [](Edit& e) { e.deleteText(0, 3); }, "Anfang"},
+  };
+  for (const Case& c : cases) {
+    auto& w = shown<Showcase>();
+    if (c.before) rt.run([&] { c.before(w); });
+    settle();
+    w.events.clear();
+    TextBox& box = std::string(c.box) == "Text1" ? w.Text1 : w.Memo;
+    const Text was = box.text();
+    Edit* edit = editable(widget(w, c.box));
+    ASSERT_NE(edit, nullptr) << c.name;
+    c.edit(*edit);
+    EXPECT_EQ(box.text(), was) << c.name << ": edited inside the call";
+    rt.advance(0);
+    EXPECT_EQ(toUtf8(box.text()), c.text) << c.name;
+    EXPECT_EQ(widget<QLineEdit>(w, "Text1")->text().toStdString(), toUtf8(w.Text1.text()))
+        << c.name << ": the box shows what the runtime holds";
+    if (std::string(c.box) == "Text1" && toUtf8(was) != c.text) {
+      EXPECT_EQ(w.events, std::vector<std::string>{"Text1_Change " + std::string(c.text)})
+          << c.name;
+    }
+    rt.run([&] { w.unload(); });
+    settle();
+  }
+}
+
 TEST_F(AccessibilityTest, FocusingAControlIsTheRuntimesFocus) {
   auto& w = shown<Showcase>();
   rt.run([&] { w.Save.setFocus(); });
