@@ -302,7 +302,11 @@ bool TextBox::locked() {
   return live<TextBox>().locked_;
 }
 void TextBox::setLocked(bool locked) {
-  live<TextBox>().locked_ = locked;
+  auto& self = live<TextBox>();
+  if (self.locked_ == locked) return;
+  self.locked_ = locked;
+  // The box shows it and a screen reader hears it: a locked box is read-only.
+  self.changed(Property::Look);
 }
 
 bool TextBox::applyKey(const KeyStroke& key) {

@@ -290,7 +290,8 @@ class ControlAccessible : public QAccessibleInterface,
 
   void editSoon(std::function<void(QAccessibleEditableTextInterface&)> edit) {
     if (!current || !widget_) return;
-    pressSoon(*current, *widget_, [widget = widget_, edit = std::move(edit)](Control&) {
+    pressSoon(*current, *widget_, [widget = widget_, edit = std::move(edit)](Control& box) {
+      if (box.kind() == ControlKind::TextBox && static_cast<TextBox&>(box).locked()) return;
       if (!widget || isReadOnly(*widget)) return;
       // The interface of the moment: the one asked may have gone with its widget's window.
       auto* now = dynamic_cast<ControlAccessible*>(QAccessible::queryAccessibleInterface(widget));
