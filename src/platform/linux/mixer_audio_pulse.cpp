@@ -33,7 +33,9 @@ constexpr auto kRhythmLead = std::chrono::microseconds(EventLoop::kMostBehind) +
 // for it with it.
 constexpr auto kFill = 300ms;
 constexpr auto kMaxFill = 400ms;
-// What the server may have taken of what is written: the device's 2 ms (below) and a little.
+// What the server may have taken of what is written beyond the frame the stream clock gives for
+// now: its reads come in blocks of the device's 2 ms (below), and the clock follows the middle of
+// them.
 constexpr auto kTakenAhead = 3ms;
 // Morse signs and the words of a spoken text stay in one run; the stream rests after this.
 constexpr auto kLinger = 2s;
@@ -57,6 +59,9 @@ constexpr pa_usec_t kServerRequest = 100 * PA_USEC_PER_MSEC;
 
 // A start of the resting stream that the server confirms this late is named on the debug output.
 constexpr pa_usec_t kUncorkNoted = 10 * PA_USEC_PER_MSEC;
+// An answer stamped further back than this, or ahead of now, has met a step of the system's wall
+// clock, which stamps it.
+constexpr int64_t kMostAnswerAge = PA_USEC_PER_SEC;
 
 const pa_sample_spec kSpec = {PA_SAMPLE_FLOAT32NE, kMixRate, kMixChannels};
 
@@ -125,6 +130,11 @@ void MixerAudioPulse::connect() {
 
 void MixerAudioPulse::disconnect() {
   audible_ = false;
+  if (timing_) {
+    pa_operation_cancel(timing_);
+    pa_operation_unref(timing_);
+    timing_ = nullptr;
+  }
   if (stream_) {
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
@@ -255,6 +265,7 @@ void MixerAudioPulse::pump() {
                     -static_cast<int64_t>(back) * frameBytes, PA_SEEK_RELATIVE);
     if (streamCorked_) cork(false);
   }
+  askWhereTheServerReads();
   if (pacer_.rest(now)) {
     if (streamReady()) cork(true);
     return setTick(0);
@@ -284,6 +295,39 @@ void MixerAudioPulse::onUncorked() {
   if (took >= kUncorkNoted)
     timingDebug("the sound server confirmed the start of the resting stream after " +
                 std::to_string(took / 1000.0) + " ms");
+}
+
+// Once a tick while the stream plays: the stream clock keeps the server's pace by it. One question
+// at a time, so that a server held up is not asked again and again.
+void MixerAudioPulse::askWhereTheServerReads() {
+  if (timing_ || !streamReady() || streamCorked_) return;
+  timing_ = pa_stream_update_timing_info(
+      stream_,
+      [](pa_stream*, int success, void* self) {
+        static_cast<MixerAudioPulse*>(self)->onTiming(success);
+      },
+      this);
+}
+
+// The server's read index at the moment it answered, stamped by the system's wall clock, against
+// its write index, which libpulse keeps up to date with every write since: so the frames written
+// and not read count alike on both sides, whatever was written meanwhile. An answer asked before
+// the stream was corked or flushed says so, and counts for nothing.
+void MixerAudioPulse::onTiming(int success) {
+  pa_operation_unref(timing_);
+  timing_ = nullptr;
+  if (!success || !pacer_.running() || streamCorked_) return;
+  const pa_timing_info* info = pa_stream_get_timing_info(stream_);
+  if (!info || info->read_index_corrupt || info->write_index_corrupt) return;
+  const auto now = AudioClock::now();
+  timeval wall{};
+  pa_gettimeofday(&wall);
+  const auto age = static_cast<int64_t>(pa_timeval_load(&wall)) -
+                   static_cast<int64_t>(pa_timeval_load(&info->timestamp));
+  if (age < 0 || age > kMostAnswerAge) return;
+  const auto frameBytes = static_cast<int64_t>(kMixChannels * sizeof(float));
+  pacer_.serverRead(now - std::chrono::microseconds(age),
+                    (info->write_index - info->read_index) / frameBytes, now);
 }
 
 // A monotonic periodic timer, set only when its period changes; 0 stops it, so a resting output
