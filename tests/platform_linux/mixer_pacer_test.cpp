@@ -251,6 +251,31 @@ TEST_F(MixerPacerTest, AReportFarOffTheServersLineMovesNothingUntilASecondConfir
   EXPECT_NEAR(report(30), 30, 0.8);
 }
 
+// A sink that begins to read a new stream a second late: once the clock has followed it back,
+// the frames written meanwhile are still unheard, and a key's beep starts on its own frame among
+// them, further back than the output ever writes ahead.
+TEST_F(MixerPacerTest, AfterTheServersPositionJumpedBackAKeysBeepStillStartsOnItsFrame) {
+  mixer_.queueSpeech(std::vector<float>(kMixRate * 10, 0.0f));
+  ASSERT_TRUE(pacer_.wake(kT0));
+  auto t = kT0;
+  for (int i = 0; i < 30; ++i) {
+    t += 50ms;
+    pacer_.pull(t, frames_);
+    pacer_.serverRead(t, unreadAt(mixer_, t, i < 20 ? 0 : -1000), t);
+  }
+  ASSERT_NEAR(clockOffMs(mixer_, t), -1000, 0.2) << "the jump, taken";
+  const auto key = t + 20ms;
+  mixer_.playCue(beep(100), key);
+  const int64_t written = mixer_.framesWritten();
+  const size_t back = pacer_.pull(key + 1ms, frames_);
+  const auto start = static_cast<double>(written - static_cast<int64_t>(back) +
+                                         static_cast<int64_t>(firstSound(frames_)));
+  const double serverReads =
+      std::chrono::duration<double>(key + 5ms - kT0).count() * kMixRate - 44100;
+  EXPECT_NEAR(start, serverReads, 2) << "where the server reads 5 ms after the key";
+  EXPECT_GT(static_cast<double>(written) - start, 22050) << "over frames written 0.5 s ahead";
+}
+
 // A clock that the server's reads show 2 ms behind: each correction moves the clock by at most
 // 0.1 ms anywhere a cue may be placed (as far ahead as the most written), until it reads with the
 // server.

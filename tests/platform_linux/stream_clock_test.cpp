@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/linux/mixer_audio_output.h"
 #include "sound_server.h"
@@ -82,24 +84,32 @@ TEST(StreamClock, AfterTwentySecondsOfSoundItAgreesWithWhereTheServerReads) {
   ASSERT_TRUE(ask.ready());
   // The server reads in blocks of a few milliseconds, and the clock follows the middle of them:
   // the mean over answers at many moments. An answer counts where nothing was written from 3 ms
-  // before the question (so that all written had reached the server) until the answer, and the
-  // answer came within 2 ms.
-  double sum = 0;
-  int answers = 0;
-  for (int tries = 0; tries < 400 && answers < 40 && mixer->sounding(); ++tries) {
-    std::this_thread::sleep_for(7ms);
+  // before the question (so that all written had reached the server) until the answer; it stands
+  // for the moment halfway, which is off by at most half the time it took, so the quickest count.
+  struct Answer {
+    Clock::duration took;
+    double off;  // where the server reads, less where the clock says it reads
+  };
+  std::vector<Answer> answers;
+  for (int tries = 0; tries < 600 && answers.size() < 100 && mixer->sounding(); ++tries) {
+    std::this_thread::sleep_for(4ms);
     const int64_t written = mixer->framesWritten();
     std::this_thread::sleep_for(3ms);
     const auto asked = Clock::now();
     const auto unread = ask.unreadFrames();
     const auto answered = Clock::now();
     const auto ahead = static_cast<double>(mixer->framesAhead(asked + (answered - asked) / 2));
-    if (!unread || answered - asked > 2ms || mixer->framesWritten() != written) continue;
-    sum += ahead - *unread;  // where the server reads, less where the clock says it reads
-    ++answers;
+    if (unread && mixer->framesWritten() == written)
+      answers.push_back({answered - asked, ahead - *unread});
   }
-  ASSERT_GE(answers, 10) << "the server was too slow to answer";
-  EXPECT_NEAR(sum / answers * 1000 / kMixRate, 0.0, 0.5) << "ms, over " << answers << " answers";
+  constexpr size_t kCounted = 20;
+  ASSERT_GE(answers.size(), kCounted);
+  std::sort(answers.begin(), answers.end(),
+            [](const Answer& a, const Answer& b) { return a.took < b.took; });
+  ASSERT_LE(answers[kCounted - 1].took, 1ms) << "the server was too slow to answer";
+  double sum = 0;
+  for (size_t i = 0; i < kCounted; ++i) sum += answers[i].off;
+  EXPECT_NEAR(sum / kCounted * 1000 / kMixRate, 0.0, 0.5) << "ms";
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ constexpr auto kRhythmLead = std::chrono::microseconds(EventLoop::kMostBehind) +
 constexpr auto kFill = 300ms;
 constexpr auto kMaxFill = 400ms;
 // What the server may have taken of what is written beyond the frame the stream clock gives for
-// now: its reads come in blocks of the device's 2 ms (below), and the clock follows the middle of
-// them.
-constexpr auto kTakenAhead = 3ms;
+// now: it reads in blocks of the device's 2 ms (below) and the clock follows the middle of them,
+// so up to 1 ms; and a write reaches the server's reading thread only through its main thread,
+// which a busy machine holds up for a few milliseconds. A key's beep is placed no earlier than
+// this after the output woke for it.
+constexpr auto kTakenAhead = 5ms;
 // Morse signs and the words of a spoken text stay in one run; the stream rests after this.
 constexpr auto kLinger = 2s;
 // The buffer is topped up this often while a run lasts; new sound wakes the thread at once. Each

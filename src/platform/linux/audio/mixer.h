@@ -112,7 +112,10 @@ class Mixer {
   // back), `out` begins at the first of them, those frames mixed again, and the result says how
   // many frames before the new ones it begins (0 when it holds just the new ones).
   size_t renderOver(std::vector<float>& out, size_t frames, size_t unheard);
-  static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) * 3 / 10;
+  // More than an output writes ahead, with room for the sound server's position to jump back by
+  // a few seconds (a sink that begins to read a new stream late): the frames written meanwhile
+  // are still unheard, and a cue must still start on its own frame among them.
+  static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) * 3;
 
  private:
   struct WaitingCue {

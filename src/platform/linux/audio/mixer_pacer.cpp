@@ -51,10 +51,6 @@ size_t MixerPacer::pull(AudioClock::time_point now, std::vector<float>& frames) 
 bool MixerPacer::rest(AudioClock::time_point now) {
   if (!running_ || now - lastSound_ < timing_.linger || mixer_.sounding()) return false;
   running_ = false;
-  if (server_.measured())
-    timingDebug("the sound server reads " + std::to_string(server_.rate()) + " frames a second, " +
-                std::to_string((server_.rate() / kMixRate - 1) * 1e6) +
-                " ppm against the system's clock; the stream clock keeps its pace");
   return true;
 }
 

@@ -5,15 +5,14 @@
 // reached `fill` ahead of what is heard. From then on the clock keeps the sound server's pace, as
 // the server's reports of where it reads show it (ServerClock): where the device's clock differs
 // from the system's, a clock of the nominal rate would place cues ever further from where the
-// server reads, until they were written over frames it had taken, and the buffer ran empty or
-// grew without end. The buffer that gives covers a stall of the output's
-// thread or of the sound server, on a busy machine, of most of `fill`; it moves no sound, for
-// every cue is placed by when it is to be heard (the mixer's leads), not by what is written. So a
-// key's cue, asked for now, is written over frames that are written but not heard yet and heard
-// `keyLead` after the key; a cue of a rhythm goes `rhythmLead` after it was due, which covers how
-// late the program's loop may wake up and still keep the rhythm. After `linger` without sound the
-// run ends and the output rests: no stream, no pulls, no wake-ups, until the next sound starts a
-// new run.
+// server reads, until they were written over frames it had taken, and the buffer would run empty
+// or grow without end. The buffer covers a stall of the output's thread or of the sound server,
+// on a busy machine, of most of `fill`; it moves no sound, for every cue is placed by when it is
+// to be heard (the mixer's leads), not by what is written. So a key's cue, asked for now, is
+// written over frames that are written but not heard yet and heard `keyLead` after the key; a cue
+// of a rhythm goes `rhythmLead` after it was due, which covers how late the program's loop may
+// wake up and still keep the rhythm. After `linger` without sound the run ends and the output
+// rests: no stream, no pulls, no wake-ups, until the next sound starts a new run.
 // A cue that comes late for its frame still starts on it while that frame is written but not yet
 // heard: all of the buffer, less what the server may have taken of it already (`takenAhead`).
 // A stream that ran dry now and then (this thread or the sound server was held up) keeps its

@@ -61,6 +61,10 @@ std::optional<ClockLine> ServerClock::report(AudioClock::time_point at, double f
   while (at - reports_.front().at > kWindow) reports_.pop_front();
   const ClockLine fitted = fit();
   if (at - reports_.front().at >= kRateSpan) {
+    if (!measured_)
+      timingDebug("the sound server reads " + std::to_string(fitted.rate) + " frames a second, " +
+                  std::to_string((fitted.rate / kMixRate - 1) * 1e6) +
+                  " ppm against the system's clock: the stream clock keeps its pace");
     knownRate_ = fitted.rate;
     measured_ = true;
   }

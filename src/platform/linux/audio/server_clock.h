@@ -46,9 +46,6 @@ class ServerClock {
   // The server read `frame` at `at`; returns the clock to follow from `now` on where it changes.
   std::optional<ClockLine> report(AudioClock::time_point at, double frame,
                                   AudioClock::time_point now);
-  // The rate known of the stream; `measured` tells whether reports of at least kRateSpan gave it.
-  double rate() const { return knownRate_; }
-  bool measured() const { return measured_; }
 
   // Reports within this much of the latest make the line.
   static constexpr AudioClock::duration kWindow = std::chrono::seconds(20);
@@ -74,6 +71,7 @@ class ServerClock {
 
   double mostStep_;  // seconds
   double horizon_;   // seconds
+  // The rate known of the stream: the nominal one until reports of at least kRateSpan gave it.
   double knownRate_ = kMixRate;
   bool measured_ = false;
   ClockLine clock_;
