@@ -310,8 +310,8 @@ class Bench {
 
   // Presses and sequences for kLongMinutes without a rest of the output: ten presses, then
   // "PARIS PARIS" at the normal speed, again and again. The first and the last minute side by
-  // side: the press to where its beep belongs, the beeps that lost their beginning, the signs'
-  // intervals.
+  // side: the press to where its beep belongs, the cues that lost their beginning, the signs'
+  // intervals against the schedule and against their requests (the sound's own share).
   void longRun() {
     const double gaps[] = {0.30, 0.45, 0.25, 0.60, 1.2};
     std::vector<Step> presses;
@@ -337,10 +337,16 @@ class Bench {
     const bench::Recording heard(recorder_, from);
     const auto cues = cuesOf(heard, steps, requests);
     const bench::Minutes minutes{requests.front(), requests.back()};
-    bench::CueStretch first, last;
-    std::vector<double> firstIntervals, lastIntervals;
+    // Per minute: the presses' beeps, the signs, the signs' interval errors against the schedule
+    // and against the requests.
+    struct Minute {
+      bench::CueStretch presses, signs;
+      std::vector<double> againstSchedule, againstRequests;
+    };
+    Minute first, last;
     for (size_t i = 0; i < cues.size(); ++i) {
-      const auto add = [&](bench::CueStretch& stretch, std::vector<double>& intervals) {
+      const auto add = [&](Minute& m) {
+        bench::CueStretch& stretch = isPress[i] ? m.presses : m.signs;
         if (!cues[i]) {
           ++stretch.unheard;
           return;
@@ -348,26 +354,31 @@ class Bench {
         stretch.lostMs.push_back(cues[i]->lostMs);
         stretch.uncertain += !cues[i]->certain;
         if (isPress[i]) stretch.ms.push_back(ms(cues[i]->belongs - requests[i]));
-        if (!isPress[i] && i > 0 && !isPress[i - 1] && cues[i - 1])
-          intervals.push_back(
-              std::fabs(framesMs(cues[i]->belongsFrame - cues[i - 1]->belongsFrame) -
-                        steps[i - 1].wait * 1000));
+        if (isPress[i] || i == 0 || isPress[i - 1] || !cues[i - 1]) return;
+        const double interval = framesMs(cues[i]->belongsFrame - cues[i - 1]->belongsFrame);
+        m.againstSchedule.push_back(std::fabs(interval - steps[i - 1].wait * 1000));
+        m.againstRequests.push_back(std::fabs(interval - ms(requests[i] - requests[i - 1])));
       };
-      if (minutes.first(requests[i])) add(first, firstIntervals);
-      if (minutes.last(requests[i])) add(last, lastIntervals);
+      if (minutes.first(requests[i])) add(first);
+      if (minutes.last(requests[i])) add(last);
     }
     std::printf("%d minutes of presses and \"PARIS PARIS\" without a rest, %zu cues:\n",
                 kLongMinutes, cues.size());
     bench::printSideBySide("", "first minute", "last minute");
-    bench::printStretches("punkt", "press", first, last);
-    bench::printSideBySide("  PARIS signs' interval error, ms",
-                           bench::medianAndMost(firstIntervals),
-                           bench::medianAndMost(lastIntervals));
-    const bool ok = !last.unheard && !last.lost() && !last.ms.empty() &&
-                    bench::median(last.ms) <= 10 &&
-                    *std::max_element(last.ms.begin(), last.ms.end()) <= 20;
+    bench::printStretches("the presses' \"punkt\"", "press", first.presses, last.presses);
+    bench::printStretches("the signs of \"PARIS PARIS\"", "", first.signs, last.signs);
+    bench::printSideBySide("  interval error against the schedule, ms",
+                           bench::medianAndMost(first.againstSchedule),
+                           bench::medianAndMost(last.againstSchedule));
+    bench::printSideBySide("  against the requests' intervals, ms",
+                           bench::medianAndMost(first.againstRequests),
+                           bench::medianAndMost(last.againstRequests));
+    const bench::CueStretch& beeps = last.presses;
+    const bool ok = !beeps.unheard && !beeps.lost() && !last.signs.unheard && !last.signs.lost() &&
+                    !beeps.ms.empty() && bench::median(beeps.ms) <= 10 &&
+                    *std::max_element(beeps.ms.begin(), beeps.ms.end()) <= 20;
     std::printf(
-        "  the last minute: every beep heard whole, the press to its beep median <= 10 ms, max "
+        "  the last minute: every cue heard whole, the press to its beep median <= 10 ms, max "
         "<= 20 ms on a quiet machine   %s\n\n",
         verdict(ok));
   }

@@ -82,11 +82,11 @@ inline void printSideBySide(const char* what, const std::string& first, const st
 }
 
 // The rows of a cue's figures for the first and the last minute: `against` names the moment each
-// is held against.
+// is held against (none: no such row).
 inline void printStretches(const std::string& cue, const std::string& against,
                            const CueStretch& first, const CueStretch& last) {
   const auto count = [](const CueStretch& s) {
-    return std::to_string(s.ms.size()) + " heard, " + std::to_string(s.unheard) + " not";
+    return std::to_string(s.lostMs.size()) + " heard, " + std::to_string(s.unheard) + " not";
   };
   const auto lost = [](const CueStretch& s) {
     char text[64];
@@ -95,9 +95,10 @@ inline void printStretches(const std::string& cue, const std::string& against,
     if (s.uncertain) line += " (" + std::to_string(s.uncertain) + " of them at least that)";
     return line;
   };
-  printSideBySide(("\"" + cue + "\"").c_str(), count(first), count(last));
-  printSideBySide(("  " + against + " to where it belongs, ms").c_str(), medianAndMost(first.ms),
-                  medianAndMost(last.ms));
+  printSideBySide(cue.c_str(), count(first), count(last));
+  if (!against.empty())
+    printSideBySide(("  " + against + " to where it belongs, ms").c_str(), medianAndMost(first.ms),
+                    medianAndMost(last.ms));
   printSideBySide("  without their beginning", lost(first), lost(last));
 }
 

@@ -313,8 +313,8 @@ int main(int argc, char** argv) {
     std::printf("\nthe first and the last minute of %.0f s of keying, side by side:\n",
                 milliseconds(minutes.end - minutes.start) / 1000);
     bench::printSideBySide("", "first minute", "last minute");
-    bench::printStretches("punkt", "press", presses.first, presses.last);
-    bench::printStretches("pipLeer", "letter gap due", gaps.first, gaps.last);
+    bench::printStretches("\"punkt\"", "press", presses.first, presses.last);
+    bench::printStretches("\"pipLeer\"", "letter gap due", gaps.first, gaps.last);
     std::printf("\n");
     reportSpeech(heard, keying);
     recorder->setPaused(true);

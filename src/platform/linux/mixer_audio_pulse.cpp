@@ -243,6 +243,7 @@ void MixerAudioPulse::onTick() {
   [[maybe_unused]] const auto got = ::read(tickFd_, &expirations, sizeof expirations);
   retryServer();
   pump();
+  askWhereTheServerReads();
   if (finishing_.asked) finishWhenHeard();
 }
 
@@ -267,7 +268,6 @@ void MixerAudioPulse::pump() {
                     -static_cast<int64_t>(back) * frameBytes, PA_SEEK_RELATIVE);
     if (streamCorked_) cork(false);
   }
-  askWhereTheServerReads();
   if (pacer_.rest(now)) {
     if (streamReady()) cork(true);
     return setTick(0);
@@ -299,8 +299,9 @@ void MixerAudioPulse::onUncorked() {
                 std::to_string(took / 1000.0) + " ms");
 }
 
-// Once a tick while the stream plays: the stream clock keeps the server's pace by it. One question
-// at a time, so that a server held up is not asked again and again.
+// Once a tick while the stream plays, not at every wake-up (speech wakes this thread for each
+// piece it hands over): the stream clock keeps the server's pace by it. One question at a time,
+// so that a server held up is not asked again and again.
 void MixerAudioPulse::askWhereTheServerReads() {
   if (timing_ || !streamReady() || streamCorked_) return;
   timing_ = pa_stream_update_timing_info(
