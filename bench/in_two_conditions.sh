@@ -14,9 +14,11 @@ user=qkvbench
 
 if [ "$(id -u)" -eq 0 ]; then
   id "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
+  # The benchmarks' own settings (QKV_BENCH_PRESSES and the like) go along.
+  mapfile -t settings < <(env | grep -E '^QKV_BENCH_[A-Z_]+=[^ ]*$' | grep -v '^QKV_BENCH_CONDITIONS=' || true)
   exec runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 \
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ${DISPLAY:+DISPLAY="$DISPLAY"} \
-    QKV_BENCH_CONDITIONS="${QKV_BENCH_CONDITIONS:-quiet loaded}" \
+    QKV_BENCH_CONDITIONS="${QKV_BENCH_CONDITIONS:-quiet loaded}" "${settings[@]}" \
     bash "$root/bench/in_two_conditions.sh" "$@"
 fi
 if [ "$(id -u)" -eq 0 ]; then

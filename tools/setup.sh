@@ -16,6 +16,8 @@ packages=(
   pulseaudio pulseaudio-utils openbox xdotool x11-utils imagemagick
   fonts-liberation fonts-wine qt6-translations-l10n
   at-spi2-core dbus-x11 python3-pyatspi
+  # The sound benchmarks: a load beside them, and Debian's Morse player to compare with.
+  stress-ng cw
 )
 
 missing=()

@@ -93,11 +93,12 @@ Clock::time_point MonitorRecorder::timeOf(int64_t frame) const {
     return std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(f / double(kRate)));
   };
+  // The pieces come in the order of their frames.
+  auto piece = std::lower_bound(pieces_.begin(), pieces_.end(), frame - 2 * kRate,
+                                [](const Piece& p, int64_t first) { return p.endFrame < first; });
   auto earliest = Clock::time_point::max();
-  for (const Piece& piece : pieces_) {
-    if (std::llabs(piece.endFrame - frame) > 2 * kRate) continue;
-    earliest = std::min(earliest, piece.arrived - frameTime(piece.endFrame));
-  }
+  for (; piece != pieces_.end() && piece->endFrame <= frame + 2 * kRate; ++piece)
+    earliest = std::min(earliest, piece->arrived - frameTime(piece->endFrame));
   return earliest == Clock::time_point::max() ? earliest : earliest + frameTime(frame);
 }
 

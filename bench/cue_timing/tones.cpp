@@ -4,24 +4,13 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 
 namespace bench {
 namespace {
 
 constexpr int64_t kGapFrames = 44100 * 3 / 1000;
 constexpr int64_t kHoleFrames = 44100 / 1000;
-// How much of a cue must stand as its file holds it to be found: 3 ms, less than any cue is left
-// to sound before the next one cuts it. The sound server's 16-bit samples differ from the clip's
-// by far less than the tolerance, a clip a frame off or of another pitch by far more. A channel
-// volume scales it; at least one channel must sound.
-constexpr int64_t kCueMatchFrames = 128;
-constexpr float kCueTolerance = 2e-3f;
-constexpr float kLeastGain = 0.05f;
-// A sound server that took more of what was written than the output allows for (a busy machine
-// makes it take more) plays a cue written over those frames from a later part of it: up to this
-// much of its beginning, looked for in these steps.
-constexpr int64_t kMostCut = 44100 * 20 / 1000;
-constexpr int64_t kCutStep = 44100 / 2000;
 
 }  // namespace
 
@@ -51,65 +40,142 @@ std::vector<Tone> findTones(const std::vector<float>& samples, float threshold) 
 
 namespace {
 
-// The gain of each channel with which the frames of `clip` from `first` on, `count` of them, stand
-// in `samples` from frame `at` on; none where they do not stand there.
-std::optional<std::array<float, 2>> gainsAt(const std::vector<float>& samples, int64_t at,
-                                            const std::vector<float>& clip, int64_t first,
-                                            int64_t count) {
+// How far a sample may lie from the clip's, times its channel's volume, and still count as the
+// clip's: the sound server's 16-bit samples differ from the clip's by far less, a clip a frame off
+// or of another pitch by far more. A channel volume scales it; at least one channel must sound.
+constexpr float kCueTolerance = 2e-3f;
+constexpr float kLeastGain = 0.05f;
+// The part a cue is found by ends at the clip's last frame this loud against its peak, and is at
+// least this long (6 ms): longer where the clip's end occurs elsewhere in it too.
+constexpr float kEndLevel = 0.01f;
+constexpr int64_t kLeastPart = 44100 * 6 / 1000;
+// Where that part is not heard, pieces of this many frames, looked for every kRunStep frames,
+// find the runs of frames that stand as the clip holds them.
+constexpr int64_t kRunPiece = 64;
+constexpr int64_t kRunStep = 32;
+// A piece is first tried on every kQuickStride-th frame, so most places that do not match cost
+// little.
+constexpr int64_t kQuickStride = 8;
+
+float sampleAt(const std::vector<float>& samples, int64_t frame, int channel) {
+  return samples[static_cast<size_t>(2 * frame + channel)];
+}
+
+// The gain of each channel with which `count` frames of `clip` from `first` stand in `samples` from
+// frame `at`, checking every `stride`-th frame (tolerance widened by `slack`); none where they do
+// not stand there.
+std::optional<std::array<float, 2>> fitGains(const std::vector<float>& samples, int64_t at,
+                                             const std::vector<float>& clip, int64_t first,
+                                             int64_t count, int64_t stride, float slack) {
   std::array<float, 2> gains{};
   for (int channel = 0; channel < 2; ++channel) {
     double both = 0, clipOnly = 0;
-    for (int64_t i = first; i < first + count; ++i) {
-      const double c = clip[static_cast<size_t>(2 * i + channel)];
-      both += samples[static_cast<size_t>(2 * (at + i - first) + channel)] * c;
+    for (int64_t i = 0; i < count; i += stride) {
+      const double c = sampleAt(clip, first + i, channel);
+      both += sampleAt(samples, at + i, channel) * c;
       clipOnly += c * c;
     }
     gains[channel] = static_cast<float>(clipOnly > 0 ? both / clipOnly : 0);
-    for (int64_t i = first; i < first + count; ++i)
-      if (std::fabs(samples[static_cast<size_t>(2 * (at + i - first) + channel)] -
-                    gains[channel] * clip[static_cast<size_t>(2 * i + channel)]) > kCueTolerance)
+    for (int64_t i = 0; i < count; i += stride)
+      if (std::fabs(sampleAt(samples, at + i, channel) -
+                    gains[channel] * sampleAt(clip, first + i, channel)) > kCueTolerance * slack)
         return std::nullopt;
   }
   if (std::max(gains[0], gains[1]) < kLeastGain) return std::nullopt;
   return gains;
 }
 
-bool frameStands(const std::vector<float>& samples, int64_t at, const std::vector<float>& clip,
-                 int64_t frame, const std::array<float, 2>& gains) {
+}  // namespace
+
+CueFinder::CueFinder(std::vector<float> clip) : clip_(std::move(clip)) {
+  float peak = 0;
+  for (float s : clip_) peak = std::max(peak, std::fabs(s));
+  partEnd_ = frames();
+  while (partEnd_ > 0 && std::fabs(sampleAt(clip_, partEnd_ - 1, 0)) < peak * kEndLevel &&
+         std::fabs(sampleAt(clip_, partEnd_ - 1, 1)) < peak * kEndLevel)
+    --partEnd_;
+  for (int64_t length = kLeastPart;; length *= 2) {
+    partFrom_ = std::max<int64_t>(0, partEnd_ - length);
+    if (partFrom_ == 0 || once(partFrom_, partEnd_)) break;
+  }
+}
+
+std::optional<std::array<float, 2>> CueFinder::gainsAt(const std::vector<float>& samples,
+                                                       int64_t at, int64_t first,
+                                                       int64_t count) const {
+  if (at < 0 || at + count > static_cast<int64_t>(samples.size() / 2)) return std::nullopt;
+  if (!fitGains(samples, at, clip_, first, count, kQuickStride, 2)) return std::nullopt;
+  return fitGains(samples, at, clip_, first, count, 1, 1);
+}
+
+bool CueFinder::stands(const std::vector<float>& samples, int64_t at, int64_t frame,
+                       const std::array<float, 2>& gains) const {
   for (int channel = 0; channel < 2; ++channel)
-    if (std::fabs(samples[static_cast<size_t>(2 * at + channel)] -
-                  gains[channel] * clip[static_cast<size_t>(2 * frame + channel)]) > kCueTolerance)
+    if (std::fabs(sampleAt(samples, at, channel) -
+                  gains[channel] * sampleAt(clip_, frame, channel)) > kCueTolerance)
       return false;
   return true;
 }
 
-}  // namespace
+CueFinder::Run CueFinder::runAround(const std::vector<float>& samples, int64_t belongs, int64_t at,
+                                    int64_t count, const std::array<float, 2>& gains) const {
+  Run run{belongs, at, at + count, gains};
+  while (run.heard > std::max<int64_t>(belongs, 0) &&
+         stands(samples, run.heard - 1, run.heard - 1 - belongs, gains))
+    --run.heard;
+  const int64_t last = std::min(belongs + frames(), static_cast<int64_t>(samples.size() / 2));
+  while (run.end < last && stands(samples, run.end, run.end - belongs, gains)) ++run.end;
+  return run;
+}
 
-HeardCue findCue(const std::vector<float>& samples, const std::vector<float>& clip, int64_t from,
-                 int64_t to, float threshold) {
-  const auto clipFrames = static_cast<int64_t>(clip.size() / 2);
-  const auto frames = static_cast<int64_t>(samples.size() / 2);
-  int64_t loud = 0;
-  while (loud < clipFrames && std::fabs(clip[2 * loud]) < threshold &&
-         std::fabs(clip[2 * loud + 1]) < threshold)
-    ++loud;
+bool CueFinder::once(int64_t first, int64_t end) const {
+  for (int64_t shift = -first; first + shift + (end - first) <= frames(); ++shift)
+    if (shift != 0 && fitGains(clip_, first + shift, clip_, first, end - first, 1, 1)) return false;
+  return true;
+}
+
+HeardCue CueFinder::find(const std::vector<float>& samples, int64_t from, int64_t to) const {
   from = std::max<int64_t>(from, 0);
-  // The clip's loud beginning, or where the server cut it, a later part of it.
-  for (int64_t part = loud; part <= loud + kMostCut; part += kCutStep) {
-    if (part + kCueMatchFrames > clipFrames) break;
-    for (int64_t at = from; at < to && at + kCueMatchFrames <= frames; ++at) {
-      const auto gains = gainsAt(samples, at, clip, part, kCueMatchFrames);
+  for (int64_t belongs = from; belongs < to; ++belongs) {
+    const int64_t at = belongs + partFrom_;
+    if (at + (partEnd_ - partFrom_) > static_cast<int64_t>(samples.size() / 2)) break;
+    const auto gains = gainsAt(samples, at, partFrom_, partEnd_ - partFrom_);
+    if (!gains) continue;
+    const Run run = runAround(samples, belongs, at, partEnd_ - partFrom_, *gains);
+    return {belongs, run.heard, run.end, true, true};
+  }
+  return longestRun(samples, from, to);
+}
+
+// Every alignment in [from, to) where a piece of the clip stands, each taken as far as its frames
+// stand; the longest run wins, and of runs as long the one with the fewest frames lost.
+HeardCue CueFinder::longestRun(const std::vector<float>& samples, int64_t from, int64_t to) const {
+  const auto recorded = static_cast<int64_t>(samples.size() / 2);
+  std::optional<Run> best;
+  std::set<int64_t> tried;
+  for (int64_t at = from; at < std::min(to + frames(), recorded - kRunPiece); at += kRunStep) {
+    if (std::fabs(sampleAt(samples, at, 0)) < kCueTolerance &&
+        std::fabs(sampleAt(samples, at, 1)) < kCueTolerance)
+      continue;
+    const int64_t firstFrame = std::max<int64_t>(0, at - to + 1);
+    const int64_t lastFrame = std::min(frames() - kRunPiece, at - from);
+    for (int64_t frame = firstFrame; frame <= lastFrame; ++frame) {
+      const int64_t belongs = at - frame;
+      if (tried.count(belongs)) continue;
+      const auto gains = gainsAt(samples, at, frame, kRunPiece);
       if (!gains) continue;
-      // Back to the first frame of the clip that sounds.
-      int64_t onset = at, frame = part;
-      while (onset > 0 && frame > 0 && frameStands(samples, onset - 1, clip, frame - 1, *gains)) {
-        --onset;
-        --frame;
-      }
-      return {onset, std::max<int64_t>(0, frame - loud)};
+      tried.insert(belongs);
+      const Run run = runAround(samples, belongs, at, kRunPiece, *gains);
+      const auto length = [](const Run& r) { return r.end - r.heard; };
+      if (!best || length(run) > length(*best) ||
+          (length(run) == length(*best) && run.belongs > best->belongs))
+        best = run;
     }
   }
-  return {};
+  if (!best) return {};
+  return {best->belongs, best->heard, best->end,
+          once(best->heard - best->belongs, best->end - best->belongs),
+          best->end - best->belongs >= partEnd_};
 }
 
 double channelLevel(const std::vector<float>& samples, const Tone& tone, int channel) {

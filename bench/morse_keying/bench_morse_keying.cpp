@@ -9,7 +9,9 @@
 // beep (a user keying the next letter just after the gap), the others later. Prints against their
 // targets: the press to the first sample of its "punkt", for all presses, for those within 75 ms
 // after the letter gap's beep and for the others; the letter gap's "pipLeer" against the moment its
-// tick fell due (1500 ms after its press), beside how late the loop woke for it; the
+// tick fell due (1500 ms after its press), beside how late the loop woke for it; the beeps that
+// lost their beginning; the first and the last minute of the run side by side (the stream never
+// rests between the presses, so the last minute shows what minutes of sound do to the beeps); the
 // speech of the decoded line against the moment of its translation; the processor time of the
 // idle program. Run by hand with run.sh next to this file, which gives it a display with a window
 // manager and a sound server, quiet and loaded.
@@ -36,11 +38,11 @@
 #include "monitor_recorder.h"
 #include "morse/morse_window.h"
 #include "pages/program_page_host.h"
-#include "platform/linux/audio/audio_clip.h"
 #include "platform/linux/audio/wav_clip.h"
 #include "platform/linux/desktop/drive_runtime.h"
 #include "platform/linux/desktop/program_end.h"
 #include "platform/linux/desktop/qt_loop_backend.h"
+#include "recording.h"
 #include "runtime/runtime.h"
 #include "tones.h"
 #include "view/translations.h"
@@ -52,9 +54,9 @@ using bench::milliseconds;
 using bench::verdict;
 using namespace std::chrono_literals;
 
-// QKV_BENCH_PRESSES sets another count, for a quick look.
+// About five minutes of keying; QKV_BENCH_PRESSES sets another count, for a quick look.
 const int kPresses =
-    std::getenv("QKV_BENCH_PRESSES") ? std::atoi(std::getenv("QKV_BENCH_PRESSES")) : 48;
+    std::getenv("QKV_BENCH_PRESSES") ? std::atoi(std::getenv("QKV_BENCH_PRESSES")) : 160;
 // How long after the letter gap's tick each next press comes (ms), in turn: every other one within
 // the 75 ms after the letter gap's beep.
 constexpr int kAfterLetterGap[] = {25, 300, 40, 600, 55, 150, 70, 900};
@@ -66,18 +68,10 @@ constexpr auto kSpeechWithin = std::chrono::seconds(5);
 // A wake-up of the loop this late counts as on time.
 constexpr double kOnTimeMs = 5;
 
-// A cue's samples as the mixer plays them, and the level at which its sound begins.
-struct CueSound {
-  std::vector<float> samples;
-  float threshold = 0;
-};
-
-CueSound cueSound(const std::filesystem::path& sounds, const char* name) {
+bench::CueFinder cueFinder(const std::filesystem::path& sounds, const char* name) {
   const auto clip = qkv::readClip(sounds / (std::string(name) + ".wav"));
   if (!clip) throw std::runtime_error(std::string("cannot read ") + name + ".wav");
-  float peak = 0;
-  for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
-  return {clip->samples, peak * 0.1f};
+  return bench::CueFinder(clip->samples);
 }
 
 // What the program did of the keying, on the main thread: when each letter gap's tick ran, and
@@ -88,62 +82,13 @@ struct Keying {
   std::vector<Clock::time_point> due;
 };
 
-// A recording from frame `from` on, read by the moments of the bench's clock.
-class Heard {
- public:
-  Heard(bench::MonitorRecorder& recorder, int64_t from)
-      : recorder_(recorder), from_(from), samples_(recorder.samples(from, recorder.frames())) {}
-
-  // The first frame let out at or after `t`.
-  int64_t frameAt(Clock::time_point t) const {
-    int64_t low = 0, high = frames();
-    while (low < high) {
-      const int64_t mid = (low + high) / 2;
-      if (recorder_.timeOf(from_ + mid) < t)
-        low = mid + 1;
-      else
-        high = mid;
-    }
-    return low;
-  }
-  Clock::time_point timeOf(int64_t frame) const { return recorder_.timeOf(from_ + frame); }
-  // The first cue of `sound` heard within [begin, end): when, and how much of its beginning the
-  // sound server cut.
-  struct Cue {
-    Clock::time_point at;
-    double cutMs;
-  };
-  std::optional<Cue> cue(const CueSound& sound, Clock::time_point begin,
-                         Clock::time_point end) const {
-    const bench::HeardCue cue =
-        bench::findCue(samples_, sound.samples, frameAt(begin), frameAt(end), sound.threshold);
-    if (cue.start < 0) return std::nullopt;
-    return Cue{timeOf(cue.start), cue.cut * 1000.0 / qkv::kMixRate};
-  }
-  // When the first sound at least `level` loud began within [begin, end).
-  std::optional<Clock::time_point> sound(float level, Clock::time_point begin,
-                                         Clock::time_point end) const {
-    for (int64_t f = frameAt(begin), last = frameAt(end); f < last; ++f)
-      if (std::fabs(samples_[2 * f]) >= level || std::fabs(samples_[2 * f + 1]) >= level)
-        return timeOf(f);
-    return std::nullopt;
-  }
-  int64_t frames() const { return static_cast<int64_t>(samples_.size() / 2); }
-
- private:
-  bench::MonitorRecorder& recorder_;
-  int64_t from_;
-  std::vector<float> samples_;
-};
-
 // Beeps that began late in their sound: the server had taken the frames they were written over.
-void reportCut(const std::vector<double>& cutMs) {
-  const auto cut = std::count_if(cutMs.begin(), cutMs.end(), [](double ms) { return ms > 0; });
+void reportCut(const bench::CueStretch& all) {
+  std::string atLeast;
+  if (all.uncertain) atLeast = ", " + std::to_string(all.uncertain) + " of them by at least that";
   std::printf(
-      "  beeps whose beginning the sound server cut: %ld, by up to %.1f ms (target none)   "
-      "%s\n",
-      static_cast<long>(cut), cutMs.empty() ? 0.0 : *std::max_element(cutMs.begin(), cutMs.end()),
-      verdict(cut == 0));
+      "  beeps whose beginning the sound server cut: %ld, by up to %.1f ms%s (target none)   %s\n",
+      all.lost(), all.mostLost(), atLeast.c_str(), verdict(all.lost() == 0));
 }
 
 void reportLatencies(const char* what, const std::vector<double>& ms) {
@@ -155,35 +100,57 @@ void reportLatencies(const char* what, const std::vector<double>& ms) {
               *std::max_element(ms.begin(), ms.end()));
 }
 
+// One beep against its moment: heard or not, how late to where it belongs, what it lost.
+void addCue(bench::CueStretch& stretch, const std::optional<bench::Recording::Cue>& cue,
+            Clock::time_point moment) {
+  if (!cue) {
+    ++stretch.unheard;
+    return;
+  }
+  stretch.ms.push_back(milliseconds(cue->belongs - moment));
+  stretch.lostMs.push_back(cue->lostMs);
+  stretch.uncertain += !cue->certain;
+}
+
+// The stretches of the first and the last minute.
+struct FirstAndLast {
+  bench::CueStretch first, last;
+  void add(const bench::Minutes& minutes, const std::optional<bench::Recording::Cue>& cue,
+           Clock::time_point moment) {
+    if (minutes.first(moment)) addCue(first, cue, moment);
+    if (minutes.last(moment)) addCue(last, cue, moment);
+  }
+};
+
 // Press to "punkt", all and split by whether a letter gap's beep had been asked for within the 75
 // ms before the press.
-void reportPresses(const Heard& heard, const CueSound& punkt, const Keying& keying,
-                   const std::vector<Clock::time_point>& pressed) {
-  std::vector<double> all, afterCue, others, cut;
-  int unheard = 0;
+FirstAndLast reportPresses(const bench::Recording& heard, const bench::CueFinder& punkt,
+                           const Keying& keying, const std::vector<Clock::time_point>& pressed,
+                           const bench::Minutes& minutes) {
+  std::vector<double> afterCue, others;
+  bench::CueStretch all;
+  FirstAndLast stretches;
   for (size_t i = 0; i < pressed.size(); ++i) {
     const auto beep = heard.cue(punkt, pressed[i], pressed[i] + 300ms);
-    if (!beep) {
-      ++unheard;
-      continue;
-    }
-    cut.push_back(beep->cutMs);
-    const double latency = milliseconds(beep->at - pressed[i]);
-    all.push_back(latency);
+    addCue(all, beep, pressed[i]);
+    stretches.add(minutes, beep, pressed[i]);
+    if (!beep) continue;
+    const double latency = milliseconds(beep->belongs - pressed[i]);
     const bool nearCue = i > 0 && i - 1 < keying.ticks.size() &&
                          milliseconds(pressed[i] - keying.ticks[i - 1]) < kAfterCueMs;
     (nearCue ? afterCue : others).push_back(latency);
   }
   std::printf(
-      "press on the mouse key to the first sample of its \"punkt\" (on the sink's clock):\n");
-  std::printf("  %zu presses, %d without their beep (target none)   %s\n", pressed.size(), unheard,
-              verdict(unheard == 0));
-  if (all.empty()) return;
-  const double worst = *std::max_element(all.begin(), all.end());
+      "press on the mouse key to where the first sample of its \"punkt\" belongs (on the sink's "
+      "clock):\n");
+  std::printf("  %zu presses, %d without their beep (target none)   %s\n", pressed.size(),
+              all.unheard, verdict(all.unheard == 0));
+  if (all.ms.empty()) return stretches;
+  const double worst = *std::max_element(all.ms.begin(), all.ms.end());
   std::printf(
       "  all: median %.1f ms, max %.1f ms (target on a quiet machine median <= 10, max <= "
       "20)   %s\n",
-      bench::median(all), worst, verdict(bench::median(all) <= 10 && worst <= 20));
+      bench::median(all.ms), worst, verdict(bench::median(all.ms) <= 10 && worst <= 20));
   reportLatencies("within 75 ms after the letter gap's beep:", afterCue);
   reportLatencies("the others:", others);
   if (!afterCue.empty() && !others.empty()) {
@@ -193,31 +160,31 @@ void reportPresses(const Heard& heard, const CueSound& punkt, const Keying& keyi
         "most 10 ms, on any machine)   %s\n",
         slower, verdict(slower <= 10));
   }
-  reportCut(cut);
+  reportCut(all);
+  return stretches;
 }
 
 // Each letter gap's "pipLeer" against the moment it fell due, where the loop woke for it on time
 // and in all.
-void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying& keying) {
-  std::vector<double> onTime, all, loopLate, cut;
-  int unheard = 0;
+FirstAndLast reportLetterGaps(const bench::Recording& heard, const bench::CueFinder& pipLeer,
+                              const Keying& keying, const bench::Minutes& minutes) {
+  std::vector<double> onTime, loopLate;
+  bench::CueStretch all;
+  FirstAndLast stretches;
   for (size_t k = 0; k < keying.ticks.size(); ++k) {
     const Clock::time_point due = keying.due[k];
     const double late = milliseconds(keying.ticks[k] - due);
     loopLate.push_back(late);
     const auto beep = heard.cue(pipLeer, due - 20ms, due + 300ms);
-    if (!beep) {
-      ++unheard;
-      continue;
-    }
-    cut.push_back(beep->cutMs);
-    const double after = milliseconds(beep->at - due);
-    all.push_back(after);
-    if (late <= kOnTimeMs) onTime.push_back(after);
+    addCue(all, beep, due);
+    stretches.add(minutes, beep, due);
+    if (beep && late <= kOnTimeMs) onTime.push_back(milliseconds(beep->belongs - due));
   }
-  std::printf("the letter gap's \"pipLeer\" after its tick fell due (1500 ms after its press):\n");
+  std::printf(
+      "the letter gap's \"pipLeer\", where it belongs after its tick fell due (1500 ms after its "
+      "press):\n");
   std::printf("  %zu letter gaps, %d without their beep (target none)   %s\n", keying.ticks.size(),
-              unheard, verdict(unheard == 0));
+              all.unheard, verdict(all.unheard == 0));
   if (!loopLate.empty())
     std::printf(
         "  the loop woke for them: median %.1f ms, max %.1f ms late (it reaches back 60 ms)\n",
@@ -230,13 +197,14 @@ void reportLetterGaps(const Heard& heard, const CueSound& pipLeer, const Keying&
         kOnTimeMs, onTime.size(), bench::median(onTime), *least, *worst,
         verdict(*least >= -15 && *worst <= 15));
   }
-  reportLatencies("all:", all);
-  reportCut(cut);
+  reportLatencies("all:", all.ms);
+  reportCut(all);
+  return stretches;
 }
 
 // The decoded line is spoken once the Morse line has rested for the translation delay after the
 // last letter gap.
-void reportSpeech(const Heard& heard, const Keying& keying) {
+void reportSpeech(const bench::Recording& heard, const Keying& keying) {
   if (keying.ticks.empty()) return;
   const Clock::time_point translated = keying.ticks.back() + kTranslation;
   const auto spoken = heard.sound(0.01f, translated - 100ms, translated + kSpeechWithin);
@@ -287,8 +255,8 @@ int main(int argc, char** argv) {
   rt.setPageHost(&pages);
   qkv::startQuillet(rt, [] { QCoreApplication::exit(0); });
   const std::filesystem::path sounds = desktop.programFolder() / "Sounds";
-  const CueSound punkt = cueSound(sounds, "punkt");
-  const CueSound pipLeer = cueSound(sounds, "pipLeer");
+  const bench::CueFinder punkt = cueFinder(sounds, "punkt");
+  const bench::CueFinder pipLeer = cueFinder(sounds, "pipLeer");
 
   bench::Clicker clicker;
   Keying keying;
@@ -337,10 +305,16 @@ int main(int argc, char** argv) {
         Clock::now() < keying.ticks.back() + kTranslation + kSpeechWithin + 1s)
       return;
     watch.stop();
-    const Heard heard(*recorder, from);
-    reportPresses(heard, punkt, keying, clicker.pressed());
+    const bench::Recording heard(*recorder, from);
+    const bench::Minutes minutes{clicker.pressed().front(), clicker.pressed().back()};
+    const FirstAndLast presses = reportPresses(heard, punkt, keying, clicker.pressed(), minutes);
     std::printf("\n");
-    reportLetterGaps(heard, pipLeer, keying);
+    const FirstAndLast gaps = reportLetterGaps(heard, pipLeer, keying, minutes);
+    std::printf("\nthe first and the last minute of %.0f s of keying, side by side:\n",
+                milliseconds(minutes.end - minutes.start) / 1000);
+    bench::printSideBySide("", "first minute", "last minute");
+    bench::printStretches("\"punkt\"", "press", presses.first, presses.last);
+    bench::printStretches("\"pipLeer\"", "letter gap due", gaps.first, gaps.last);
     std::printf("\n");
     reportSpeech(heard, keying);
     recorder->setPaused(true);

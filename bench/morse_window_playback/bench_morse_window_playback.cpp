@@ -4,9 +4,10 @@
 // a key; every style plays it (the two slow ones also mono, the drum also "T" with its drum tone),
 // each sign's light as the view paints it held against the sign's sound; then F3 in the middle of
 // a walk, F5 again over a running walk, keys typed fast with their echo, 50 left presses on
-// "3-Maus", 30 keys typed with their echo, then the processor time idle and playing. Each figure
-// is printed against its target. Run by hand with run.sh next to this file, which starts a private
-// sound server with that sink.
+// "3-Maus", 30 keys typed with their echo, then the processor time idle and playing; and a walk of
+// four minutes, whose signs are found by their own samples, its first and last minute side by
+// side. Each figure is printed against its target. Run by hand with run.sh next to this file, which
+// starts a private sound server with that sink.
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@
 #include "platform/linux/desktop/drive_runtime.h"
 #include "platform/linux/desktop/qt_loop_backend.h"
 #include "platform/linux/linux_audio.h"
+#include "recording.h"
 #include "runtime/message_box.h"
 #include "runtime/runtime.h"
 #include "tones.h"
@@ -46,6 +49,7 @@ namespace {
 namespace fs = std::filesystem;
 using bench::Clock;
 using bench::Tone;
+using namespace std::chrono_literals;
 
 constexpr double kRate = 44100;
 
@@ -60,6 +64,11 @@ struct Case {
   bool stereo;
   const char16_t* text;
 };
+
+// "paris" this many times plays four minutes in "Normal." (3.24 s a word); QKV_BENCH_WALK_WORDS
+// sets another count, for a quick look.
+const int kWalkWords =
+    std::getenv("QKV_BENCH_WALK_WORDS") ? std::atoi(std::getenv("QKV_BENCH_WALK_WORDS")) : 75;
 
 const Case kCases[] = {
     {"S1. stereo", 0, true, u"PARIS PARIS"}, {"S1. mono", 0, false, u"PARIS PARIS"},
@@ -169,8 +178,8 @@ class Bench {
   }
 
   void run(const std::vector<std::string>& parts) {
-    // The parts: styles, stop, restart, typing, presses, echoes, processor, cw, or a case's name
-    // ("150."); none runs all.
+    // The parts: styles, stop, restart, typing, presses, echoes, processor, cw, walk, or a case's
+    // name ("150."); none runs all.
     const auto wanted = [&](const char* part) {
       return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
     };
@@ -192,6 +201,7 @@ class Bench {
       playThroughCw("Normal.", 16);
       playThroughCw("150.", 60);
     }
+    if (wanted("walk")) walk();
   }
 
  private:
@@ -255,10 +265,17 @@ class Bench {
     return sounds;
   }
 
-  void play(const Case& c) {
+  // A case's walk as a user starts it, played through: the cues it started, by the waits the
+  // style specifies (none where F5 did not reach the window), where the recording of it begins,
+  // and when F5 came.
+  struct Walk {
+    std::vector<Cue> cues;
+    int64_t from;
+    Clock::time_point started;
+  };
+  Walk playWalk(const Case& c) {
     prepare(c);
-    const int64_t from = recorder_.frames();
-    const auto started = Clock::now();
+    Walk walk{{}, recorder_.frames(), Clock::now()};
     lights_->markClear();
     pressF5();
     rt_.loop().pause(0.1);
@@ -272,14 +289,24 @@ class Bench {
       wordGap = qkv::gapSeconds(w.Label20.caption()).value_or(0);
       drumTone = c.style == qkv::kDrumStyle && w.Check11.value() == 1;
     });
-    const auto cues = scheduleOf(tokens, c.style, c.stereo, drumTone, letterGap, wordGap);
-    std::printf("%s: \"%s\" (letter gap %.3f s, word gap %.3f s%s)\n", c.name,
-                qkv::toUtf8(c.text).c_str(), letterGap, wordGap, drumTone ? ", drum tone" : "");
-    if (cues.empty()) {
+    const std::string text = qkv::toUtf8(c.text);
+    const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+    std::printf("%s: \"%s\" (letter gap %.3f s, word gap %.3f s%s)\n", c.name, shown.c_str(),
+                letterGap, wordGap, drumTone ? ", drum tone" : "");
+    walk.cues = scheduleOf(tokens, c.style, c.stereo, drumTone, letterGap, wordGap);
+    if (walk.cues.empty())
       std::printf("  no cues: did F5 reach the window?   MISSED\n\n");
-      return;
-    }
-    rt_.loop().pause(cues.back().at + 1.5);
+    else
+      rt_.loop().pause(walk.cues.back().at + 1.5);
+    return walk;
+  }
+
+  void play(const Case& c) {
+    const Walk walk = playWalk(c);
+    const std::vector<Cue>& cues = walk.cues;
+    const int64_t from = walk.from;
+    const Clock::time_point started = walk.started;
+    if (cues.empty()) return;
     const auto recorded = recorder_.samples(from, recorder_.frames());
 
     float fileThreshold = 0;
@@ -399,14 +426,19 @@ class Bench {
     std::printf("\n");
   }
 
-  // Each sign's light, as the view painted it, against the sign's first frame heard: when it came
-  // on, and which lights were on 20 ms into the sign.
-  void reportLights(const std::vector<Cue>& cues, const std::vector<int64_t>& starts,
-                    int64_t from) {
-    std::vector<double> offsets;
-    double worst = 0;
-    int missing = 0, wrong = 0, continuing = 0;
-    std::string wrongSeen;
+  // A sign's light as the view painted it: when it came on against the sign's first frame heard
+  // (none where it stayed on from a sign of its own kind right before, or never came on), and
+  // which lights were on 20 ms into the sign where that was not the sign's own.
+  struct LightSeen {
+    std::optional<double> offsetMs;
+    bool continuing = false;
+    std::string wrong;  // the lights that were on instead, "none" for none
+  };
+
+  // `starts` are frames of the recording from `from` on; `heard` tells which of the cues were.
+  std::vector<LightSeen> lightsOf(const std::vector<Cue>& cues, const std::vector<int64_t>& starts,
+                                  int64_t from) const {
+    std::vector<LightSeen> seen(cues.size());
     for (size_t i = 0; i < cues.size(); ++i) {
       const char light = cues[i].sign == 'o' ? ',' : cues[i].sign;
       const Clock::time_point heard = recorder_.timeOf(from + starts[i]);
@@ -422,20 +454,39 @@ class Bench {
       const Clock::time_point latest =
           i + 1 == cues.size() ? heard + std::chrono::milliseconds(300) : halfway(i + 1);
       Clock::time_point lit;
-      if (lights_->onsetNear(light, heard, earliest, latest, lit)) {
-        const double offset = bench::milliseconds(lit - heard);
-        offsets.push_back(offset);
-        worst = std::max(worst, std::fabs(offset));
-      } else if (lights_->onAt(heard, lights_->paintedAtClear()) == std::string(1, light)) {
+      if (lights_->onsetNear(light, heard, earliest, latest, lit))
+        seen[i].offsetMs = bench::milliseconds(lit - heard);
+      else
+        seen[i].continuing =
+            lights_->onAt(heard, lights_->paintedAtClear()) == std::string(1, light);
+      const std::string on =
+          lights_->onAt(heard + std::chrono::milliseconds(20), lights_->paintedAtClear());
+      if (on != std::string(1, light)) seen[i].wrong = on.empty() ? "none" : on;
+    }
+    return seen;
+  }
+
+  // Each sign's light against the sign's first frame heard: when it came on, and which lights were
+  // on 20 ms into the sign.
+  void reportLights(const std::vector<Cue>& cues, const std::vector<int64_t>& starts,
+                    int64_t from) {
+    std::vector<double> offsets;
+    double worst = 0;
+    int missing = 0, wrong = 0, continuing = 0;
+    std::string wrongSeen;
+    const auto seen = lightsOf(cues, starts, from);
+    for (size_t i = 0; i < cues.size(); ++i) {
+      if (seen[i].offsetMs) {
+        offsets.push_back(*seen[i].offsetMs);
+        worst = std::max(worst, std::fabs(*seen[i].offsetMs));
+      } else if (seen[i].continuing) {
         ++continuing;
       } else {
         ++missing;
       }
-      const std::string on =
-          lights_->onAt(heard + std::chrono::milliseconds(20), lights_->paintedAtClear());
-      if (on != std::string(1, light)) {
+      if (!seen[i].wrong.empty()) {
         ++wrong;
-        wrongSeen += " " + std::string(1, cues[i].sign) + ":" + (on.empty() ? "none" : on);
+        wrongSeen += " " + std::string(1, cues[i].sign) + ":" + seen[i].wrong;
       }
     }
     std::printf(
@@ -446,6 +497,118 @@ class Bench {
         verdict(missing == 0 && worst <= 15 && !offsets.empty()));
     std::printf("  wrong light 20 ms into a sign: %d of %zu%s (target 0)   %s\n", wrong,
                 cues.size(), wrongSeen.c_str(), verdict(wrong == 0));
+  }
+
+  // "paris" kWalkWords times in "Normal.", F5, and four minutes of its walk, as a user lets a long
+  // text play: the stream never rests. Each sign is found by its own samples where the schedule
+  // puts it after the sign before. The first and the last minute side by side: the signs heard
+  // whole (from their first sample to their last), the beginnings lost, the intervals against the
+  // schedule, the lights against the sound.
+  void walk() {
+    static const std::u16string words = [] {
+      std::u16string paris = u"paris";
+      for (int i = 1; i < kWalkWords; ++i) paris += u" paris";
+      return paris;
+    }();
+    const Walk walk = playWalk({"a walk of four minutes, Normal.", 7, true, words.c_str()});
+    const std::vector<Cue>& cues = walk.cues;
+    const int64_t from = walk.from;
+    const Clock::time_point started = walk.started;
+    if (cues.empty()) return;
+    const bench::Recording heard(recorder_, from);
+    std::map<std::u16string, bench::CueFinder> finders;
+    for (const Cue& cue : cues)
+      if (!finders.count(cue.file)) {
+        const auto clip = qkv::readClip(folder_ / "Sounds" / (qkv::toUtf8(cue.file) + ".wav"));
+        if (!clip) throw std::runtime_error("cannot read " + qkv::toUtf8(cue.file));
+        finders.emplace(cue.file, bench::CueFinder(clip->samples));
+      }
+    // The first sign within a second of F5, each later one within 20 ms of where the schedule puts
+    // it after the one before (or, where that one was not heard, after the last one heard).
+    std::vector<std::optional<bench::Recording::Cue>> found;
+    Clock::time_point expected = started;
+    Clock::duration window = 1000ms;
+    for (size_t i = 0; i < cues.size(); ++i) {
+      if (i > 0)
+        expected += std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(cues[i].at - cues[i - 1].at));
+      found.push_back(
+          heard.cue(finders.at(cues[i].file), expected - (i ? 20ms : 0ms), expected + window));
+      if (found.back()) expected = found.back()->belongs;
+      window = 20ms;
+    }
+    // The lights of the signs heard.
+    std::vector<Cue> heardCues;
+    std::vector<int64_t> starts;
+    for (size_t i = 0; i < cues.size(); ++i)
+      if (found[i]) {
+        heardCues.push_back(cues[i]);
+        starts.push_back(found[i]->belongsFrame);
+      }
+    const auto lights = lightsOf(heardCues, starts, from);
+
+    struct Minute {
+      int signs = 0, whole = 0, unheard = 0, lost = 0, unlit = 0, wrong = 0;
+      double mostLost = 0;
+      std::vector<double> intervals, lightMs;
+    };
+    Minute first, last;
+    const double lastAt = cues.back().at;
+    for (size_t i = 0, lit = 0; i < cues.size(); ++i) {
+      const auto add = [&](Minute& m) {
+        ++m.signs;
+        if (!found[i]) {
+          ++m.unheard;
+          return;
+        }
+        m.whole += found[i]->toItsEnd && found[i]->lostMs == 0;
+        m.lost += found[i]->lostMs > 0;
+        m.mostLost = std::max(m.mostLost, found[i]->lostMs);
+        if (i > 0 && found[i - 1])
+          m.intervals.push_back(
+              std::fabs(framesMs(found[i]->belongsFrame - found[i - 1]->belongsFrame) -
+                        (cues[i].at - cues[i - 1].at) * 1000));
+        const LightSeen& light = lights[lit];
+        if (light.offsetMs) m.lightMs.push_back(std::fabs(*light.offsetMs));
+        m.unlit += !light.offsetMs && !light.continuing;
+        m.wrong += !light.wrong.empty();
+      };
+      if (cues[i].at < 60) add(first);
+      if (cues[i].at >= lastAt - 60) add(last);
+      lit += found[i] ? 1 : 0;
+    }
+    const auto count = [](const char* format, int a, int b) {
+      char text[64];
+      std::snprintf(text, sizeof text, format, a, b);
+      return std::string(text);
+    };
+    std::printf("  %zu signs over %.0f s\n", cues.size(), lastAt);
+    bench::printSideBySide("", "first minute", "last minute");
+    const auto row = [&](const char* what, const auto& field) {
+      bench::printSideBySide(what, field(first), field(last));
+    };
+    row("signs heard whole, of all",
+        [&](const Minute& m) { return count("%d of %d", m.whole, m.signs); });
+    row("not heard at all", [&](const Minute& m) { return std::to_string(m.unheard); });
+    row("without their beginning, most lost", [&](const Minute& m) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%d, up to %.1f ms", m.lost, m.mostLost);
+      return std::string(text);
+    });
+    row("interval error against the schedule, ms",
+        [&](const Minute& m) { return bench::medianAndMost(m.intervals); });
+    row("light onset against the sound, ms",
+        [&](const Minute& m) { return bench::medianAndMost(m.lightMs); });
+    row("lights never lit / wrong 20 ms into a sign",
+        [&](const Minute& m) { return count("%d / %d", m.unlit, m.wrong); });
+    const bool ok = last.whole == last.signs && !last.intervals.empty() &&
+                    *std::max_element(last.intervals.begin(), last.intervals.end()) <= 3 &&
+                    !last.lightMs.empty() &&
+                    *std::max_element(last.lightMs.begin(), last.lightMs.end()) <= 15 &&
+                    !last.unlit && !last.wrong;
+    std::printf(
+        "  the last minute: every sign whole, intervals within 3 ms, lights within 15 ms   %s\n\n",
+        verdict(ok));
   }
 
   // "eeeeeeeeeeeeeeeeeeee" in "Normal.", F5, then F3 at 1.3 to 1.6 s: the sign or gap that

@@ -405,6 +405,29 @@ TEST(MixerClock, ACueAskedForInSilenceIsPlacedOnTheClockThatStartsAfterIt) {
   EXPECT_EQ(onsets(mixer.render(200)), std::vector<size_t>{88});
 }
 
+// A clock that follows the sound server counts the server's frames a second from the moment it
+// follows, and places cues by them. Unlike a run's start, the correction keeps the rhythm that
+// runs: a rhythm moved by its late first step keeps its move, so its next step keeps its distance.
+TEST(MixerClock, AFollowedClockCountsTheServersPaceAndKeepsTheRhythmThatRuns) {
+  Mixer mixer;
+  mixer.setLeads(5ms, 75ms);
+  mixer.startClock(kT0);
+  mixer.render(4410);
+  // Due at frame 441, 75 ms after its request; written late at frame 4410: its rhythm moves.
+  mixer.playCue(steadyClip(50, 0.5f, 0.5f), kT0 - 65ms, true);
+  std::vector<float> out = mixer.render(100);
+  // The server reads 1 ms further on at 100 ms, and 44144.1 frames a second (1000 ppm fast).
+  mixer.followClock(kT0 + 100ms, 4410 + 44.1, 44144.1);
+  EXPECT_EQ(mixer.framesDue(kT0 + 1100ms), 44144u + 4454 - 4510);
+  // The next step, 200 ms after the first: its distance at the server's pace, moved as the first.
+  mixer.playCue(steadyClip(50, 0.25f, 0.25f), kT0 + 135ms, true);
+  const auto more = renderInBlocks(mixer, 20000, 1000);
+  out.insert(out.end(), more.begin(), more.end());
+  // 135 ms + 75 ms lies 110 ms after the followed moment: 4454.1 + 0.11 * 44144.1, moved by
+  // the 3969 frames of its rhythm.
+  EXPECT_EQ(onsets(out), (std::vector<size_t>{0, 4454 + 4855 + 3969 - 4410}));
+}
+
 TEST(MixerClock, FramesDueFollowTheClock) {
   Mixer mixer;
   EXPECT_EQ(mixer.framesDue(kT0), 0u) << "no clock, nothing due";

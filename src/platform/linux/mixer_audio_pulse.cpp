@@ -33,8 +33,12 @@ constexpr auto kRhythmLead = std::chrono::microseconds(EventLoop::kMostBehind) +
 // for it with it.
 constexpr auto kFill = 300ms;
 constexpr auto kMaxFill = 400ms;
-// What the server may have taken of what is written: the device's 2 ms (below) and a little.
-constexpr auto kTakenAhead = 3ms;
+// What the server may have taken of what is written beyond the frame the stream clock gives for
+// now: it reads in blocks of the device's 2 ms (below) and the clock follows the middle of them,
+// so up to 1 ms; and a write reaches the server's reading thread only through its main thread,
+// which a busy machine holds up for a few milliseconds. A key's beep is placed no earlier than
+// this after the output woke for it.
+constexpr auto kTakenAhead = 5ms;
 // Morse signs and the words of a spoken text stay in one run; the stream rests after this.
 constexpr auto kLinger = 2s;
 // The buffer is topped up this often while a run lasts; new sound wakes the thread at once. Each
@@ -57,6 +61,9 @@ constexpr pa_usec_t kServerRequest = 100 * PA_USEC_PER_MSEC;
 
 // A start of the resting stream that the server confirms this late is named on the debug output.
 constexpr pa_usec_t kUncorkNoted = 10 * PA_USEC_PER_MSEC;
+// An answer stamped further back than this, or ahead of now, has met a step of the system's wall
+// clock, which stamps it.
+constexpr int64_t kMostAnswerAge = PA_USEC_PER_SEC;
 
 const pa_sample_spec kSpec = {PA_SAMPLE_FLOAT32NE, kMixRate, kMixChannels};
 
@@ -125,6 +132,11 @@ void MixerAudioPulse::connect() {
 
 void MixerAudioPulse::disconnect() {
   audible_ = false;
+  if (timing_) {
+    pa_operation_cancel(timing_);
+    pa_operation_unref(timing_);
+    timing_ = nullptr;
+  }
   if (stream_) {
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
@@ -231,6 +243,7 @@ void MixerAudioPulse::onTick() {
   [[maybe_unused]] const auto got = ::read(tickFd_, &expirations, sizeof expirations);
   retryServer();
   pump();
+  askWhereTheServerReads();
   if (finishing_.asked) finishWhenHeard();
 }
 
@@ -284,6 +297,40 @@ void MixerAudioPulse::onUncorked() {
   if (took >= kUncorkNoted)
     timingDebug("the sound server confirmed the start of the resting stream after " +
                 std::to_string(took / 1000.0) + " ms");
+}
+
+// Once a tick while the stream plays, not at every wake-up (speech wakes this thread for each
+// piece it hands over): the stream clock keeps the server's pace by it. One question at a time,
+// so that a server held up is not asked again and again.
+void MixerAudioPulse::askWhereTheServerReads() {
+  if (timing_ || !streamReady() || streamCorked_) return;
+  timing_ = pa_stream_update_timing_info(
+      stream_,
+      [](pa_stream*, int success, void* self) {
+        static_cast<MixerAudioPulse*>(self)->onTiming(success);
+      },
+      this);
+}
+
+// The server's read index at the moment it answered, stamped by the system's wall clock, against
+// its write index, which libpulse keeps up to date with every write since: so the frames written
+// and not read count alike on both sides, whatever was written meanwhile. An answer asked before
+// the stream was corked or flushed says so, and counts for nothing.
+void MixerAudioPulse::onTiming(int success) {
+  pa_operation_unref(timing_);
+  timing_ = nullptr;
+  if (!success || !pacer_.running() || streamCorked_) return;
+  const pa_timing_info* info = pa_stream_get_timing_info(stream_);
+  if (!info || info->read_index_corrupt || info->write_index_corrupt) return;
+  const auto now = AudioClock::now();
+  timeval wall{};
+  pa_gettimeofday(&wall);
+  const auto age = static_cast<int64_t>(pa_timeval_load(&wall)) -
+                   static_cast<int64_t>(pa_timeval_load(&info->timestamp));
+  if (age < 0 || age > kMostAnswerAge) return;
+  const auto frameBytes = static_cast<int64_t>(kMixChannels * sizeof(float));
+  pacer_.serverRead(now - std::chrono::microseconds(age),
+                    (info->write_index - info->read_index) / frameBytes, now);
 }
 
 // A monotonic periodic timer, set only when its period changes; 0 stops it, so a resting output

@@ -44,6 +44,8 @@ class MixerAudioPulse {
   void pump();
   void cork(bool corked);
   void onUncorked();
+  void askWhereTheServerReads();
+  void onTiming(int success);
   void setTick(pa_usec_t period);
   bool streamReady() const;
   void finishWhenHeard();
@@ -63,6 +65,7 @@ class MixerAudioPulse {
   pa_io_event* tickEvent_ = nullptr;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
+  pa_operation* timing_ = nullptr;  // the server's answer to where it reads, awaited
   bool streamCorked_ = true;
   pa_usec_t lastAttempt_ = 0;
   pa_usec_t uncorkedAt_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/linux/audio/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "runtime/timing_debug.h"
@@ -8,11 +9,18 @@
 namespace qkv {
 namespace {
 
+// Wide enough for nanoseconds times millionths of a frame a second over any span of a clock.
+__extension__ using Wide = __int128;
+
 // floor(a / b) for b > 0, also where a is negative.
-int64_t floorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
+template <class Int>
+Int floorDiv(Int a, Int b) {
+  const Int q = a / b;
   return (a % b != 0 && a < 0) ? q - 1 : q;
 }
+
+constexpr int64_t kNanos = 1'000'000'000;
+constexpr int64_t kMillionths = 1'000'000;
 
 // A single cue (a key's answer, a timer's cue) that sounds this many frames (5 ms) later than its
 // frame is named on the debug output; below that, it is the ordinary wake-up of the sound thread.
@@ -149,13 +157,32 @@ void Mixer::placeWaitingGains(int64_t earliest) {
   waitingGains_.clear();
 }
 
-void Mixer::startClock(AudioClock::time_point heard) {
+void Mixer::startClock(AudioClock::time_point heard, double rate) {
   std::lock_guard lock(mutex_);
-  clockTime_ = heard;
-  clockFrame_ = rendered_;
+  setClock(heard, static_cast<double>(rendered_), rate);
+  runStart_ = rendered_;
   lastRhythmStep_.reset();
   rewriteFrom_.reset();
   unplaceWaitingCues();
+}
+
+void Mixer::followClock(AudioClock::time_point at, double frame, double rate) {
+  std::lock_guard lock(mutex_);
+  setClock(at, frame, rate);
+  unplaceWaitingCues();
+}
+
+// The clock counts from a whole frame: a fraction of one moves the moment it is due instead.
+void Mixer::setClock(AudioClock::time_point at, double frame, double rate) {
+  clockRate_ = std::llround(rate * kMillionths);
+  const double whole = std::floor(frame);
+  clockFrame_ = static_cast<int64_t>(whole);
+  clockTime_ = at - std::chrono::nanoseconds(std::llround((frame - whole) / rate * kNanos));
+}
+
+int64_t Mixer::framesWritten() const {
+  std::lock_guard lock(mutex_);
+  return rendered_;
 }
 
 void Mixer::setLeads(AudioClock::duration key, AudioClock::duration rhythm) {
@@ -203,14 +230,12 @@ void Mixer::setWakeHandler(std::function<void()> wake) {
   wake_ = wake ? std::make_shared<const std::function<void()>>(std::move(wake)) : nullptr;
 }
 
-// In whole nanoseconds, split into seconds and the rest, so that the product never overflows and
-// a request exactly on a frame's moment lands on that frame.
+// In whole nanoseconds and millionths of a frame, so that a request exactly on a frame's moment
+// lands on that frame.
 int64_t Mixer::frameFor(AudioClock::time_point t) const {
   const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t - *clockTime_).count();
-  constexpr int64_t kNanos = 1'000'000'000;
-  const int64_t seconds = floorDiv(ns, kNanos);
-  const int64_t rest = ns - seconds * kNanos;
-  return clockFrame_ + seconds * kMixRate + rest * kMixRate / kNanos;
+  return clockFrame_ +
+         static_cast<int64_t>(floorDiv(Wide{ns} * clockRate_, Wide{kNanos} * kMillionths));
 }
 
 // A cue is placed when render() first sees it, so that one asked for while the output rested is
@@ -397,7 +422,7 @@ void Mixer::render(std::span<float> out) {
 size_t Mixer::renderOver(std::vector<float>& out, size_t frames, size_t unheard) {
   std::lock_guard lock(mutex_);
   const int64_t reach = static_cast<int64_t>(std::min(unheard, kMostUnheard));
-  const int64_t earliest = std::max(rendered_ - reach, clockFrame_);
+  const int64_t earliest = std::max(rendered_ - reach, runStart_);
   placeWaitingCues(earliest);
   placeWaitingGains(earliest);
   for (const auto& cue : waiting_)

@@ -5,7 +5,8 @@
 // output pulls on another.
 //
 // Timing: the frames render() writes are numbered from 0, and the stream clock (set by the output
-// with startClock) says at which moment each frame is heard. A cue asked for at moment t starts at
+// with startClock at a run's start, then kept on the sound server's own pace with followClock)
+// says at which moment the server takes each frame. A cue asked for at moment t starts at
 // the frame the clock gives for t plus its lead (setLeads: a single cue, or a step of a
 // rhythm of the program's schedule), so a rhythm of requests comes out with the same rhythm,
 // however the output cuts the stream into blocks; a change of the gains takes effect the same way.
@@ -72,9 +73,17 @@ class Mixer {
   // change is placed when render() first sees it, on the clock the output runs on then.
   void setGains(double left, double right, AudioClock::time_point requested, bool rhythm);
 
-  // The next frame rendered is heard at `heard`, and each later one 1/kMixRate after it. Cues
-  // that wait for their frame are placed again on the new clock.
-  void startClock(AudioClock::time_point heard);
+  // A run's start: the next frame rendered is heard at `heard`, and `rate` frames a second after
+  // it. The running rhythm ends, nothing written is written again, and cues that wait for their
+  // frame are placed again on the new clock.
+  void startClock(AudioClock::time_point heard, double rate = kMixRate);
+  // A correction during a run, to the sound server's own pace: from now on the clock gives
+  // `frame` (with its fraction) for `at`, and counts `rate` frames a second. The running rhythm,
+  // the cues placed and what is to be written again stay; cues that wait for their frame are
+  // placed on the corrected clock.
+  void followClock(AudioClock::time_point at, double frame, double rate);
+  // Frames render() has written so far.
+  int64_t framesWritten() const;
   // A single cue asked for at t is heard at t + `key`; a cue of a rhythm, due at t, at t +
   // `rhythm`. Both 0 until set. The first step of a rhythm that comes too late for that sounds as
   // soon as it can, and the rhythm's later steps keep their distance to it: they all move by as
@@ -103,7 +112,10 @@ class Mixer {
   // back), `out` begins at the first of them, those frames mixed again, and the result says how
   // many frames before the new ones it begins (0 when it holds just the new ones).
   size_t renderOver(std::vector<float>& out, size_t frames, size_t unheard);
-  static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) * 3 / 10;
+  // More than an output writes ahead, with room for the sound server's position to jump back by
+  // a few seconds (a sink that begins to read a new stream late): the frames written meanwhile
+  // are still unheard, and a cue must still start on its own frame among them.
+  static constexpr size_t kMostUnheard = static_cast<size_t>(kMixRate) * 3;
 
  private:
   struct WaitingCue {
@@ -137,6 +149,7 @@ class Mixer {
                   std::optional<AudioClock::time_point> requested, bool rhythm, CueGroup group);
   // Called with mutex_ held.
   int64_t frameFor(AudioClock::time_point t) const;
+  void setClock(AudioClock::time_point at, double frame, double rate);
   // The frame a waiting cue's request calls for; a rhythm's step moves as its rhythm does.
   int64_t targetOf(WaitingCue& cue, int64_t earliest);
   void placeWaitingCues(int64_t earliest);
@@ -174,6 +187,9 @@ class Mixer {
   std::optional<AudioClock::time_point> lastRhythmStep_;
   int64_t rhythmMove_ = 0;
   int64_t clockFrame_ = 0;  // the frame due at *clockTime_
+  // Frames a second, in millionths of a frame, so that the nominal rate places every frame exactly.
+  int64_t clockRate_ = int64_t{kMixRate} * 1'000'000;
+  int64_t runStart_ = 0;  // the first frame of the run: none before it is written again
   std::deque<std::vector<float>> speech_;
   size_t speechPosition_ = 0;  // within speech_.front()
   size_t speechQueued_ = 0;

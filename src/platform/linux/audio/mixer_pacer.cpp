@@ -23,14 +23,14 @@ double ms(AudioClock::duration d) {
 }  // namespace
 
 MixerPacer::MixerPacer(Mixer& mixer, Timing timing)
-    : mixer_(mixer), timing_(timing), fill_(timing.fill) {
+    : mixer_(mixer), timing_(timing), server_(kMostCorrection, timing.maxFill), fill_(timing.fill) {
   mixer_.setLeads(timing.keyLead, timing.rhythmLead);
 }
 
 bool MixerPacer::wake(AudioClock::time_point now) {
   if (running_ || !mixer_.sounding()) return false;
   fill_ = std::max(timing_.fill, fill_ - kFillGiveBack);
-  refill(now);
+  mixer_.startClock(now, server_.startRun(now, mixer_.framesWritten()).rate);
   running_ = true;
   lastSound_ = now;
   return true;
@@ -71,8 +71,20 @@ void MixerPacer::lengthenFill() {
               " ms ahead from now on");
 }
 
+// The rhythm and the cues placed stay: only where the frames are heard has changed.
 void MixerPacer::refill(AudioClock::time_point now) {
-  mixer_.startClock(now);
+  server_.forgetRate();
+  follow(server_.startRun(now, mixer_.framesWritten()));
+}
+
+void MixerPacer::serverRead(AudioClock::time_point at, int64_t unread, AudioClock::time_point now) {
+  if (!running_) return;
+  const double read = static_cast<double>(mixer_.framesWritten() - unread);
+  if (const auto line = server_.report(at, read, now)) follow(*line);
+}
+
+void MixerPacer::follow(const ClockLine& line) {
+  mixer_.followClock(line.at, line.frame, line.rate);
 }
 
 }  // namespace qkv
