@@ -11,9 +11,12 @@ namespace {
 constexpr char32_t kZeroWidthSpace = 0x200B;
 constexpr char32_t kParagraphEnd = 0x2029;
 
+// The spaces a line may break at (not U+2007, the figure space, which holds its neighbours
+// together), and the zero-width space.
 bool whiteSpace(char32_t c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200B && c != 0x2007) || c == 0x2028 || c == 0x2029 || c == 0x205F ||
+         c == 0x3000;
 }
 
 bool breakOpportunity(char32_t c) {

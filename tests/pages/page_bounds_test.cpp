@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
              "<div>a" + times("</b>", 1000) + "b</div>", "<div>ab</div>"},
         Case{"a letter keeps 30 combining marks", "<p>a" + times("\u0301", 100) + "b</p>",
              "<p>a" + times("\u0301", 30) + "b</p>"},
+        Case{"a figure space holds a run together",
+             "<p>" + times("12\u2007", 100) + "</p>",
+             "<p>" + times("12\u2007", 66) + "12\u200B\u2007" + times("12\u2007", 33) + "</p>"},
         Case{"a long run gets zero-width spaces, also in <pre>",
              "<pre>" + std::string(450, 'x') + "</pre>",
              "<pre>" + std::string(200, 'x') + "\u200B" + std::string(200, 'x') + "\u200B" +

@@ -69,9 +69,13 @@ inline std::string brokenPageRule(std::string_view html, PageRules rules = {}) {
         length = 2;
       const std::string_view character = html.substr(at, length);
       at += length;
-      const bool breaks = character == " " || character == "\n" || character == "\t" ||
-                          character == "\r" || character == "-" || character == "\u200B" ||
-                          character == "\u2028" || character == "\xC2\xAD" || character == "\f";
+      // Where Unicode lets a line break: the spaces but the figure space, a hyphen, a soft
+      // hyphen, a zero-width space, a line separator.
+      static const std::vector<std::string_view> kBreaks = {
+          " ",      "\n",     "\t",     "\r",     "\f",     "-",      "\xC2\xAD", "\u1680",
+          "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",   "\u2008",
+          "\u2009", "\u200A", "\u200B", "\u2010", "\u2028", "\u205F", "\u3000"};
+      const bool breaks = among(kBreaks, character);
       if (character == "\u2029" || (character == "\n" && !open.empty() &&
                                     std::find(open.begin(), open.end(), "pre") != open.end())) {
         block = 0;
