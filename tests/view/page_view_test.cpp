@@ -175,37 +175,46 @@ TEST_F(PageViewTest, APageFromTheNetLaysOutNothingOfThisComputer) {
 // The document Qt builds from a page, drawn as the view draws it.
 QString qtDocument(const Text& html, const Text& address) {
   view::HtmlView drawn(nullptr);
+  const QString where = view::toQString(address);
   drawn.allowLocalFiles(mayLoadLocalFiles(address));
-  drawn.document()->setBaseUrl(QUrl::fromLocalFile(view::toQString(address)));
+  drawn.document()->setBaseUrl(where.startsWith('/') ? QUrl::fromLocalFile(where) : QUrl(where));
   drawn.setHtml(view::toQString(html));
   return drawn.document()->toHtml();
 }
 
 // The program's own pages and those of these tests: the document Qt builds from the bounded page
-// is the one it builds from the page itself.
+// is the one it builds from the page itself, at the address the page comes from.
 TEST_F(PageViewTest, TheProgramsOwnPagesAreDrawnAsTheyAre) {
-  std::vector<std::pair<std::string, Text>> own = {
-      {"error page",
-       errorPage(u"http://example.org/gross.html", u"Die Seite ist zu groß.")->htmlSource()},
-      {"plain text",
-       u"<pre>" + htmlEscaped(u"Zeile eins\n  Zeile <zwei> & \"drei\"\n\n") + u"</pre>"},
-      {"long page", longPage()},
-      {"head page", kHeadPage},
-      {"link page", kLinkPage}};
+  struct Own {
+    std::string name;
+    Text html;
+    Text address;
+  };
   const std::filesystem::path program = QKV_PROGRAM_DIR;
+  const Text here = fromUtf8((program / "hilfe1" / "seite.html").string());
+  std::vector<Own> own = {
+      {"error page",
+       errorPage(u"http://example.org/gross.html", u"Die Seite ist zu groß.")->htmlSource(),
+       u"http://example.org/gross.html"},
+      {"plain text from the net",
+       u"<pre>" + htmlEscaped(u"Zeile eins\n  Zeile <zwei> & \"drei\"\n\tvier\n\n") + u"</pre>",
+       u"http://example.org/liesmich.txt"},
+      {"long page", longPage(), here},
+      {"head page", kHeadPage, here},
+      {"link page", kLinkPage, u"http://example.org/seiten/seite.html"}};
   for (const auto& where : {program / "hilfe1", program / "daten"})
     for (const auto& file : std::filesystem::directory_iterator(where)) {
       if (!file.is_regular_file()) continue;
       std::ifstream in(file.path(), std::ios::binary);
-      own.emplace_back(file.path().filename().string(),
-                       decodePage(std::string(std::istreambuf_iterator<char>(in), {})));
+      own.push_back({file.path().filename().string(),
+                     decodePage(std::string(std::istreambuf_iterator<char>(in), {})),
+                     fromUtf8(file.path().string())});
     }
   ASSERT_GT(own.size(), 10u);
-  for (const auto& [name, html] : own) {
-    const Text address = fromUtf8((program / "hilfe1" / name).string());
-    EXPECT_EQ(qtDocument(boundedPage(html, address), address).toStdString(),
-              qtDocument(html, address).toStdString())
-        << name;
+  for (const Own& page : own) {
+    EXPECT_EQ(qtDocument(boundedPage(page.html, page.address), page.address).toStdString(),
+              qtDocument(page.html, page.address).toStdString())
+        << page.name;
   }
 }
 
