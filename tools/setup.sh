@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev
   libespeak-ng-dev espeak-ng-data libsndfile1-dev libpulse-dev
   libx11-dev libxrandr-dev libxtst-dev
-  libcurl4-openssl-dev libssl-dev zlib1g-dev
+  libcurl4-openssl-dev libssl-dev zlib1g-dev libxml2-dev
   libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core poppler-utils
   # The checks of the built programs: a sound server of their own, a window manager, X input,

@@ -13,6 +13,8 @@ using TextView = std::u16string_view;
 // UTF-8 <-> UTF-16, lossless for valid input; invalid UTF-8 bytes become U+FFFD.
 Text fromUtf8(std::string_view utf8);
 std::string toUtf8(TextView text);
+// One character (a code point, no surrogate) appended as UTF-8.
+void appendUtf8(std::string& out, char32_t character);
 
 // A number written as decimal digits, as the program shows numbers in captions.
 Text textOf(long long number);

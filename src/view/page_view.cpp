@@ -2,10 +2,15 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
+#include <memory>
 #include <vector>
+
+#include "pages/page_bounds.h"
+#include "view/qt_text.h"
 
 namespace qkv::view {
 
@@ -25,12 +30,43 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   setFocusPolicy(Qt::ClickFocus);
 }
 
+namespace {
+
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// What a page that may not load this computer's files gets for any picture or style sheet: never
+// nothing, as for nothing Qt reads a file: address itself, and its picture handler loads the
+// path the page names. A picture shows as Qt's sign for a missing one.
+QVariant nothingOfThisComputer(int type) {
+  if (type != QTextDocument::ImageResource) return QVariant(QString());
+  static const QImage missing = [] {
+    QImage sign(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+    if (sign.isNull()) {
+      sign = QImage(1, 1, QImage::Format_ARGB32);
+      sign.fill(Qt::transparent);
+    }
+    return sign;
+  }();
+  return missing;
+}
+
+}  // namespace
+
 QVariant HtmlView::loadResource(int type, const QUrl& name) {
+  if (!localFiles_) return nothingOfThisComputer(type);
   // Style sheets and pictures of this computer only: a page never reaches the net by itself.
   const QUrl resolved = source().isValid() ? source().resolved(name) : name;
   if (!resolved.isLocalFile() || !QFileInfo(resolved.toLocalFile()).isFile()) return {};
   if (type == QTextDocument::ImageResource) return QImage(resolved.toLocalFile());
   return QTextBrowser::loadResource(type, resolved);
+}
+
+QMimeData* HtmlView::createMimeDataFromSelection() const {
+  const std::unique_ptr<QMimeData> copied(QTextBrowser::createMimeDataFromSelection());
+  auto* copy = new QMimeData;
+  if (copied->hasText()) copy->setText(copied->text().remove(kZeroWidthSpace));
+  if (copied->hasHtml()) copy->setHtml(copied->html().remove(kZeroWidthSpace));
+  return copy;
 }
 
 PageView::PageView(QWidget* parent)
@@ -79,7 +115,8 @@ void PageView::showHtml(const QString& source, const QString& address, const QSt
     const QUrl base = address.startsWith('/') ? QUrl::fromLocalFile(address) : QUrl(address);
     html_->document()->setMetaInformation(QTextDocument::DocumentUrl, base.toString());
     html_->document()->setBaseUrl(base);
-    html_->setHtml(source);
+    html_->allowLocalFiles(mayLoadLocalFiles(toText(address)));
+    html_->setHtml(toQString(boundedPage(toText(source), toText(address))));
     html_->moveCursor(QTextCursor::Start);
     ++pageNumber_;
   }
@@ -108,7 +145,7 @@ const std::vector<PageLink>& PageView::links() const {
       }
     }
   }
-  for (PageLink& link : links_) link.words = link.words.simplified();
+  for (PageLink& link : links_) link.words = link.words.remove(kZeroWidthSpace).simplified();
   return links_;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // What a browser control shows. A page that comes as HTML (a help page, a web page, an error
-// page) is drawn read-only by a QTextBrowser: it runs no scripts, loads pictures only from this
-// computer, and hands every followed link to the program, which navigates the runtime's browser.
-// A page of our own shows its picture instead.
+// page, the speech page) is drawn read-only by a QTextBrowser, after the one step that bounds
+// what any page may cost Qt to draw (pages/page_bounds.h): it runs no scripts, loads pictures
+// only from this computer and only for a page of this computer, and hands every followed link to
+// the program, which navigates the runtime's browser. A page of our own shows its picture
+// instead.
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -12,13 +14,23 @@
 
 namespace qkv::view {
 
-// Draws HTML; local pictures only, never anything from the net. A page without a font of its own
-// is set as a web browser sets it: in a scalable serif face at 12 points, whatever font the
-// browser control's design names, so that headings and bold show as their tags say.
+// Draws HTML; never anything from the net, and pictures and style sheets of this computer only
+// for a page of this computer. A page without a font of its own is set as a web browser sets
+// it: in a scalable serif face at 12 points, whatever font the browser control's design names,
+// so that headings and bold show as their tags say.
 class HtmlView : public QTextBrowser {
  public:
   explicit HtmlView(QWidget* parent);
+  // Whether the page shown may load this computer's pictures and style sheets.
+  void allowLocalFiles(bool allowed) { localFiles_ = allowed; }
   QVariant loadResource(int type, const QUrl& name) override;
+
+ protected:
+  // Copies leave out the zero-width spaces that break up a page's long runs of text.
+  QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  bool localFiles_ = false;
 };
 
 // A link of the page: where its words stand in the document, its address as the page writes it,
